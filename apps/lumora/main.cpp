@@ -1,0 +1,7 @@
+#include "engine/core/Log.h"
+
+int main(int argc, char** argv)
+{
+    Engine::Log::Info("Lumora starting");
+    return 0;
+}

@@ -1,0 +1,33 @@
+# Every third-party library comes from the system (Debian packages, see scripts/bootstrap).
+find_package(PkgConfig REQUIRED)
+find_package(nlohmann_json 3.11 REQUIRED CONFIG)
+find_package(OpenSSL 3 REQUIRED)
+find_package(fmt REQUIRED CONFIG)
+find_package(glm REQUIRED CONFIG)
+find_package(Threads REQUIRED)
+
+find_package(SDL2 CONFIG)
+find_package(SDL2_mixer CONFIG)
+find_package(Freetype)
+pkg_check_modules(GLESV2 IMPORTED_TARGET glesv2)
+pkg_check_modules(STB IMPORTED_TARGET stb)
+pkg_check_modules(IMGUI IMPORTED_TARGET imgui)
+
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation)
+if(RECAST_INCLUDE_DIR)
+  foreach(lib Recast Detour DetourCrowd DetourTileCache)
+    find_library(${lib}_LIBRARY ${lib})
+    if(${lib}_LIBRARY AND NOT TARGET Recast::${lib})
+      add_library(Recast::${lib} UNKNOWN IMPORTED)
+      set_target_properties(Recast::${lib} PROPERTIES IMPORTED_LOCATION "${${lib}_LIBRARY}"
+                            INTERFACE_INCLUDE_DIRECTORIES "${RECAST_INCLUDE_DIR}")
+    endif()
+  endforeach()
+endif()
+
+if(LUMORA_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(LUMORA_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
