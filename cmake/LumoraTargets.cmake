@@ -1,12 +1,24 @@
-# lumora_add_layer(<name> [DEPS targets...] [EXCLUDE subfolders...])
-# One static library per subsystem, from every .cpp under its folder. Include paths are rooted at
-# src/, so code writes #include "engine/scene/SceneObject.h".
+# lumora_add_layer(<name> [DEPS targets...] [EXCLUDE subfolders...] [DIRS subfolders...])
+# One static library per subsystem, from every .cpp under its folder (or only under DIRS).
+# Include paths are rooted at src/, so code writes #include "engine/scene/SceneObject.h".
 function(lumora_add_layer name)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE;DIRS" ${ARGN})
+  set(sources "")
+  if(ARG_DIRS)
+    foreach(sub IN LISTS ARG_DIRS)
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp)
+      list(APPEND sources ${found})
+    endforeach()
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   foreach(sub IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
   endforeach()
+  if(NOT sources)
+    # A layer whose folder holds only headers so far still links as an interface.
+    set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
   add_library(lumora_${name} STATIC ${sources})
   target_include_directories(lumora_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_options(lumora_${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
