@@ -120,6 +120,7 @@ public:
 private:
     constexpr explicit DateTime(std::int64_t ticks) : ticks_(ticks) {}
     std::int64_t TimeOfDayTicks() const { return ticks_ % TicksPerDay; }
+    static DateTime FromUnixUnits(std::int64_t count, std::int64_t ticksPerUnit);
 
     std::int64_t ticks_ = 0;
 };
