@@ -1,7 +1,8 @@
 #include "framework/Messenger.h"
 
+#include "framework/TypeName.h"
+
 #include <algorithm>
-#include <cxxabi.h>
 #include <map>
 #include <unordered_map>
 
@@ -47,11 +48,7 @@ std::string MessengerInternal::NameOfType(std::type_index type)
     auto& names = TypeNames();
     if (auto it = names.find(type); it != names.end())
         return it->second;
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    return name;
+    return DemangledName(type.name());
 }
 
 void MessengerInternal::AddListener(const std::shared_ptr<Slot>& slot, std::string_view handlerTypeName)
