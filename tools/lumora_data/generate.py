@@ -1,0 +1,37 @@
+"""Produces every generated file of the data set as (path under data/, text)."""
+
+from . import placements, writer
+from .facilities import check_complete
+from .schema import TABLE_ORDER, document_name
+from .tables import build_tables
+from .terms import Terms
+
+
+def tables_only():
+    return build_tables(Terms())
+
+
+def generate():
+    check_complete()
+    terms = Terms()
+    tables = build_tables(terms)
+    files = {}
+    for table in TABLE_ORDER:
+        files[f"Data/{document_name(table)}.json"] = writer.table_text(table, tables[table])
+    files["FacilityModelInfoJson.json"] = writer.object_text(placements.placement_document(tables["TbFacilites"]))
+    try:
+        from . import assets
+    except ImportError:
+        assets = None
+    if assets is not None:
+        for relative, value in assets.build_assets(terms, tables).items():
+            files[relative] = writer.object_text(value)
+    from . import fixed_terms
+    fixed_terms.register(terms)
+    files["Loc/Terms.csv"] = writer.terms_text(terms)
+    return files
+
+
+def write_all(root, files):
+    for relative, text in sorted(files.items()):
+        writer.write_file(root, relative, text)

@@ -1,0 +1,9 @@
+"""Balance simulation (filled in below)."""
+
+
+def run(tables):
+    return {}
+
+
+def report(result):
+    pass
