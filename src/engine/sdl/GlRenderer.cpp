@@ -1,0 +1,417 @@
+#include "engine/sdl/GlRenderer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/render/TextureStore.h"
+#include "engine/sdl/GlShaders.h"
+#include "engine/text/GlyphAtlas.h"
+
+namespace Engine::Sdl
+{
+namespace
+{
+constexpr GLuint InstanceAttribute = 3; // four columns of the model matrix, then the tint (7)
+
+void CopyMatrix(const glm::mat4& matrix, float* out)
+{
+    std::memcpy(out, glm::value_ptr(matrix), sizeof(float) * 16);
+}
+} // namespace
+
+GlRenderer::GlRenderer(const GlFunctions& gl, bool es) : gl_(gl), es_(es)
+{
+    litProgram_ = Compile(Shaders::LitVertex, Shaders::LitFragment);
+    uiProgram_ = Compile(Shaders::UiVertex, Shaders::UiFragment);
+    gl_.GenBuffers(1, &instanceBuffer_);
+    gl_.GenVertexArrays(1, &uiVao_);
+    gl_.GenBuffers(1, &uiBuffer_);
+    gl_.BindVertexArray(uiVao_);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
+    gl_.EnableVertexAttribArray(0);
+    gl_.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, x)));
+    gl_.EnableVertexAttribArray(1);
+    gl_.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, u)));
+    gl_.EnableVertexAttribArray(2);
+    gl_.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, r)));
+    gl_.BindVertexArray(0);
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    gl_.GenTextures(1, &whiteTexture_);
+    gl_.BindTexture(GL_TEXTURE_2D, whiteTexture_);
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+GlRenderer::~GlRenderer()
+{
+    for (auto& [id, mesh] : meshes_)
+    {
+        gl_.DeleteVertexArrays(1, &mesh.vao);
+        gl_.DeleteBuffers(1, &mesh.vertexBuffer);
+        gl_.DeleteBuffers(1, &mesh.indexBuffer);
+    }
+    for (auto& [page, texture] : glyphPages_)
+        gl_.DeleteTextures(1, &texture.texture);
+    for (auto& [id, texture] : textures_)
+        gl_.DeleteTextures(1, &texture.texture);
+    gl_.DeleteTextures(1, &whiteTexture_);
+    gl_.DeleteBuffers(1, &instanceBuffer_);
+    gl_.DeleteBuffers(1, &uiBuffer_);
+    gl_.DeleteVertexArrays(1, &uiVao_);
+    gl_.DeleteProgram(litProgram_);
+    gl_.DeleteProgram(uiProgram_);
+}
+
+GLuint GlRenderer::Compile(const char* vertexSource, const char* fragmentSource)
+{
+    const std::string prefix = es_ ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
+    auto compileStage = [&](GLenum stage, const char* body) -> GLuint {
+        const std::string source = prefix + body;
+        const char* text = source.c_str();
+        const GLuint shader = gl_.CreateShader(stage);
+        gl_.ShaderSource(shader, 1, &text, nullptr);
+        gl_.CompileShader(shader);
+        GLint ok = 0;
+        gl_.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+        if (!ok)
+        {
+            char log[1024] = {};
+            gl_.GetShaderInfoLog(shader, sizeof(log), nullptr, log);
+            Log::Error("Shader compile failed: {}", log);
+            gl_.DeleteShader(shader);
+            return 0;
+        }
+        return shader;
+    };
+    const GLuint vertex = compileStage(GL_VERTEX_SHADER, vertexSource);
+    const GLuint fragment = compileStage(GL_FRAGMENT_SHADER, fragmentSource);
+    if (!vertex || !fragment)
+        return 0;
+    const GLuint program = gl_.CreateProgram();
+    gl_.AttachShader(program, vertex);
+    gl_.AttachShader(program, fragment);
+    gl_.LinkProgram(program);
+    gl_.DeleteShader(vertex);
+    gl_.DeleteShader(fragment);
+    GLint ok = 0;
+    gl_.GetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok)
+    {
+        char log[1024] = {};
+        gl_.GetProgramInfoLog(program, sizeof(log), nullptr, log);
+        Log::Error("Shader link failed: {}", log);
+        gl_.DeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+GLint GlRenderer::LitUniform(const char* name)
+{
+    const auto found = litUniforms_.find(name);
+    if (found != litUniforms_.end())
+        return found->second;
+    const GLint location = gl_.GetUniformLocation(litProgram_, name);
+    litUniforms_.emplace(name, location);
+    return location;
+}
+
+void GlRenderer::ReleaseDestroyedMeshes()
+{
+    for (std::uint64_t id : Mesh::TakeReleasedIds())
+    {
+        const auto found = meshes_.find(id);
+        if (found == meshes_.end())
+            continue;
+        gl_.DeleteVertexArrays(1, &found->second.vao);
+        gl_.DeleteBuffers(1, &found->second.vertexBuffer);
+        gl_.DeleteBuffers(1, &found->second.indexBuffer);
+        meshes_.erase(found);
+    }
+}
+
+GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh)
+{
+    GpuMesh& gpu = meshes_[mesh.Id()];
+    if (gpu.vao != 0 && gpu.version == mesh.Version())
+        return gpu;
+    if (gpu.vao == 0)
+    {
+        gl_.GenVertexArrays(1, &gpu.vao);
+        gl_.GenBuffers(1, &gpu.vertexBuffer);
+        gl_.GenBuffers(1, &gpu.indexBuffer);
+        gl_.BindVertexArray(gpu.vao);
+        gl_.BindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+        gl_.EnableVertexAttribArray(0);
+        gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+        gl_.EnableVertexAttribArray(1);
+        gl_.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+        gl_.EnableVertexAttribArray(2);
+        gl_.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+        gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        for (GLuint column = 0; column < 4; ++column)
+        {
+            gl_.EnableVertexAttribArray(InstanceAttribute + column);
+            gl_.VertexAttribPointer(InstanceAttribute + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                    reinterpret_cast<void*>(offsetof(Instance, model) + sizeof(float) * 4 * column));
+            gl_.VertexAttribDivisor(InstanceAttribute + column, 1);
+        }
+        gl_.EnableVertexAttribArray(InstanceAttribute + 4);
+        gl_.VertexAttribPointer(InstanceAttribute + 4, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                reinterpret_cast<void*>(offsetof(Instance, tint)));
+        gl_.VertexAttribDivisor(InstanceAttribute + 4, 1);
+        gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+    }
+    else
+    {
+        gl_.BindVertexArray(gpu.vao);
+    }
+    gl_.BindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(Vertex)),
+                   mesh.Vertices().data(), GL_STATIC_DRAW);
+    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
+                   mesh.Indices().data(), GL_STATIC_DRAW);
+    gl_.BindVertexArray(0);
+    gpu.indexCount = static_cast<GLsizei>(mesh.Indices().size());
+    gpu.version = mesh.Version();
+    return gpu;
+}
+
+void GlRenderer::BeginFrame(const Camera* camera)
+{
+    ReleaseDestroyedMeshes();
+    gl_.Viewport(0, 0, Width(), Height());
+    const Color clear = camera ? camera->clearColor : Color::Black();
+    gl_.ClearColor(clear.r, clear.g, clear.b, 1.0f);
+    gl_.DepthMask(GL_TRUE);
+    gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gl_.Enable(GL_DEPTH_TEST);
+    gl_.DepthFunc(GL_LEQUAL);
+    gl_.Disable(GL_CULL_FACE);
+    gl_.Enable(GL_BLEND);
+    gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlRenderer::UseLitProgram(const Camera& camera, const Material& material)
+{
+    const NamedValues& globals = ShaderGlobals::Values();
+    gl_.UseProgram(litProgram_);
+    gl_.UniformMatrix4fv(LitUniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(camera.ViewProjection()));
+    const Color tint = material.Tint();
+    const Color emission = material.Emission();
+    gl_.Uniform4f(LitUniform("u_materialColor"), tint.r, tint.g, tint.b, tint.a);
+    gl_.Uniform4f(LitUniform("u_emission"), emission.r, emission.g, emission.b, emission.a);
+    glm::vec3 light = glm::vec3(globals.GetVector("_LightDirection", glm::vec4(-0.35f, -1.0f, 0.45f, 0.0f)));
+    light = glm::length(light) > 1e-6f ? glm::normalize(light) : glm::vec3(0.0f, -1.0f, 0.0f);
+    gl_.Uniform3f(LitUniform("u_lightDirection"), light.x, light.y, light.z);
+    const Color lightColor = globals.GetColor("_LightColor", {0.62f, 0.6f, 0.56f, 1.0f});
+    const Color ambient = globals.GetColor("_AmbientColor", {0.5f, 0.52f, 0.56f, 1.0f});
+    gl_.Uniform3f(LitUniform("u_lightColor"), lightColor.r, lightColor.g, lightColor.b);
+    gl_.Uniform3f(LitUniform("u_ambient"), ambient.r, ambient.g, ambient.b);
+    gl_.Uniform1f(LitUniform("u_nightRatio"), globals.GetFloat("_NightRatio", 0.0f));
+    const Color night = globals.GetColor("_NightColor", Color::White());
+    gl_.Uniform4f(LitUniform("u_nightColor"), night.r, night.g, night.b, night.a);
+}
+
+void GlRenderer::DrawInstances(const Mesh& mesh, const Material& material, const Camera& camera)
+{
+    GpuMesh& gpu = Upload(mesh);
+    UseLitProgram(camera, material);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data(),
+                   GL_STREAM_DRAW);
+    gl_.BindVertexArray(gpu.vao);
+    gl_.DrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                              static_cast<GLsizei>(instances_.size()));
+    gl_.BindVertexArray(0);
+}
+
+void GlRenderer::DrawMesh(const MeshDraw& draw, const Camera& camera)
+{
+    instances_.resize(1);
+    CopyMatrix(draw.world, instances_[0].model);
+    std::fill(std::begin(instances_[0].tint), std::end(instances_[0].tint), 1.0f);
+    DrawInstances(*draw.mesh, draw.material ? *draw.material : *Material::Shared(), camera);
+}
+
+void GlRenderer::DrawInstanced(const InstancedDraw& draw, const Camera& camera)
+{
+    instances_.resize(draw.transforms.size());
+    const bool tinted = draw.tints.size() == draw.transforms.size();
+    for (std::size_t i = 0; i < draw.transforms.size(); ++i)
+    {
+        CopyMatrix(draw.transforms[i], instances_[i].model);
+        const Color tint = tinted ? draw.tints[i] : Color::White();
+        instances_[i].tint[0] = tint.r;
+        instances_[i].tint[1] = tint.g;
+        instances_[i].tint[2] = tint.b;
+        instances_[i].tint[3] = tint.a;
+    }
+    DrawInstances(*draw.mesh, draw.material ? *draw.material : *Material::Shared(), camera);
+}
+
+GLuint GlRenderer::GlyphPageTexture(int page)
+{
+    const GlyphAtlas& atlas = GlyphAtlas::Shared();
+    if (atlas.Generation() != glyphGeneration_)
+    {
+        for (auto& [index, texture] : glyphPages_)
+            gl_.DeleteTextures(1, &texture.texture);
+        glyphPages_.clear();
+        glyphGeneration_ = atlas.Generation();
+    }
+    if (page < 0 || page >= atlas.PageCount())
+        return whiteTexture_;
+    const GlyphAtlas::Page& source = atlas.GetPage(page);
+    GpuTexture& gpu = glyphPages_[page];
+    if (gpu.texture == 0)
+        gl_.GenTextures(1, &gpu.texture);
+    gl_.BindTexture(GL_TEXTURE_2D, gpu.texture);
+    if (gpu.version != source.version)
+    {
+        gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::PageSize, GlyphAtlas::PageSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+                       source.pixels.data());
+        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        gpu.version = source.version;
+    }
+    return gpu.texture;
+}
+
+GLuint GlRenderer::StoreTexture(std::uint32_t id)
+{
+    const TextureStore& store = TextureStore::Shared();
+    const Image* image = store.Find(id);
+    if (!image || image->Empty())
+        return whiteTexture_;
+    GpuTexture& gpu = textures_[id];
+    if (gpu.texture == 0)
+        gl_.GenTextures(1, &gpu.texture);
+    gl_.BindTexture(GL_TEXTURE_2D, gpu.texture);
+    if (gpu.version != store.VersionOf(id))
+    {
+        gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                       image->pixels.data());
+        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        gpu.version = store.VersionOf(id);
+    }
+    return gpu.texture;
+}
+
+void GlRenderer::FlushUiBatch(const UiTextureRef& texture)
+{
+    if (uiVertices_.empty())
+        return;
+    gl_.ActiveTexture(GL_TEXTURE0);
+    int mode = 0;
+    switch (texture.kind)
+    {
+    case UiTextureKind::GlyphPage:
+        GlyphPageTexture(static_cast<int>(texture.id));
+        mode = 1;
+        break;
+    case UiTextureKind::Texture:
+        StoreTexture(texture.id);
+        mode = 2;
+        break;
+    case UiTextureKind::White:
+        gl_.BindTexture(GL_TEXTURE_2D, whiteTexture_);
+        break;
+    }
+    gl_.Uniform1i(gl_.GetUniformLocation(uiProgram_, "u_mode"), mode);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)), uiVertices_.data(),
+                   GL_STREAM_DRAW);
+    gl_.BindVertexArray(uiVao_);
+    gl_.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVertices_.size()));
+    gl_.BindVertexArray(0);
+    uiVertices_.clear();
+}
+
+void GlRenderer::DrawUi(const UiDrawList& ui)
+{
+    gl_.Disable(GL_DEPTH_TEST);
+    gl_.DepthMask(GL_FALSE);
+    gl_.UseProgram(uiProgram_);
+    gl_.Uniform2f(gl_.GetUniformLocation(uiProgram_, "u_screenSize"), static_cast<float>(Width()),
+                  static_cast<float>(Height()));
+    gl_.Uniform1i(gl_.GetUniformLocation(uiProgram_, "u_texture"), 0);
+    UiTextureRef batchTexture;
+    for (const UiQuad& quad : ui.quads)
+    {
+        // Clipping trims the quad and its texture coordinates, so clipped widgets still batch.
+        float x0 = quad.rect.x;
+        float y0 = quad.rect.y;
+        float x1 = quad.rect.Right();
+        float y1 = quad.rect.Bottom();
+        if (quad.clipped)
+        {
+            x0 = std::max(x0, quad.clip.x);
+            y0 = std::max(y0, quad.clip.y);
+            x1 = std::min(x1, quad.clip.Right());
+            y1 = std::min(y1, quad.clip.Bottom());
+        }
+        if (x1 <= x0 || y1 <= y0 || quad.color.a <= 0.0f || quad.rect.width <= 0.0f || quad.rect.height <= 0.0f)
+            continue;
+        auto u = [&](float x) { return quad.uv.u0 + (quad.uv.u1 - quad.uv.u0) * (x - quad.rect.x) / quad.rect.width; };
+        auto v = [&](float y) { return quad.uv.v0 + (quad.uv.v1 - quad.uv.v0) * (y - quad.rect.y) / quad.rect.height; };
+        if (!(quad.texture == batchTexture))
+        {
+            FlushUiBatch(batchTexture);
+            batchTexture = quad.texture;
+        }
+        const Color& c = quad.color;
+        const UiVertex topLeft{x0, y0, u(x0), v(y0), c.r, c.g, c.b, c.a};
+        const UiVertex topRight{x1, y0, u(x1), v(y0), c.r, c.g, c.b, c.a};
+        const UiVertex bottomLeft{x0, y1, u(x0), v(y1), c.r, c.g, c.b, c.a};
+        const UiVertex bottomRight{x1, y1, u(x1), v(y1), c.r, c.g, c.b, c.a};
+        uiVertices_.insert(uiVertices_.end(), {topLeft, bottomLeft, bottomRight, topLeft, bottomRight, topRight});
+    }
+    FlushUiBatch(batchTexture);
+    gl_.Enable(GL_DEPTH_TEST);
+    gl_.DepthMask(GL_TRUE);
+}
+
+void GlRenderer::EndFrame()
+{
+    const GLenum error = gl_.GetError();
+    if (error != GL_NO_ERROR)
+        Log::Warning("GL error 0x{:X} in frame", static_cast<unsigned>(error));
+}
+
+bool GlRenderer::ReadPixels(Image& out)
+{
+    out.width = Width();
+    out.height = Height();
+    out.pixels.assign(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4, 0);
+    gl_.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl_.ReadPixels(0, 0, out.width, out.height, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
+    // GL rows run bottom-up; images run top-down.
+    const std::size_t stride = static_cast<std::size_t>(out.width) * 4;
+    std::vector<std::uint8_t> row(stride);
+    for (int y = 0; y < out.height / 2; ++y)
+    {
+        std::uint8_t* top = out.pixels.data() + static_cast<std::size_t>(y) * stride;
+        std::uint8_t* bottom = out.pixels.data() + static_cast<std::size_t>(out.height - 1 - y) * stride;
+        std::memcpy(row.data(), top, stride);
+        std::memcpy(top, bottom, stride);
+        std::memcpy(bottom, row.data(), stride);
+    }
+    return gl_.GetError() == GL_NO_ERROR;
+}
+
+} // namespace Engine::Sdl

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/sdl/GlFunctions.h"
+
+namespace Engine::Sdl
+{
+
+// Draws the world and the UI with the GL ES 3.0 subset (also valid on desktop GL 3.3 core).
+// Every world draw is instanced, a single mesh being one instance; meshes keep their buffers
+// by id until the mesh is destroyed; glyph pages and textures are uploaded when their version moves.
+class GlRenderer final : public Renderer
+{
+public:
+    GlRenderer(const GlFunctions& gl, bool es);
+    ~GlRenderer() override;
+
+    bool Ready() const { return litProgram_ != 0 && uiProgram_ != 0; }
+    std::string Name() const override { return es_ ? "gles3" : "gl33"; }
+    bool ReadPixels(Image& out) override;
+
+protected:
+    void BeginFrame(const Camera* camera) override;
+    void DrawMesh(const MeshDraw& draw, const Camera& camera) override;
+    void DrawInstanced(const InstancedDraw& draw, const Camera& camera) override;
+    void DrawUi(const UiDrawList& ui) override;
+    void EndFrame() override;
+
+private:
+    struct GpuMesh
+    {
+        GLuint vao = 0;
+        GLuint vertexBuffer = 0;
+        GLuint indexBuffer = 0;
+        GLsizei indexCount = 0;
+        std::uint32_t version = 0;
+    };
+    struct GpuTexture
+    {
+        GLuint texture = 0;
+        std::uint32_t version = 0;
+    };
+    struct Instance
+    {
+        float model[16];
+        float tint[4];
+    };
+    struct UiVertex
+    {
+        float x, y, u, v, r, g, b, a;
+    };
+
+    GLuint Compile(const char* vertex, const char* fragment);
+    GpuMesh& Upload(const Mesh& mesh);
+    void ReleaseDestroyedMeshes();
+    void UseLitProgram(const Camera& camera, const Material& material);
+    void DrawInstances(const Mesh& mesh, const Material& material, const Camera& camera);
+    GLuint GlyphPageTexture(int page);
+    GLuint StoreTexture(std::uint32_t id);
+    void FlushUiBatch(const UiTextureRef& texture);
+
+    const GlFunctions& gl_;
+    bool es_;
+    GLuint litProgram_ = 0;
+    GLuint uiProgram_ = 0;
+    GLuint instanceBuffer_ = 0;
+    GLuint uiVao_ = 0;
+    GLuint uiBuffer_ = 0;
+    GLuint whiteTexture_ = 0;
+    std::unordered_map<std::uint64_t, GpuMesh> meshes_;
+    std::unordered_map<int, GpuTexture> glyphPages_;
+    std::uint32_t glyphGeneration_ = 0;
+    std::unordered_map<std::uint32_t, GpuTexture> textures_;
+    std::vector<Instance> instances_;
+    std::vector<UiVertex> uiVertices_;
+    std::unordered_map<std::string, GLint> litUniforms_;
+    GLint LitUniform(const char* name);
+};
+
+} // namespace Engine::Sdl

@@ -1,0 +1,87 @@
+#pragma once
+
+namespace Engine::Sdl::Shaders
+{
+
+// Sources without their version line: the renderer prefixes "#version 300 es" (with a default
+// precision) on ES contexts and "#version 330 core" on desktop ones.
+
+// Lit, vertex-coloured, instanced: every draw passes its transforms and tints per instance.
+inline constexpr const char* LitVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec4 a_model0;
+layout(location = 4) in vec4 a_model1;
+layout(location = 5) in vec4 a_model2;
+layout(location = 6) in vec4 a_model3;
+layout(location = 7) in vec4 a_tint;
+uniform mat4 u_viewProjection;
+out vec3 v_normal;
+out vec4 v_color;
+void main()
+{
+    mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
+    v_normal = mat3(model) * a_normal;
+    v_color = a_color * a_tint;
+    gl_Position = u_viewProjection * model * vec4(a_position, 1.0);
+}
+)";
+
+inline constexpr const char* LitFragment = R"(
+in vec3 v_normal;
+in vec4 v_color;
+uniform vec4 u_materialColor;
+uniform vec4 u_emission;
+uniform vec3 u_lightDirection;
+uniform vec3 u_lightColor;
+uniform vec3 u_ambient;
+uniform float u_nightRatio;
+uniform vec4 u_nightColor;
+out vec4 o_color;
+void main()
+{
+    vec3 normal = normalize(v_normal);
+    float diffuse = max(dot(normal, -u_lightDirection), 0.0);
+    vec4 base = v_color * u_materialColor;
+    vec3 lit = base.rgb * (u_ambient + u_lightColor * diffuse) + u_emission.rgb;
+    lit = mix(lit, lit * u_nightColor.rgb, clamp(u_nightRatio, 0.0, 1.0));
+    o_color = vec4(lit, base.a);
+}
+)";
+
+// UI quads in screen pixels; mode 0 flat colour, 1 glyph coverage, 2 RGBA texture.
+inline constexpr const char* UiVertex = R"(
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform vec2 u_screenSize;
+out vec2 v_uv;
+out vec4 v_color;
+void main()
+{
+    v_uv = a_uv;
+    v_color = a_color;
+    vec2 ndc = vec2(a_position.x / u_screenSize.x * 2.0 - 1.0, 1.0 - a_position.y / u_screenSize.y * 2.0);
+    gl_Position = vec4(ndc, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* UiFragment = R"(
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+uniform int u_mode;
+out vec4 o_color;
+void main()
+{
+    if (u_mode == 1)
+        o_color = vec4(v_color.rgb, v_color.a * texture(u_texture, v_uv).r);
+    else if (u_mode == 2)
+        o_color = v_color * texture(u_texture, v_uv);
+    else
+        o_color = v_color;
+}
+)";
+
+} // namespace Engine::Sdl::Shaders

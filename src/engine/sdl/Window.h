@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/sdl/GlFunctions.h"
+
+struct SDL_Window;
+
+namespace Engine
+{
+class Input;
+}
+
+namespace Engine::Sdl
+{
+
+// The game window with its GL context: OpenGL ES 3.0 first (as on phones), desktop GL 3.3 core
+// when no ES context can be had.
+class Window
+{
+public:
+    struct Options
+    {
+        int width = 720;
+        int height = 1280;
+        std::string title = "Lumora";
+    };
+
+    // nullptr (with the reason logged) when no window or context could be created.
+    static std::unique_ptr<Window> Open(const Options& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Hands the pending events to the input layer; false once the window was asked to close.
+    bool PumpEvents(Input& input);
+    void Swap();
+
+    int DrawableWidth() const;
+    int DrawableHeight() const;
+    bool IsEs() const { return es_; }
+    const GlFunctions& Gl() const { return gl_; }
+
+private:
+    Window() = default;
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool es_ = true;
+    GlFunctions gl_;
+};
+
+} // namespace Engine::Sdl
