@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/SceneObject.h"
+#include "simulation/OrderedMap.h"
+
+namespace Cfg::Lumora
+{
+class DistrictData;
+}
+namespace Corvane
+{
+class DistrictRecordData;
+}
+namespace Engine
+{
+class MeshFilter;
+class MeshRenderer;
+} // namespace Engine
+
+namespace Lumora
+{
+
+class FacilityController;
+
+// One district of the cinema: its table row and saved record, its facilities created from the
+// row, the construction of its main body on the wall clock, the start-up customers, the combined
+// mesh of its static models, and the tap that opens its build or upgrade page. Registered and
+// driven by DistrictsManager.
+class DistrictController : public Engine::Component
+{
+public:
+    DistrictController();
+    ~DistrictController() override;
+
+    // ---- scene fields
+    std::int32_t districtId = 0;
+    float StartCapacity = 0.0f;
+    glm::vec3 hintPosOffset{0.0f, 3.0f, 0.0f};
+    glm::vec3 hintRotation{0.0f};
+
+    bool Initted() const { return initted; }
+    std::int32_t DistrictId() const { return districtId; }
+    const Cfg::Lumora::DistrictData* TbDistrictData() const { return tbDistrictData; }
+    Corvane::DistrictRecordData* DistrictRecordData() const { return districtRecordData; }
+    FacilityController* MainBodyController() const { return mainBodyController; }
+    // The district's facilities in creation order.
+    const OrderedMap<FacilityController*>& FacilityControllers() const { return facilityControllers; }
+    bool IsBuilding() const;
+    bool IsOperating() const;
+
+    std::int32_t TotalPassengerCount() const { return totalPassengerCount; }
+    std::int32_t TotalLocation() const { return totalLocation; }
+    std::int32_t QueuePassengerCount() const { return queuePassengerCount; }
+    std::int32_t TotalQueueLocation() const { return totalQueueLocation; }
+
+    // ---- operations
+    void Init();
+    void ManualUpdate();
+    // Starts the construction of the main body's new level; the caller has paid and written the
+    // level into the record.
+    void Building(std::int32_t newLevel);
+    // Moves the completion earlier; true when the district is no longer under construction.
+    bool BuildingSpeedUp(std::int32_t seconds);
+    void CheckBuildComplete(bool force);
+    // A facility reaches a level at once; a level beyond its top is refused.
+    void UpdateFacility(std::int32_t facilityId, std::int32_t newLevel);
+    void CheckFacilitiesCanUpdate();
+    void UpdateLocationCount();
+    void HideAllFacilities();
+    void DisplayAllFacilities();
+
+    void AddModelToLODGroup(std::int32_t group, Engine::MeshFilter* meshPart);
+    void RemoveModelFromLODGroup(std::int32_t group, Engine::MeshFilter* meshPart);
+    void CombineFacilityMeshesFromAllGroups();
+    void DisplayCurrentLODLevel();
+    void HideAllLODLevel();
+    // The mesh part drawing a group's combined mesh (tests and the renderer's statistics).
+    Engine::MeshFilter* CombinedMeshOfGroup(std::int32_t group) const;
+
+    void OpenRefitPage();
+    void FocusTo(std::int32_t facilityId);
+    void DeFocusCurrent();
+    // The touch facility's selection notifications.
+    void OnSelected();
+    void OnDeselected();
+
+    // The seconds left of the running construction's countdown before its next test (tests).
+    float CheckBuildInterval() const { return checkBuildInterval; }
+
+    static void Register();
+
+private:
+    void InitLODGroup();
+    void InitFacility(std::size_t index, std::int32_t facilityId, Engine::SceneObject& object);
+    void SpawnPassengerWhenStartup();
+    void CombineFacilityMeshesFromLODGroup(std::int32_t group);
+    // Whether the main body of the named district is at least at the level; a district that is
+    // not registered does not meet it.
+    bool PredecessorMet(std::int32_t preDistrictId, std::int32_t preDistrictLevel) const;
+
+    bool initted = false;
+    const Cfg::Lumora::DistrictData* tbDistrictData = nullptr;
+    Corvane::DistrictRecordData* districtRecordData = nullptr;
+    FacilityController* mainBodyController = nullptr;
+    OrderedMap<FacilityController*> facilityControllers;
+    float checkBuildInterval = 0.2f;
+    std::int32_t totalPassengerCount = 0;
+    std::int32_t totalLocation = 0;
+    std::int32_t queuePassengerCount = 0;
+    std::int32_t totalQueueLocation = 0;
+    double lastUpdateTime = 0.0;
+    // Mesh parts (of kind Engine::MeshFilter) merged into each group.
+    std::vector<std::vector<Engine::Handle<Engine::Component>>> facilityModelsLODGroup;
+    std::vector<Engine::MeshFilter*> meshFilterLODGroup;
+    std::vector<Engine::MeshRenderer*> meshRendererLODGroup;
+    std::int32_t focusedFacilityId = 0;
+};
+
+} // namespace Lumora
