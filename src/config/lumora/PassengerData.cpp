@@ -1,0 +1,15 @@
+#include "config/lumora/PassengerData.h"
+
+#include "config/lumora/PrefabPaths.h"
+
+namespace Cfg::Lumora
+{
+
+const std::optional<std::string>& PassengerData::PrefabNoSuffix() const
+{
+    if (!PrefabPath.empty() && (!prefabNoSuffix || prefabNoSuffix->empty()))
+        prefabNoSuffix = RemovePrefabSuffix(PrefabPath);
+    return prefabNoSuffix;
+}
+
+} // namespace Cfg::Lumora
