@@ -120,6 +120,8 @@ public:
     ComponentTypeBuilder& Operation(std::string name, void (Owner::*method)())
     {
         static_assert(std::is_base_of_v<Owner, T>);
+        if (type_->FindOperation(name) != nullptr)
+            return *this;
         type_->operations_.emplace_back(std::move(name),
                                         [method](Component& c) { (static_cast<T&>(c).*method)(); });
         return *this;
@@ -153,9 +155,9 @@ private:
 class ComponentRegistry
 {
 public:
-    // Registering the same type again under the same name answers the existing entry (fields
-    // added again are ignored); a name already used by another type is an error (logged, and the
-    // builder then writes into a detached entry).
+    // Registering the same type again under the same name answers the existing entry (fields and
+    // operations already there are kept, new ones added); a name already used by another type is
+    // an error (logged, and the builder then writes into a detached entry).
     template <typename T>
     static ComponentTypeBuilder<T> Register(std::string name)
     {

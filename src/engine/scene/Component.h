@@ -79,6 +79,7 @@ private:
     friend class FrameLoop;
     friend class ComponentRegistry;
     friend class Lifecycle;
+    friend class TemplateInstancer;
 
     enum Phase : std::uint8_t
     {
@@ -89,8 +90,8 @@ private:
     };
 
     SceneObject* owner_ = nullptr;
-    const ComponentType* type_ = nullptr; // set lazily from the registry
-    bool typeLooked_ = false;
+    mutable const ComponentType* type_ = nullptr; // set lazily from the registry
+    mutable bool typeLooked_ = false;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

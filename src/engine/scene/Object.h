@@ -39,6 +39,8 @@ private:
     friend class SceneObject;
     friend class Component;
     friend class FrameLoop;
+    friend void Destroy(class SceneObject* object);
+    friend void Destroy(class Component* component);
 
     ObjectId id_;
     bool destroyRequested_ = false;

@@ -24,6 +24,7 @@ public:
 private:
     friend class SceneObject;
     friend class SceneManager;
+    friend class TemplateInstancer;
 
     std::string name_;
     std::vector<SceneObject*> roots_;

@@ -16,6 +16,8 @@ namespace Engine
 // A scene load in progress. Progress climbs to 0.9 while the scene document is read and stays
 // there until AllowSceneActivation is set; then, on a later frame, the scene is switched in and
 // the load is done (progress 1).
+class Template;
+
 class SceneLoad
 {
 public:
@@ -34,6 +36,7 @@ private:
     bool allowActivation_ = true;
     bool done_ = false;
     bool failed_ = false;
+    std::vector<std::shared_ptr<const Template>> roots_;
 };
 
 // The loaded scenes of the current runtime. Scenes are data documents "Scenes/<Name>" in the
@@ -94,9 +97,14 @@ public:
     static void ForEachComponent(bool includeInactive, const std::function<bool(Component*)>& visit);
 
     // ---- used by the runtime
-    struct State;
     static void AdvanceLoads();
     static void MoveToSurvivors(SceneObject* root);
+    // Destroys every object of every scene, survivors included (end of the run).
+    static void UnloadAll();
+
+private:
+    static bool SwapIn(std::string_view name, const std::vector<std::shared_ptr<const Template>>& roots);
+    static void DestroyScenesNow(const std::vector<Scene*>& scenes);
 };
 
 } // namespace Engine

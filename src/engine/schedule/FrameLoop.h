@@ -4,12 +4,14 @@
 #include <functional>
 #include <vector>
 
+#include "engine/scene/Object.h"
 #include "engine/schedule/Routine.h"
 
 namespace Engine
 {
 
 class Component;
+class SceneObject;
 
 struct TimeState
 {
@@ -91,16 +93,17 @@ private:
     void CompactPhases();
     void ResumeRoutine(std::size_t index);
     void DestroyObjectNow(Object* object);
+    void TeardownTree(SceneObject& object);
 
     TimeState time_;
     std::function<double()> realtimeSource_;
     std::function<void()> sceneStep_;
     bool inFrame_ = false;
 
-    std::vector<Component*> pendingStarts_;
+    std::vector<ObjectId> pendingStarts_; // by id: a queued component may be freed first
     std::vector<Component*> phases_[3];
     std::size_t phaseHoles_[3] = {0, 0, 0};
-    std::vector<Object*> pendingDestroy_;
+    std::vector<ObjectId> pendingDestroy_;
 
     std::vector<RoutineEntry> routines_;
     std::uint64_t nextRoutineId_ = 1;

@@ -1,0 +1,162 @@
+#include "engine/app/Application.h"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <thread>
+
+#include "engine/app/Runtime.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/WallClock.h"
+#include "engine/io/Files.h"
+#include "engine/resources/Resources.h"
+#include "engine/schedule/Time.h"
+
+namespace Engine
+{
+namespace
+{
+Application::StartHook& Hook()
+{
+    static Application::StartHook hook;
+    return hook;
+}
+
+Application* g_current = nullptr;
+// Set from a signal handler, so only a lock-free flag.
+std::atomic<bool> g_quit{false};
+
+extern "C" void OnTerminationSignal(int)
+{
+    g_quit.store(true);
+}
+} // namespace
+
+Application::Application(LaunchOptions options) : options_(std::move(options)) {}
+
+Application::~Application()
+{
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+void Application::SetStartHook(StartHook hook)
+{
+    Hook() = std::move(hook);
+}
+
+Application* Application::Current()
+{
+    return g_current;
+}
+
+void Application::Quit()
+{
+    g_quit.store(true);
+}
+
+bool Application::SetUp()
+{
+    if (!options_.headless)
+    {
+        Log::Info("No window back end in this build yet: running headless at real speed");
+        options_.headless = true;
+        options_.realtime = true;
+    }
+
+    const std::filesystem::path root = Resources::ResolveRoot(options_.resources);
+    std::error_code error;
+    if (!std::filesystem::is_directory(root, error))
+    {
+        Log::Error("The game's data folder {} does not exist", root.string());
+        return false;
+    }
+    Resources::SetRoot(root);
+
+    if (!options_.dataDir.empty())
+        Files::SetPersistentDataDir(options_.dataDir);
+    const std::filesystem::path dataDir = Files::PersistentDataDir();
+    if (!Files::CreateDirectories(dataDir))
+        Log::Warning("The data directory {} cannot be created; nothing will be saved", dataDir.string());
+
+    if (options_.seed)
+        Random::Seed(*options_.seed);
+
+    // Fast runs play on a virtual wall clock that moves with the frames; so does a run given a
+    // clock start.
+    if (!options_.realtime || !options_.clockStart.empty())
+    {
+        DateTime start = options_.clockStart.empty() ? SystemClock().Now() : *DateTime::Parse(options_.clockStart);
+        WallClock::SetSource(std::make_shared<ManualClock>(start));
+    }
+
+    runtime_ = std::make_unique<Runtime>();
+    if (options_.realtime)
+    {
+        const auto started = std::chrono::steady_clock::now();
+        runtime_->Loop().SetRealtimeSource([started] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        });
+    }
+    Log::Info("Lumora headless: data {}, persistent data {}, {}", root.string(), dataDir.string(),
+              options_.realtime ? "real speed" : "virtual time");
+    return true;
+}
+
+int Application::Run()
+{
+    g_quit.store(false);
+    if (!SetUp())
+        return 1;
+    g_current = this;
+    auto previousInt = std::signal(SIGINT, OnTerminationSignal);
+    auto previousTerm = std::signal(SIGTERM, OnTerminationSignal);
+
+    if (Hook())
+        Hook()(*this);
+    else
+        Log::Info("No start-up is installed: running an empty scene");
+
+    Loop();
+
+    runtime_->Shutdown();
+    std::signal(SIGINT, previousInt);
+    std::signal(SIGTERM, previousTerm);
+    Log::Info("Ended after {} frames, {:.2f} s of play", Time::FrameCount(), Time::UnscaledTime());
+    runtime_.reset();
+    WallClock::SetSource(nullptr);
+    g_current = nullptr;
+    return 0;
+}
+
+void Application::Loop()
+{
+    std::optional<std::int64_t> frameLimit = options_.frames;
+    if (options_.seconds)
+    {
+        const auto fromSeconds = static_cast<std::int64_t>(std::llround(*options_.seconds / HeadlessStep));
+        frameLimit = frameLimit ? std::min(*frameLimit, fromSeconds) : fromSeconds;
+    }
+    auto manual = std::dynamic_pointer_cast<ManualClock>(WallClock::Source());
+    FrameLoop& loop = runtime_->Loop();
+    const auto started = std::chrono::steady_clock::now();
+    for (std::int64_t frame = 0; !frameLimit || frame < *frameLimit; ++frame)
+    {
+        if (g_quit.load())
+            break;
+        if (manual)
+            manual->Advance(HeadlessStep);
+        loop.RunFrame(HeadlessStep);
+        if (options_.realtime)
+        {
+            const auto due = started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                           std::chrono::duration<double>((frame + 1) * HeadlessStep));
+            std::this_thread::sleep_until(due);
+        }
+    }
+}
+
+} // namespace Engine

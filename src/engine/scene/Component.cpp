@@ -1,0 +1,224 @@
+#include "engine/scene/Component.h"
+
+#include <typeinfo>
+
+#include "engine/app/Runtime.h"
+#include "engine/core/Log.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine
+{
+namespace
+{
+FrameLoop* CurrentLoop()
+{
+    Runtime* runtime = Runtime::Current();
+    return runtime != nullptr ? &runtime->Loop() : nullptr;
+}
+} // namespace
+
+Component::Component() = default;
+Component::~Component() = default;
+
+void Component::FixedUpdate()
+{
+    phaseMask_ &= static_cast<std::uint8_t>(~(1u << FixedPhase));
+}
+
+void Component::Update()
+{
+    phaseMask_ &= static_cast<std::uint8_t>(~(1u << UpdatePhase));
+}
+
+void Component::LateUpdate()
+{
+    phaseMask_ &= static_cast<std::uint8_t>(~(1u << LatePhase));
+}
+
+bool Component::IsActiveAndEnabled() const
+{
+    return enableSent_ && IsAlive();
+}
+
+void Component::SetEnabled(bool enabled)
+{
+    if (enabled_ == enabled)
+        return;
+    enabled_ = enabled;
+    if (!IsAlive() || owner_ == nullptr)
+        return;
+    if (enabled)
+        Lifecycle::Enable(*this);
+    else
+        Lifecycle::Disable(*this);
+}
+
+std::string_view Component::TypeName() const
+{
+    if (!typeLooked_)
+    {
+        type_ = ComponentRegistry::Find(std::type_index(typeid(*this)));
+        typeLooked_ = true;
+    }
+    return type_ != nullptr ? std::string_view(type_->Name()) : std::string_view(typeid(*this).name());
+}
+
+RoutineId Component::StartRoutine(Routine routine)
+{
+    FrameLoop* loop = CurrentLoop();
+    if (loop == nullptr || !IsAlive() || owner_ == nullptr || !owner_->ActiveInHierarchy())
+    {
+        Log::Warning("Routine not started: {} on '{}' is not active", TypeName(),
+                     owner_ != nullptr ? owner_->Name() : std::string());
+        return {};
+    }
+    return loop->StartRoutine(this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineId id)
+{
+    if (FrameLoop* loop = CurrentLoop())
+        loop->StopRoutine(this, id);
+}
+
+void Component::StopAllRoutines()
+{
+    if (FrameLoop* loop = CurrentLoop())
+        loop->StopAllRoutines(this);
+}
+
+void Component::Invoke(std::string_view operation, float delaySeconds)
+{
+    FrameLoop* loop = CurrentLoop();
+    TypeName();
+    const std::function<void(Component&)>* call = type_ != nullptr ? type_->FindOperation(operation) : nullptr;
+    if (call == nullptr)
+    {
+        Log::Error("Invoke: {} has no operation '{}'", TypeName(), operation);
+        return;
+    }
+    if (loop == nullptr || !IsAlive())
+        return;
+    loop->Invoke(this, [this, call] { (*call)(*this); }, type_->OperationKey(operation), delaySeconds);
+}
+
+void Component::CancelInvoke(std::string_view operation)
+{
+    TypeName();
+    FrameLoop* loop = CurrentLoop();
+    if (loop != nullptr && type_ != nullptr)
+        if (std::uint32_t key = type_->OperationKey(operation); key != 0)
+            loop->CancelInvoke(this, key, false);
+}
+
+void Component::CancelInvoke()
+{
+    if (FrameLoop* loop = CurrentLoop())
+        loop->CancelInvoke(this, 0, true);
+}
+
+bool Component::IsInvoking(std::string_view operation) const
+{
+    TypeName();
+    FrameLoop* loop = CurrentLoop();
+    if (loop == nullptr || type_ == nullptr)
+        return false;
+    std::uint32_t key = type_->OperationKey(operation);
+    return key != 0 && loop->IsInvoking(this, key);
+}
+
+// ---- lifecycle
+
+void Lifecycle::ObjectActivated(Component& c)
+{
+    if (!c.IsAlive())
+        return;
+    if (!c.awoken_)
+    {
+        c.awoken_ = true;
+        CallAwake(c);
+    }
+    if (c.enabled_ && c.owner_->ActiveInHierarchy() && !c.enableSent_ && c.IsAlive())
+        Enable(c);
+}
+
+void Lifecycle::ObjectDeactivated(Component& c)
+{
+    if (c.enableSent_)
+        Disable(c);
+    c.StopAllRoutines();
+}
+
+void Lifecycle::Enable(Component& c)
+{
+    if (c.enableSent_ || !c.enabled_ || !c.awoken_ || !c.owner_->ActiveInHierarchy())
+        return;
+    c.enableSent_ = true;
+    Call(c, "OnEnable", [&] { c.OnEnable(); });
+    if (!c.enableSent_ || !c.IsAlive())
+        return;
+    FrameLoop* loop = CurrentLoop();
+    if (loop == nullptr)
+        return;
+    if (!c.started_)
+    {
+        if (!c.startQueued_)
+        {
+            c.startQueued_ = true;
+            loop->QueueStart(&c);
+        }
+    }
+    else
+        loop->JoinPhases(&c);
+}
+
+void Lifecycle::Disable(Component& c)
+{
+    if (!c.enableSent_)
+        return;
+    c.enableSent_ = false;
+    if (FrameLoop* loop = CurrentLoop())
+        loop->LeavePhases(&c);
+    Call(c, "OnDisable", [&] { c.OnDisable(); });
+}
+
+void Lifecycle::RunStart(Component& c)
+{
+    c.startQueued_ = false;
+    if (c.started_ || !c.enableSent_ || !c.IsAlive())
+        return;
+    c.started_ = true;
+    Call(c, "Start", [&] { c.Start(); });
+    if (c.enableSent_ && c.IsAlive())
+        if (FrameLoop* loop = CurrentLoop())
+            loop->JoinPhases(&c);
+}
+
+void Lifecycle::Teardown(Component& c)
+{
+    if (c.enableSent_)
+    {
+        c.enableSent_ = false;
+        if (FrameLoop* loop = CurrentLoop())
+            loop->LeavePhases(&c);
+        Call(c, "OnDisable", [&] { c.OnDisable(); });
+    }
+    if (c.awoken_)
+        Call(c, "OnDestroy", [&] { c.OnDestroy(); });
+    if (FrameLoop* loop = CurrentLoop())
+    {
+        loop->StopAllRoutines(&c);
+        loop->CancelInvoke(&c, 0, true);
+        loop->LeavePhases(&c);
+    }
+}
+
+void Lifecycle::ReportFailure(const Component& c, std::string_view what, std::string_view error)
+{
+    Log::Error("{} of {} on '{}' failed: {}", what, c.TypeName(), c.owner_ != nullptr ? c.owner_->Name() : "",
+               error);
+}
+
+} // namespace Engine

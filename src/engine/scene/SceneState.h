@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/app/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Engine
+{
+
+struct Runtime::SceneState
+{
+    std::vector<std::unique_ptr<Scene>> scenes; // load order, without the survivors
+    std::unique_ptr<Scene> survivors;           // "DontDestroyOnLoad", made on first use
+    Scene* active = nullptr;
+    std::vector<std::shared_ptr<SceneLoad>> loads;
+    std::vector<std::pair<int, SceneManager::LoadedCallback>> loadedCallbacks;
+    int nextToken = 1;
+    double simulatedLoadSeconds = 0.0;
+};
+
+} // namespace Engine
