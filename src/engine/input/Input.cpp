@@ -23,6 +23,7 @@ void Input::Reset()
 void Input::NewFrame(double realtime)
 {
     now_ = realtime;
+    previousMousePosition_ = mousePosition_;
     std::erase_if(fingers_, [](const Finger& finger) { return finger.ended; });
     for (Finger& finger : fingers_)
     {

@@ -56,6 +56,7 @@ public:
 
     // ---- reading
     glm::vec2 MousePosition() const { return mousePosition_; }
+    glm::vec2 PreviousMousePosition() const { return previousMousePosition_; }
     bool MouseButtonHeld(int button) const;
     float WheelAxis() const { return wheelAxis_; } // this frame's scroll, WheelAxisPerNotch a notch
     const std::vector<Finger>& Fingers() const { return fingers_; }
@@ -78,6 +79,7 @@ private:
     std::vector<Tap> taps_;
     std::array<bool, MouseButtons> buttons_{};
     glm::vec2 mousePosition_{0.0f};
+    glm::vec2 previousMousePosition_{0.0f};
     float wheelAxis_ = 0.0f;
     double now_ = 0.0;
     OverUiTest overUiTest_;

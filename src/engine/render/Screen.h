@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Engine
+{
+
+// The size of the drawing surface in pixels: the window's when there is one, else the reference
+// portrait size headless runs render (and convert screen points) at.
+class Screen
+{
+public:
+    static constexpr int DefaultWidth = 720;
+    static constexpr int DefaultHeight = 1280;
+
+    static int Width();
+    static int Height();
+    static void SetSize(int width, int height);
+};
+
+} // namespace Engine
