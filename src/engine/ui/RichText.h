@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include <glm/vec4.hpp>
+#include "engine/render/Color.h"
 
 namespace Engine::UI
 {
 
-using Color = glm::vec4;
+using Engine::Color;
 
 // Named styles of a label's style sheet: <style="Name"> expands to the opening markup, the matching
 // </style> to the closing markup. Styles may use every other tag, but not themselves.

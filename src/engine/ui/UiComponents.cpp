@@ -1,0 +1,206 @@
+#include "engine/ui/UiComponents.h"
+
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+namespace Engine::UI
+{
+
+namespace
+{
+
+// Colours in templates: "#RRGGBB[AA]" or [r, g, b, a] with channels 0..1.
+template <typename T>
+auto ColorField(Engine::Color T::*member)
+{
+    return [member](T& target, const Json& value, FieldContext& ctx) {
+        Engine::Color color;
+        if (value.is_string())
+        {
+            if (!ParseColor(value.get<std::string>(), color))
+                return ctx.Fail("expected a colour such as \"#FFAA00\", found \"" + value.get<std::string>() + "\"");
+        }
+        else if (value.is_array() && (value.size() == 3 || value.size() == 4))
+        {
+            float channels[4] = {1, 1, 1, 1};
+            for (std::size_t i = 0; i < value.size(); ++i)
+            {
+                if (!value[i].is_number())
+                    return ctx.Fail("expected colour channels as numbers");
+                channels[i] = value[i].get<float>();
+            }
+            color = {channels[0], channels[1], channels[2], channels[3]};
+        }
+        else
+        {
+            return ctx.Fail("expected a colour as \"#RRGGBB\" or [r, g, b, a], found " + Detail::JsonKind(value));
+        }
+        target.*member = color;
+        return true;
+    };
+}
+
+template <typename T>
+ComponentTypeBuilder<T>& GraphicFields(ComponentTypeBuilder<T>& builder)
+{
+    return builder.FieldSetter("color", ColorField<T>(&Graphic::color))
+        .Field("raycastTarget", &Graphic::raycastTarget)
+        .Field("raycastPadding", &Graphic::raycastPadding);
+}
+
+template <typename T>
+ComponentTypeBuilder<T>& SelectableFields(ComponentTypeBuilder<T>& builder)
+{
+    return builder.Field("interactable", &Selectable::interactable);
+}
+
+} // namespace
+
+void RegisterComponents()
+{
+    ComponentRegistry::Register<RectTransform>("RectTransform")
+        .Field("anchorMin", &RectTransform::anchorMin)
+        .Field("anchorMax", &RectTransform::anchorMax)
+        .Field("pivot", &RectTransform::pivot)
+        .Field("sizeDelta", &RectTransform::sizeDelta)
+        .Field("anchoredPosition", &RectTransform::anchoredPosition);
+    ComponentRegistry::Register<Canvas>("Canvas")
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("overrideSorting", &Canvas::overrideSorting)
+        .Field("sortingLayerId", &Canvas::sortingLayerId)
+        .Field("sortingLayerName", &Canvas::sortingLayerName)
+        .Field("scaleFactor", &Canvas::scaleFactor);
+    ComponentRegistry::Register<CanvasScaler>("CanvasScaler")
+        .Field("referenceResolution", &CanvasScaler::referenceResolution)
+        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+    ComponentRegistry::Register<CanvasGroup>("CanvasGroup")
+        .Field("alpha", &CanvasGroup::alpha)
+        .Field("interactable", &CanvasGroup::interactable)
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+
+    auto image = ComponentRegistry::Register<Image>("Image");
+    GraphicFields(image)
+        .Field("sprite", &Image::spriteName)
+        .Field("type", &Image::type)
+        .Field("fillMethod", &Image::fillMethod)
+        .Field("fillOrigin", &Image::fillOrigin)
+        .Field("fillAmount", &Image::fillAmount);
+    auto text = ComponentRegistry::Register<Text>("Text");
+    GraphicFields(text)
+        .Field("text", &Text::text)
+        .Field("richText", &Text::richText)
+        .Field("fontSize", &Text::fontSize)
+        .Field("bold", &Text::bold)
+        .Field("alignment", &Text::alignment)
+        .Field("wrap", &Text::wrap)
+        .Field("lineSpacing", &Text::lineSpacing);
+
+    auto button = ComponentRegistry::Register<Button>("Button");
+    SelectableFields(button);
+    auto toggle = ComponentRegistry::Register<Toggle>("Toggle");
+    SelectableFields(toggle).Field("isOn", &Toggle::isOn).Field("checkmark", &Toggle::checkmark).Field("group", &Toggle::group);
+    ComponentRegistry::Register<ToggleGroup>("ToggleGroup").Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+    auto slider = ComponentRegistry::Register<Slider>("Slider");
+    SelectableFields(slider)
+        .Field("minValue", &Slider::minValue)
+        .Field("maxValue", &Slider::maxValue)
+        .Field("wholeNumbers", &Slider::wholeNumbers)
+        .Field("direction", &Slider::direction)
+        .Field("fillRect", &Slider::fillRect)
+        .FieldSetter("value", [](Slider& s, const Json& v, FieldContext& ctx) {
+            float value = 0.0f;
+            if (!FieldReader<float>::Read(v, value, ctx))
+                return false;
+            s.SetValueWithoutNotify(value);
+            return true;
+        });
+    auto input = ComponentRegistry::Register<InputField>("InputField");
+    SelectableFields(input)
+        .Field("characterLimit", &InputField::characterLimit)
+        .Field("textComponent", &InputField::textComponent);
+
+    ComponentRegistry::Register<ScrollRect>("ScrollRect")
+        .Field("content", &ScrollRect::content)
+        .Field("viewport", &ScrollRect::viewport)
+        .Field("horizontal", &ScrollRect::horizontal)
+        .Field("vertical", &ScrollRect::vertical)
+        .Field("movementType", &ScrollRect::movementType)
+        .Field("elasticity", &ScrollRect::elasticity)
+        .Field("inertia", &ScrollRect::inertia)
+        .Field("decelerationRate", &ScrollRect::decelerationRate);
+    ComponentRegistry::Register<RecyclingListView>("RecyclingListView")
+        .Field("scrollDirection", &RecyclingListView::scrollDirection)
+        .Field("spacing", &RecyclingListView::spacing)
+        .Field("paddingStart", &RecyclingListView::paddingStart)
+        .Field("paddingEnd", &RecyclingListView::paddingEnd);
+    ComponentRegistry::Register<RecyclingCellView>("RecyclingCellView").Field("cellIdentifier", &RecyclingCellView::cellIdentifier);
+
+    ComponentRegistry::RegisterStruct<LayoutPadding>()
+        .Field("left", &LayoutPadding::left)
+        .Field("right", &LayoutPadding::right)
+        .Field("top", &LayoutPadding::top)
+        .Field("bottom", &LayoutPadding::bottom);
+    auto layoutFields = [](auto builder) {
+        return builder.Field("padding", &LayoutGroup::padding)
+            .Field("childAlignment", &LayoutGroup::childAlignment)
+            .Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing)
+            .Field("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth)
+            .Field("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight)
+            .Field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth)
+            .Field("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight);
+    };
+    layoutFields(ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup"));
+    layoutFields(ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup"));
+    ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup")
+        .Field("padding", &LayoutGroup::padding)
+        .Field("childAlignment", &LayoutGroup::childAlignment)
+        .Field("cellSize", &GridLayoutGroup::cellSize)
+        .Field("spacing", &GridLayoutGroup::spacing)
+        .Field("constraint", &GridLayoutGroup::constraint)
+        .Field("constraintCount", &GridLayoutGroup::constraintCount);
+
+    ComponentRegistry::RegisterStruct<AnimationKey>().Field("time", &AnimationKey::time).Field("value", &AnimationKey::value);
+    ComponentRegistry::RegisterStruct<AnimationClip>()
+        .Field("length", &AnimationClip::length)
+        .Field("loop", &AnimationClip::loop)
+        .Field("scale", &AnimationClip::scale)
+        .Field("position", &AnimationClip::position)
+        .Field("alpha", &AnimationClip::alpha);
+    ComponentRegistry::RegisterStruct<AnimatorState>()
+        .Field("name", &AnimatorState::name)
+        .Field("clip", &AnimatorState::clip)
+        .Field("speed", &AnimatorState::speed)
+        .Field("behaviours", &AnimatorState::behaviours);
+    ComponentRegistry::RegisterStruct<AnimatorCondition>()
+        .Field("parameter", &AnimatorCondition::parameter)
+        .Field("mode", &AnimatorCondition::mode)
+        .Field("threshold", &AnimatorCondition::threshold);
+    ComponentRegistry::RegisterStruct<AnimatorTransition>()
+        .Field("from", &AnimatorTransition::from)
+        .Field("to", &AnimatorTransition::to)
+        .Field("conditions", &AnimatorTransition::conditions)
+        .Field("hasExitTime", &AnimatorTransition::hasExitTime)
+        .Field("exitTime", &AnimatorTransition::exitTime);
+    ComponentRegistry::RegisterStruct<AnimatorParameter>()
+        .Field("name", &AnimatorParameter::name)
+        .Field("type", &AnimatorParameter::type)
+        .Field("default", &AnimatorParameter::defaultValue);
+    ComponentRegistry::Register<Animator>("Animator")
+        .Field("states", &Animator::states)
+        .Field("transitions", &Animator::transitions)
+        .Field("parameters", &Animator::parameters)
+        .Field("defaultState", &Animator::defaultState)
+        .Field("updateMode", &Animator::updateMode);
+}
+
+} // namespace Engine::UI
