@@ -9,15 +9,15 @@ import math
 from . import layout
 
 # Scale of costs and of values by the district's place in the unlock order (index 0 = entrance).
-COST_BASE = 120.0
-COST_GROWTH_PER_DISTRICT = 2.05
-VALUE_BASE = 4.0
-VALUE_GROWTH_PER_DISTRICT = 1.62
+COST_BASE = 90.0
+COST_GROWTH_PER_DISTRICT = 1.8
+VALUE_BASE = 20.0
+VALUE_GROWTH_PER_DISTRICT = 1.14
 
 MAIN_BODY_LEVELS = 10
 MAIN_BODY_COST_FACTOR = 6.0
-MAIN_BODY_COST_GROWTH = 2.35
-FACILITY_COST_GROWTH = 1.42
+MAIN_BODY_COST_GROWTH = 1.62
+FACILITY_COST_GROWTH = 1.37
 
 # Construction time of a main body: base seconds, growth per district and per level, cap.
 BUILD_TIME_BASE = 6.0
@@ -41,10 +41,10 @@ ROLE_COST = {"gate": 1.0, "arrival": 1.6, "tip": 0.8, "seller": 1.2, "cashier": 
 
 # Values by role (multiplied by the district's value scale where they are money).
 SPENDING_WEIGHT = {"seller": 1.0, "cashier": 0.6, "fixed": 0.5}
-SPENDING_LEVEL_STEP = 0.55
+SPENDING_LEVEL_STEP = 0.35
 TIP_WEIGHT = 2.2
 TICKET_WEIGHT = 1.7
-TICKET_LEVEL_STEP = 0.5
+TICKET_LEVEL_STEP = 0.25
 QUEUE_TIME_FIRST = {"TicketCenter": 3.0, "FoodCounter": 4.0, "EntranceSquare": 5.0, "ArcadeHall": 4.0,
                     "Lounge": 5.0, "SouvenirShop": 4.0, "KTV": 5.0}
 QUEUE_TIME_LEVEL_FACTOR = 0.96
@@ -52,9 +52,10 @@ REDUCE_QUEUE_PER_LEVEL = 0.05
 TRAFFIC = {"EntranceSquareMainBody": (6.0, 1.0), "EntranceSquareBusStation": (3.0, 1.2),
            "EntranceSquareDropOffPoint": (2.0, 0.8), "EntranceSquareUndergroundTunnel": (2.0, 0.6)}
 CAPACITY = {"HallMainBody": (6, 1), "HallSeat": (4, 1)}
-POWER = {"EntranceSquareMainBody": (40, 20), "ElectricRoomMainBody": (100, 100),
-         "ElectricRoomGenerator": (60, 60), "ElectricRoomBatteryPack": (40, 40)}
-COST_POWER_PER_LEVEL = {"main": 2, "other": 1}
+POWER = {"EntranceSquareMainBody": (60, 30), "ElectricRoomMainBody": (60, 60),
+         "ElectricRoomGenerator": (40, 40), "ElectricRoomBatteryPack": (30, 30)}
+# Power use at a level: the level times this, rounded up (main bodies, other facilities).
+COST_POWER_PER_LEVEL = {"main": 1.0, "other": 0.5}
 RATING_PER_LEVEL = {"main": 2, "cash": 1, "diamond": 3}
 STAR_CHANCE = {"cashier": 0.05, "fixed": 0.04, "room": 0.0, "reservoir": 0.02}
 STAR_MAX = 3

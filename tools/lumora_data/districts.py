@@ -1,5 +1,7 @@
 """Rows of the district and facility tables, built from the layout, the kinds and the level curves."""
 
+import math
+
 from . import balance, layout
 from .enums import DISTRICT_TYPES, FACILITY_TYPES
 from .facilities import group_items, kind
@@ -43,7 +45,7 @@ def kinds_had(kind_name, role, is_main, paid):
     had.add("up_cost_diamond" if paid == "diamond" else "up_cost_cash")
     if is_main:
         had.add("up_cost_time")
-    if role != "power":
+    if role not in ("power", "gate"):
         had.add("cost_power")
     if role in ("gate", "arrival"):
         had.add("traffic")
@@ -97,7 +99,7 @@ def level_entry(district, index, kind_name, role, is_main, paid, interaction, le
             entry["up_cost_cash"] = balance.facility_cost(index, role, level)
     if "cost_power" in had:
         per_level = balance.COST_POWER_PER_LEVEL["main" if is_main else "other"]
-        entry["cost_power"] = per_level * level
+        entry["cost_power"] = int(math.ceil(per_level * level))
     if "traffic" in had:
         first, step = balance.TRAFFIC[kind_name]
         entry["traffic"] = round(first + step * (level - 1), 2)

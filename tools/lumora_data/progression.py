@@ -73,8 +73,8 @@ def ad_task_rows():
 
 
 SEASON_LEVELS = 30
-SEASON_CASH_BASE = 6000
-SEASON_CASH_GROWTH = 1.12
+SEASON_CASH_BASE = 100000
+SEASON_CASH_GROWTH = 1.15
 SEASON_FREE_CYCLE = [("Cash", 1), ("KeyCommon", 1), ("Diamond", 10), ("Cash", 1), ("KeyRare", 1)]
 SEASON_PAID_CYCLE = [("Diamond", 20), ("KeyRare", 1), ("Cash", 2), ("KeyCommon", 2), ("KeySuperRare", 1)]
 SEASON_DESC = {

@@ -36,7 +36,8 @@ ASSISTANTS = [(1, (1, 2), 200), (2, (1, 6), 600), (3, (2, 20), 400), (4, (2, 50)
 FUND_TOTAL_DIAMOND = 9600
 # Diamonds of each fund step; the ranks are set from the cinema's rating curve.
 FUND_DIAMONDS = [300, 400, 500, 600, 700, 800, 900, 1000, 1000, 1100, 1100, 1200]
-FUND_RANK_SHARES = [0.02, 0.04, 0.06, 0.09, 0.12, 0.16, 0.21, 0.27, 0.35, 0.45, 0.6, 0.8]
+# The first step opens at the fund's rating gate, the last at this share of the cinema's top rating.
+FUND_LAST_SHARE = 0.85
 
 
 def gift_pack_rows():
@@ -59,11 +60,14 @@ def assistant_rows():
             for aid, (kind, amount), worth in ASSISTANTS]
 
 
-def fund_rows(max_rating):
+def fund_rows(max_rating, first_rank):
+    """Steps whose ratings grow geometrically from the fund's gate to most of the top rating."""
     if sum(FUND_DIAMONDS) != FUND_TOTAL_DIAMOND:
         raise ValueError("fund steps do not add up to the advertised total")
+    last_rank = max_rating * FUND_LAST_SHARE
+    ratio = (last_rank / first_rank) ** (1.0 / (len(FUND_DIAMONDS) - 1))
     rows = []
-    for number, (diamond, share) in enumerate(zip(FUND_DIAMONDS, FUND_RANK_SHARES), start=1):
-        rank = max(20, int(round(max_rating * share / 10.0)) * 10)
+    for number, diamond in enumerate(FUND_DIAMONDS, start=1):
+        rank = int(round(first_rank * ratio ** (number - 1) / 10.0)) * 10
         rows.append({"id": number, "rank": rank, "diamond": diamond})
     return rows

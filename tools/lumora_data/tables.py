@@ -1,6 +1,7 @@
 """Assembles the 21 table documents."""
 
 from . import districts, flow, movies, names, progression, shop, traffic
+from .assets import GATES
 from .enums import FACILITY_TYPE_NAMES
 
 
@@ -36,7 +37,7 @@ def build_tables(terms):
         "TbGachaBox": movies.gacha_rows(),
         "TbGiftPack": shop.gift_pack_rows(),
         "TbAssistant": shop.assistant_rows(),
-        "TbFund": shop.fund_rows(max_rating(facility_rows)),
+        "TbFund": shop.fund_rows(max_rating(facility_rows), GATES["rankForFund"]),
         "TbEliteManager": progression.elite_manager_rows(terms),
         "TbCollection": progression.collection_rows(terms),
         "TbSignIn": progression.sign_in_rows(),
