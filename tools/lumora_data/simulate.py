@@ -113,9 +113,8 @@ class Cinema:
             rate += slots / (24 * GAME_HOUR) * price * AVERAGE_QUALITY_FACTOR * audience
         return rate
 
-    def power_enough(self, fid):
+    def power_enough(self, fid, free):
         level = self.level[fid]
-        free = self.total("power") - self.total("cost_power")
         current = max(0, self.entry(fid, level)["cost_power"]) if self.counted(fid) else 0
         nxt = max(0, self.entry(fid, level + 1)["cost_power"])
         district = self.owner[fid]
@@ -129,6 +128,7 @@ class Cinema:
         """Upgrades whose conditions other than cash hold: (ranking cost, facility id, cash cost)."""
         found = []
         rank = self.rank()
+        free = self.total("power") - self.total("cost_power")
         for fid, row in self.facilities.items():
             level = self.level[fid]
             district = self.owner[fid]
@@ -141,7 +141,7 @@ class Cinema:
                 continue
             if self.main_level(entry["pre_district_id"], True) < entry["pre_district_level"]:
                 continue
-            if entry["pre_rank"] > rank or not self.power_enough(fid):
+            if entry["pre_rank"] > rank or not self.power_enough(fid, free):
                 continue
             cost = entry["up_cost_cash"]
             if cost > CASH_CAP:
