@@ -18,6 +18,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from lumora_data import generate  # noqa: E402
+from lumora_data.assets import CLIPS, PAGES  # noqa: E402
 from lumora_data.enums import (DISTRICT_TYPES, FACILITY_GROUPS, FACILITY_TYPES, GACHA_BOX_TYPES,  # noqa: E402
                                LANGUAGES, MOVIE_QUALITIES)
 from lumora_data.fixed_terms import FIXED  # noqa: E402
@@ -29,6 +30,19 @@ PRODUCT_IDS = ["SeasonPass", "Dailypack1", "Dailypack2", "MoviesPack", "OnlySold
                "PremiumPack", "MasterPack", "RoyalPack", "Noads", "Fund", "Assistant1", "Assistant2", "Assistant3",
                "Assistant4", "Diamond80", "Diamond500", "Diamond1200", "Diamond2500", "Diamond6500", "Diamond14000"]
 ASSET_FILES = ["GameConfig", "StoreConfig", "UIConfig", "AudioConfig"]
+# Members without a default: the shipped asset must set them.
+REQUIRED_MEMBERS = {
+    "GameConfig": ["InitUnlockMovieData", "NoviceMovieData", "ReservoirType", "ADAccBuildInfos", "TipsIdts",
+                   "OffLineSetTime", "MovieStartTime", "ScreeningRoom3DModels", "ChangeMovieQualityDiamondCount",
+                   "MovieLevelUpRequiredDebrisCount", "EnableCollect"],
+    "StoreConfig": ["imageBgs", "imageBgGlows", "GahcaBoxes", "CashBoxes"],
+    "UIConfig": PAGES + ["facilityPropertyDatas", "btnImageEnableYellow", "btnImageEnableGreen",
+                         "btnImageEnableBlue", "btnImageEnablePurple", "btnImageDisable", "FacilityNormalMaterial",
+                         "FacilityHighlightMaterial", "FacilityHighlightBlue", "FacilityHighlightWhite",
+                         "spriteAtlas", "sprites", "spriteIconCash", "spriteIconCustomer", "spriteIconTime",
+                         "spriteIconEfficiency"],
+    "AudioConfig": ["GameBGM", "GuideBGM"] + CLIPS,
+}
 
 
 class Checker:
@@ -296,6 +310,37 @@ class Checker:
             if box.get("gachaBoxType") not in gacha:
                 self.fault(f"StoreConfig: box type {box.get('gachaBoxType')} has no gacha row")
 
+    def check_assets(self, assets):
+        for name, members in REQUIRED_MEMBERS.items():
+            asset = assets.get(name)
+            if asset is None:
+                continue
+            for member in members:
+                if member not in asset:
+                    self.fault(f"GooglePlay/{name}.json: member {member} has no default and must be set")
+        game = assets.get("GameConfig") or {}
+        if len(game.get("ScreeningRoom3DModels", [])) != 8:
+            self.fault("GameConfig.ScreeningRoom3DModels: needs one marker per screening room")
+        if not game.get("MovieLevelUpRequiredDebrisCount"):
+            self.fault("GameConfig.MovieLevelUpRequiredDebrisCount: needs at least level 0")
+        thresholds = [entry.get("minCostTime") for entry in game.get("ADAccBuildInfos", [])]
+        if thresholds != sorted(thresholds):
+            self.fault("GameConfig.ADAccBuildInfos: entries must rise by minCostTime")
+
+    def check_flow(self, tables):
+        kinds = {row["type"] for row in tables["TbFacilites"]}
+        seen = set()
+        for row in tables["TbLine"]:
+            if row["type"] in seen:
+                self.fault(f"TbLine row {row['id']}: a second row for kind {row['type']} is never read")
+            seen.add(row["type"])
+            if row["type"] not in kinds:
+                self.fault(f"TbLine row {row['id']}: kind {row['type']} has no facility")
+            for key in ("next_type", "second_type", "third_type"):
+                for kind in row[key]:
+                    if kind not in kinds:
+                        self.fault(f"TbLine row {row['id']}: {key} names kind {kind}, which has no facility")
+
     def check_placements(self, tables, placements):
         if not isinstance(placements, dict):
             return
@@ -377,6 +422,8 @@ class Checker:
         self.check_weights(tables)
         self.check_progression(tables, assets)
         self.check_shop(tables, assets)
+        self.check_assets(assets)
+        self.check_flow(tables)
         self.check_placements(tables, placements)
         self.check_terms(tables, assets)
         return self.faults
