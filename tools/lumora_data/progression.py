@@ -1,6 +1,7 @@
 """Tasks, ad tasks, the season pass, sign-in and online-time rewards, elite managers and collections."""
 
 from . import balance
+from . import districts
 from .districts import district_order, facilities_of
 from .enums import (COLLECT_BUFF_TYPES as B, COLLECTION_TYPES, DAILY_REWARD_CODES as D, DISTRICT_TYPES,
                     FACILITY_TYPES, SEASON_REWARD_TYPES as S, TASK_REWARD_TYPES as T, TASK_TYPES)
@@ -26,6 +27,22 @@ def _task(task_type, district="", kind="", room=0, level=0, count=0, reward=("Ca
 def _cash_reward(index):
     """Cash worth a share of the next district's price, so task rewards keep pace with the cinema."""
     return ("Cash", balance.nice(balance.main_body_cost(min(index + 1, 17), 1) * 0.35))
+
+
+# A rating task asks for what the cinema has with the districts opened so far half built up.
+RATING_TASK_LEVEL_SHARE = 0.5
+
+
+def _rating_target(index):
+    """Rating of districts 0..index with every facility at this share of its top level, rounded to tens."""
+    opened = {row["id"] for row in districts.district_rows()[:index + 1]}
+    owner = {fid: row["id"] for row in districts.district_rows() for fid in row["facility_ids"]}
+    total = 0
+    for row in districts.facility_rows():
+        if owner[row["id"]] in opened:
+            top = len(row["level_info"]) - 1
+            total += row["level_info"][max(1, int(top * RATING_TASK_LEVEL_SHARE))]["rating"]
+    return max(10, int(round(total / 10.0)) * 10)
 
 
 def task_rows():
@@ -54,7 +71,7 @@ def task_rows():
                                reward=("KeyCommon", 1) if index % 2 else ("Diamond", 15)))
         tasks.append(_task("UpdateMainBody", district, level=2 + index // 6, reward=_cash_reward(index)))
         if index % 3 == 2:
-            tasks.append(_task("RateUpdate", level=balance.DISTRICT_RANK[min(index + 2, 17)] + 5,
+            tasks.append(_task("RateUpdate", level=_rating_target(index),
                                reward=("KeyRare", 1) if index % 2 else ("Diamond", 20)))
             tasks.append(_task("CustomerCount", count=50 * (index + 1), reward=("Diamond", 10 + index)))
     rows = []
