@@ -1,5 +1,7 @@
 #include "framework/ResourcesManager.h"
 
+#include "engine/resources/Resources.h"
+
 namespace Corvane
 {
 
@@ -21,7 +23,11 @@ std::optional<std::string> ResourcesManager::LoadText(std::string_view path)
 {
     if (InstalledSource())
         return InstalledSource()(path);
-    // The engine's resource lookup is wired here once it lands; until then nothing loads.
+    // The first of two places may well be empty; only a real failure should reach the log.
+    if (!Engine::Resources::Exists(path))
+        return std::nullopt;
+    if (const std::string* text = Engine::Resources::LoadText(path))
+        return *text;
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/Object.h"
@@ -31,10 +32,10 @@ public:
         Engine::Runtime* runtime = Engine::Runtime::Current();
         if (runtime == nullptr)
             return nullptr;
-        if (runtime != runtimeOfState)
+        if (runtime->Serial() != runOfState)
         {
             // A new run: nothing of the previous one applies.
-            runtimeOfState = runtime;
+            runOfState = runtime->Serial();
             applicationIsQuitting = false;
             instance.Reset();
         }
@@ -66,14 +67,15 @@ protected:
     // A manager with a destroy step of its own replaces this one and so keeps its kind reachable.
     void OnDestroy() override
     {
-        runtimeOfState = Engine::Runtime::Current();
+        if (Engine::Runtime* runtime = Engine::Runtime::Current())
+            runOfState = runtime->Serial();
         applicationIsQuitting = true;
     }
 
 private:
     static inline Engine::Handle<Engine::Component> instance;
     static inline bool applicationIsQuitting = false;
-    static inline Engine::Runtime* runtimeOfState = nullptr;
+    static inline std::uint64_t runOfState = 0;
 };
 
 } // namespace Corvane

@@ -16,6 +16,8 @@ Runtime::Runtime()
     : objects_(std::make_unique<ObjectTable>()), loop_(std::make_unique<FrameLoop>()),
       scenes_(std::make_unique<SceneState>())
 {
+    static std::uint64_t nextSerial = 0;
+    serial_ = ++nextSerial;
     previous_ = g_current;
     g_current = this;
     loop_->SetSceneStep([] { SceneManager::AdvanceLoads(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/schedule/FrameLoop.h"
@@ -28,6 +29,9 @@ public:
     static Runtime* Current();
 
     FrameLoop& Loop() { return *loop_; }
+    // Unique per runtime of the process (a new runtime may reuse an old one's address); state kept
+    // "for the rest of the run" outside the runtime compares this.
+    std::uint64_t Serial() const { return serial_; }
     ObjectTable& Objects() { return *objects_; }
     struct SceneState;
     SceneState& Scenes() { return *scenes_; }
@@ -40,6 +44,7 @@ private:
     std::unique_ptr<FrameLoop> loop_;
     std::unique_ptr<SceneState> scenes_;
     Runtime* previous_ = nullptr;
+    std::uint64_t serial_ = 0;
     bool shutDown_ = false;
 };
 
