@@ -259,6 +259,8 @@ void Animator::Advance(float dt)
         if (state->clip.loop && state->clip.length > 0.0f)
             time_ = std::fmod(time_, state->clip.length);
     }
+    // The state shows its pose for this time before it may be left, so a clip ends on its last keys.
+    Apply();
     // At most one transition per step: the first that holds, in list order.
     float normalized = CurrentStateInfo().normalizedTime;
     for (const auto& transition : transitions)
@@ -280,7 +282,6 @@ void Animator::Advance(float dt)
         Enter(target, 0.0f);
         return;
     }
-    Apply();
 }
 
 void Animator::Update()
