@@ -3,6 +3,15 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
+#include "engine/render/CameraComponent.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+#include "engine/scene/SceneManager.h"
+#include "world/camera/CameraComponents.h"
+#include "world/camera/CameraController.h"
+#ifdef LUMORA_WINDOW_BACK_END
+#include "engine/sdl/WindowPresenter.h"
+#endif
 
 int main(int argc, char** argv)
 {
@@ -18,8 +27,23 @@ int main(int argc, char** argv)
         std::fputs(Engine::CommandLine::Usage().c_str(), stdout);
         return 0;
     }
-    // The game's start-up sequence installs itself here with Engine::Application::SetStartHook
-    // once it exists; until then the run plays an empty scene.
+#ifdef LUMORA_WINDOW_BACK_END
+    Engine::Sdl::WindowPresenter::Install();
+#endif
+    // Stand-in until the game's start-up sequence installs its own hook: the scene "Game" when
+    // the data holds one, seen through the world camera.
+    Engine::Application::SetStartHook([](Engine::Application&) {
+        Lumora::RegisterCameraComponents();
+        if (Engine::Resources::Exists("Scenes/Game"))
+            Engine::SceneManager::LoadScene("Game");
+        if (!Engine::CameraComponent::Main())
+        {
+            if (const Engine::Template* camera = Engine::Resources::LoadTemplate("Templates/World/WorldCamera"))
+                camera->Instantiate();
+        }
+        if (auto* controller = Lumora::CameraController::Instance())
+            controller->Init();
+    });
     Engine::Application application(std::move(*options));
     return application.Run();
 }

@@ -65,7 +65,7 @@ TEST(MeshBuilderTest, CombinedMeshCarriesEveryPieceWhereItWasPlaced)
 
 TEST(MeshBuilderTest, ModelDocumentsSkipPartsThatMakeNoSense)
 {
-    const auto document = nlohmann::json::parse(R"({"parts": [
+    const auto document = nlohmann::ordered_json::parse(R"({"parts": [
         {"shape": "box", "size": [2, 1, 2], "position": [0, 0.5, 0], "color": "#FF8000"},
         {"shape": "cylinder", "radius": 0.5, "height": 2, "segments": 8, "color": [0, 0, 1]},
         {"shape": "box", "size": [0, 1, 1]},
@@ -81,8 +81,8 @@ TEST(MeshBuilderTest, ModelDocumentsSkipPartsThatMakeNoSense)
     EXPECT_EQ(log.Count(LogLevel::Warning), 5u);
     EXPECT_NEAR(mesh->Vertices().front().color.g, 128.0f / 255.0f, 1e-4f);
 
-    EXPECT_EQ(MeshBuilder::FromJson(nlohmann::json::parse(R"({"parts": [{"shape": "pyramid"}]})"), "Empty"), nullptr);
-    EXPECT_EQ(MeshBuilder::FromJson(nlohmann::json::parse("[1, 2]"), "NotAModel"), nullptr);
+    EXPECT_EQ(MeshBuilder::FromJson(nlohmann::ordered_json::parse(R"({"parts": [{"shape": "pyramid"}]})"), "Empty"), nullptr);
+    EXPECT_EQ(MeshBuilder::FromJson(nlohmann::ordered_json::parse("[1, 2]"), "NotAModel"), nullptr);
 }
 
 TEST(MeshBuilderTest, HexColours)

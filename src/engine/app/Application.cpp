@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/Files.h"
+#include "engine/render/FramePresenter.h"
 #include "engine/resources/Resources.h"
 #include "engine/schedule/Time.h"
 
@@ -62,10 +63,18 @@ bool Application::SetUp()
 {
     if (!options_.headless)
     {
-        Log::Info("No window back end in this build yet: running headless at real speed");
-        options_.headless = true;
+        presenter_ = FramePresenter::Create();
+        if (!presenter_ || !presenter_->Open(options_))
+        {
+            presenter_.reset();
+            Log::Info("No window can be opened here: running headless at real speed");
+            options_.headless = true;
+        }
+        // A window plays at real speed on the real clock.
         options_.realtime = true;
     }
+    if (!presenter_ && !options_.screenshot.empty())
+        Log::Warning("--screenshot needs a window; no picture will be written");
 
     const std::filesystem::path root = Resources::ResolveRoot(options_.resources);
     std::error_code error;
@@ -101,14 +110,15 @@ bool Application::SetUp()
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         });
     }
-    Log::Info("Lumora headless: data {}, persistent data {}, {}", root.string(), dataDir.string(),
-              options_.realtime ? "real speed" : "virtual time");
+    Log::Info("Lumora {}: data {}, persistent data {}, {}", presenter_ ? "windowed" : "headless", root.string(),
+              dataDir.string(), options_.realtime ? "real speed" : "virtual time");
     return true;
 }
 
 int Application::Run()
 {
     g_quit.store(false);
+    exitCode_ = 0;
     if (!SetUp())
         return 1;
     g_current = this;
@@ -123,13 +133,14 @@ int Application::Run()
     Loop();
 
     runtime_->Shutdown();
+    presenter_.reset();
     std::signal(SIGINT, previousInt);
     std::signal(SIGTERM, previousTerm);
     Log::Info("Ended after {} frames, {:.2f} s of play", Time::FrameCount(), Time::UnscaledTime());
     runtime_.reset();
     WallClock::SetSource(nullptr);
     g_current = nullptr;
-    return 0;
+    return exitCode_;
 }
 
 void Application::Loop()
@@ -139,6 +150,11 @@ void Application::Loop()
     {
         const auto fromSeconds = static_cast<std::int64_t>(std::llround(*options_.seconds / HeadlessStep));
         frameLimit = frameLimit ? std::min(*frameLimit, fromSeconds) : fromSeconds;
+    }
+    if (presenter_)
+    {
+        WindowedLoop(frameLimit);
+        return;
     }
     auto manual = std::dynamic_pointer_cast<ManualClock>(WallClock::Source());
     FrameLoop& loop = runtime_->Loop();
@@ -156,6 +172,31 @@ void Application::Loop()
                                            std::chrono::duration<double>((frame + 1) * HeadlessStep));
             std::this_thread::sleep_until(due);
         }
+    }
+}
+
+void Application::WindowedLoop(std::optional<std::int64_t> frameLimit)
+{
+    FrameLoop& loop = runtime_->Loop();
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (std::int64_t frame = 0; !frameLimit || frame < *frameLimit; ++frame)
+    {
+        if (g_quit.load() || !presenter_->BeginFrame(Time::RealtimeSinceStartup()))
+            break;
+        const auto now = Clock::now();
+        loop.RunFrame(std::chrono::duration<double>(now - last).count());
+        last = now;
+        const bool lastFrame = frameLimit && frame + 1 == *frameLimit;
+        if (!presenter_->EndFrame(frame + 1, lastFrame))
+        {
+            exitCode_ = 1;
+            break;
+        }
+        // Paced to the target frame rate; the swap does not wait for the display.
+        const int target = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : 60;
+        std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(
+                                                std::chrono::duration<double>(1.0 / target)));
     }
 }
 

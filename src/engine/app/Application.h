@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/app/CommandLine.h"
 
@@ -9,6 +11,7 @@ namespace Engine
 {
 
 class Runtime;
+class FramePresenter;
 
 // One run of the game: sets up the engine from the launch options, hands over to the start hook
 // and drives the frame loop until the run length is reached or Quit is called.
@@ -41,9 +44,12 @@ public:
 private:
     bool SetUp();
     void Loop();
+    void WindowedLoop(std::optional<std::int64_t> frameLimit);
 
     LaunchOptions options_;
     std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<FramePresenter> presenter_; // the window; none when headless
+    int exitCode_ = 0;
 };
 
 } // namespace Engine

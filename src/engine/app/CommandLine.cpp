@@ -50,6 +50,25 @@ const Flag Flags[] = {
          o.frames = n;
          return true;
      }},
+    {"--screenshot", "F", "windowed: write the last frame to F as PNG (with --frames N)",
+     [](LaunchOptions& o, std::string_view v, std::string& e) {
+         if (v.empty())
+             return e = "--screenshot needs a file name", false;
+         o.screenshot = std::string(v);
+         return true;
+     }},
+    {"--window", "WxH", "windowed: the window's size in pixels, such as 720x1280",
+     [](LaunchOptions& o, std::string_view v, std::string& e) {
+         const auto x = v.find('x');
+         int w = 0;
+         int h = 0;
+         if (x == std::string_view::npos || !ParseWhole(v.substr(0, x), w) || !ParseWhole(v.substr(x + 1), h) ||
+             w < 64 || h < 64 || w > 8192 || h > 8192)
+             return e = "--window needs a size WxH of 64 to 8192 pixels each, such as 720x1280", false;
+         o.windowWidth = w;
+         o.windowHeight = h;
+         return true;
+     }},
     {"--seconds", "S", "run S seconds of play, then end",
      [](LaunchOptions& o, std::string_view v, std::string& e) {
          double s = 0.0;

@@ -23,6 +23,9 @@ struct LaunchOptions
     std::string resources;    // empty = $LUMORA_RESOURCES, else data next to the executable
     bool debug = false;
     bool help = false;
+    std::string screenshot; // windowed: write the last frame as PNG here
+    int windowWidth = 0;    // windowed: the window's size; 0 = the portrait default
+    int windowHeight = 0;
 };
 
 class CommandLine

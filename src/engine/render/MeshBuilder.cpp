@@ -66,7 +66,7 @@ void AddFace(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices,
 
 bool IsFinite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-glm::vec3 ReadVector(const nlohmann::json& value, const glm::vec3& fallback)
+glm::vec3 ReadVector(const nlohmann::ordered_json& value, const glm::vec3& fallback)
 {
     if (!value.is_array() || value.size() != 3)
         return fallback;
@@ -80,7 +80,7 @@ glm::vec3 ReadVector(const nlohmann::json& value, const glm::vec3& fallback)
     return IsFinite(result) ? result : fallback;
 }
 
-bool ReadColor(const nlohmann::json& value, Color& out)
+bool ReadColor(const nlohmann::ordered_json& value, Color& out)
 {
     if (value.is_string())
         return ParseHexColor(value.get<std::string>(), out);
@@ -99,7 +99,7 @@ bool ReadColor(const nlohmann::json& value, Color& out)
     return false;
 }
 
-float ReadPositive(const nlohmann::json& part, const char* key, float fallback)
+float ReadPositive(const nlohmann::ordered_json& part, const char* key, float fallback)
 {
     const auto found = part.find(key);
     if (found == part.end() || !found->is_number())
@@ -220,7 +220,7 @@ bool ParseHexColor(const std::string& text, Color& out)
     return true;
 }
 
-MeshPtr FromJson(const nlohmann::json& document, const std::string& name)
+MeshPtr FromJson(const nlohmann::ordered_json& document, const std::string& name)
 {
     const auto parts = document.is_object() ? document.find("parts") : document.end();
     if (!document.is_object() || parts == document.end() || !parts->is_array())
@@ -241,13 +241,13 @@ MeshPtr FromJson(const nlohmann::json& document, const std::string& name)
         Color color;
         if (part.contains("color") && !ReadColor(part["color"], color))
             Log::Warning("Model {} part {}: colour not understood, white used", name, partIndex);
-        const glm::mat4 transform = TranslationRotationScale(ReadVector(part.value("position", nlohmann::json()), glm::vec3(0.0f)),
-                                                             ReadVector(part.value("rotation", nlohmann::json()), glm::vec3(0.0f)),
+        const glm::mat4 transform = TranslationRotationScale(ReadVector(part.value("position", nlohmann::ordered_json()), glm::vec3(0.0f)),
+                                                             ReadVector(part.value("rotation", nlohmann::ordered_json()), glm::vec3(0.0f)),
                                                              glm::vec3(1.0f));
         const std::string shape = part["shape"].get<std::string>();
         if (shape == "box" || shape == "quad")
         {
-            const glm::vec3 size = ReadVector(part.value("size", nlohmann::json()), glm::vec3(-1.0f));
+            const glm::vec3 size = ReadVector(part.value("size", nlohmann::ordered_json()), glm::vec3(-1.0f));
             if (size.x <= 0.0f || size.z <= 0.0f || (shape == "box" && size.y <= 0.0f))
             {
                 Log::Warning("Model {} part {}: {} needs a positive size", name, partIndex, shape);

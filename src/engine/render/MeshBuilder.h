@@ -41,7 +41,7 @@ MeshPtr Quad(float width, float depth, const Color& color);
 // "radius", "height", "segments", "position": [x, y, z], "rotation": [x, y, z] (degrees),
 // "color": "#RRGGBB[AA]" or [r, g, b(, a)]}]}. Parts that do not make sense are skipped with
 // a warning; a document without a usable part gives nullptr.
-MeshPtr FromJson(const nlohmann::json& document, const std::string& name);
+MeshPtr FromJson(const nlohmann::ordered_json& document, const std::string& name);
 
 // Merges meshes, each moved by its transform, into one mesh so they draw in a single call.
 struct CombineEntry

@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""Starts the game windowed on a small scene, lets it render, and checks the screenshot: a PNG of
+the window's size that is not one flat colour."""
+
+import argparse
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+
+
+def scene():
+    """A floor with boxes and cylinders in their own colours, as a scene document."""
+    def prop(name, position, parts):
+        return {"name": name, "transform": {"position": position},
+                "components": [{"type": "MeshRenderer", "material": "Lumora", "parts": parts}]}
+    return [
+        prop("Floor", [0, 0, 0], [{"shape": "quad", "size": [40, 0, 40], "color": "#8C8C80"}]),
+        prop("Hall", [-6, 0, 2], [{"shape": "box", "size": [8, 4, 6], "position": [0, 2, 0], "color": "#D9633F"}]),
+        prop("Kiosk", [5, 0, -4], [{"shape": "box", "size": [3, 2, 3], "position": [0, 1, 0], "color": "#3F8FD9"},
+                                   {"shape": "cylinder", "radius": 0.8, "height": 3, "position": [0, 3.5, 0],
+                                    "color": "#F2C53D"}]),
+        prop("Tower", [4, 0, 6], [{"shape": "cylinder", "radius": 1.5, "height": 6, "segments": 24,
+                                   "position": [0, 3, 0], "color": "#5AB552"}]),
+    ]
+
+
+def read_png(path):
+    """Width, height and RGBA rows of an 8-bit RGBA PNG."""
+    with open(path, "rb") as handle:
+        data = handle.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG file")
+    offset, idat, header = 8, b"", None
+    while offset < len(data):
+        length, kind = struct.unpack(">I4s", data[offset:offset + 8])
+        body = data[offset + 8:offset + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+        offset += 12 + length
+    width, height, depth, colour = header[:4]
+    if depth != 8 or colour != 6:
+        raise ValueError(f"expected 8-bit RGBA, found depth {depth} colour type {colour}")
+    raw = zlib.decompress(idat)
+    stride, rows, previous = width * 4, [], bytearray(width * 4)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        row = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = row[i - 4] if i >= 4 else 0
+            up = previous[i]
+            corner = previous[i - 4] if i >= 4 else 0
+            if kind == 1:
+                row[i] = (row[i] + left) & 0xFF
+            elif kind == 2:
+                row[i] = (row[i] + up) & 0xFF
+            elif kind == 3:
+                row[i] = (row[i] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                row[i] = (row[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 0xFF
+        rows.append(bytes(row))
+        previous = row
+    return width, height, rows
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--game", required=True)
+    parser.add_argument("--data", required=True)
+    parser.add_argument("--screenshot", required=True)
+    parser.add_argument("--frames", type=int, default=300)
+    parser.add_argument("--size", default="720x1280")
+    args = parser.parse_args()
+    width, height = (int(v) for v in args.size.split("x"))
+
+    with tempfile.TemporaryDirectory(prefix="lumora-smoke-") as work:
+        resources = os.path.join(work, "data")
+        shutil.copytree(args.data, resources)
+        os.makedirs(os.path.join(resources, "Scenes"), exist_ok=True)
+        with open(os.path.join(resources, "Scenes", "Game.json"), "w", encoding="utf-8") as handle:
+            json.dump(scene(), handle)
+        if os.path.exists(args.screenshot):
+            os.remove(args.screenshot)
+        command = [args.game, "--resources", resources, "--data-dir", os.path.join(work, "save"),
+                   "--frames", str(args.frames), "--window", args.size, "--screenshot", args.screenshot]
+        result = subprocess.run(command, capture_output=True, text=True, timeout=240)
+        sys.stderr.write(result.stderr[-4000:])
+        if result.returncode != 0:
+            print(f"the game ended with {result.returncode}")
+            return 1
+        if "windowed" not in result.stderr:
+            print("the game did not open its window")
+            return 1
+
+    if not os.path.exists(args.screenshot):
+        print(f"no screenshot at {args.screenshot}")
+        return 1
+    got_width, got_height, rows = read_png(args.screenshot)
+    if (got_width, got_height) != (width, height):
+        print(f"screenshot is {got_width}x{got_height}, expected {width}x{height}")
+        return 1
+    colours = {row[i:i + 3] for row in rows[::16] for i in range(0, len(row), 64)}
+    if len(colours) < 4:
+        print(f"screenshot shows only {len(colours)} colour(s)")
+        return 1
+    print(f"screenshot {width}x{height} with {len(colours)} sampled colours: ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
