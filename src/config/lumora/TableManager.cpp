@@ -54,6 +54,12 @@ void TableManager::Init()
     Published() = std::move(fresh);
 }
 
+void TableManager::UnloadForTests()
+{
+    if (Published())
+        Retired().push_back(std::move(Published()));
+}
+
 bool TableManager::IsInitialized() { return Published() != nullptr; }
 
 Cfg::Tables& TableManager::Tables()

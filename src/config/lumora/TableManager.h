@@ -14,6 +14,9 @@ public:
     // only once every document has loaded and resolved; a failure leaves the previous state.
     static void Init();
     static bool IsInitialized();
+    // Sets the registry aside so the next access finds none (tests only); rows handed out from it
+    // stay valid.
+    static void UnloadForTests();
     static Cfg::Tables& Tables();
 
     static Lumora::TbDistricts& TbDistricts() { return Tables().TbDistricts(); }
