@@ -70,3 +70,31 @@ TEST(NullRendererTest, MaskZeroOrNoCameraDrawsOnlyTheUi)
 }
 
 } // namespace
+
+#include "engine/render/DynamicMeshBatch.h"
+
+namespace
+{
+
+TEST(DynamicMeshBatchTest, EachFrameReplacesTheQuadsInOneMesh)
+{
+    Engine::DynamicMeshBatch shadows("Shadows");
+    const auto id = shadows.GetMesh()->Id();
+    shadows.Begin();
+    for (int i = 0; i < 3; ++i)
+        shadows.AddGroundQuad({static_cast<float>(i), 0.01f, 0}, 0.5f, 0.5f, {0, 0, 0, 0.4f});
+    shadows.End();
+    const auto version = shadows.GetMesh()->Version();
+    EXPECT_EQ(shadows.GetMesh()->TriangleCount(), 6u);
+    EXPECT_NEAR(shadows.GetMesh()->LocalBounds().Max().x, 2.25f, 1e-5f);
+
+    shadows.Begin();
+    shadows.AddGroundQuad({5, 0.01f, 5}, 0.5f, 0.5f, {0, 0, 0, 0.4f});
+    shadows.End();
+    EXPECT_EQ(shadows.GetMesh()->Id(), id);
+    EXPECT_GT(shadows.GetMesh()->Version(), version);
+    EXPECT_EQ(shadows.GetMesh()->TriangleCount(), 2u);
+    EXPECT_NEAR(shadows.GetMesh()->LocalBounds().center.x, 5.0f, 1e-5f);
+}
+
+} // namespace
