@@ -112,7 +112,11 @@ void UIBasePage::OnOpen()
                 bgCanvas->sortingLayerName = canvas->sortingLayerName;
             }
             if (bg->Owner().Parent() == Owner().Parent())
-                bg->Owner().SetSiblingIndex(Owner().SiblingIndex());
+            {
+                // Directly below the page, wherever the pool kept it.
+                int pageIndex = Owner().SiblingIndex();
+                bg->Owner().SetSiblingIndex(bg->Owner().SiblingIndex() < pageIndex ? pageIndex - 1 : pageIndex);
+            }
             bg->alpha = 0.0f;
             PopUpBgFader::Of(*bg).FadeTo(BackgroundAlpha, BackgroundFadeSeconds);
         }
