@@ -1,0 +1,43 @@
+#include "framework/SceneObjectExtensions.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/app/Runtime.h"
+
+using Corvane::ColorExtensions;
+using Corvane::SceneObjectExtensions;
+
+namespace
+{
+
+struct Marker : Engine::Component
+{
+};
+
+TEST(SceneObjectExtensions, ComponentsComeInPostOrderIncludingInactiveObjects)
+{
+    Engine::Runtime runtime;
+    auto* top = Engine::SceneObject::Create("top");
+    auto* a = Engine::SceneObject::Create("A", top);
+    auto* a1 = Engine::SceneObject::Create("A1", a);
+    auto* b = Engine::SceneObject::Create("B", top);
+    for (auto* object : {top, a, a1, b})
+        object->AddComponent<Marker>();
+    a->SetActive(false);
+    std::vector<std::string> names;
+    for (Marker* marker : SceneObjectExtensions::GetComponentsInChildrenRecursive<Marker>(top))
+        names.push_back(marker->Owner().Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"A1", "A", "B", "top"}));
+
+    auto* lone = Engine::SceneObject::Create("lone");
+    Marker* first = SceneObjectExtensions::GetOrAddComponent<Marker>(lone);
+    EXPECT_EQ(SceneObjectExtensions::GetOrAddComponent<Marker>(lone), first);
+}
+
+TEST(ColorExtensions, ToHexClampsAndCutsEachChannel)
+{
+    EXPECT_EQ(ColorExtensions::ToHex({1.0f, 0.5f, 0.0f, 1.0f}), "#FF7F00");
+    EXPECT_EQ(ColorExtensions::ToHex({2.0f, -1.0f, 1.0f, 0.0f}), "#FF00FF");
+}
+
+} // namespace
