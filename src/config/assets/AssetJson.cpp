@@ -52,6 +52,11 @@ void Fail(std::string_view where, std::string_view expected, const nlohmann::jso
     throw ConfigError(fmt::format("member \"{}\" should be {}, not {}", where, expected, shown));
 }
 
+void FailInside(std::string_view where, const std::exception& error)
+{
+    throw ConfigError(fmt::format("{} (in \"{}\")", error.what(), where));
+}
+
 void RequireObject(const nlohmann::json& json, std::string_view assetName)
 {
     if (!json.is_object())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <string>
 #include <string_view>
@@ -36,6 +37,8 @@ bool ParseColor(std::string_view text, Engine::Color& out);
 
 [[noreturn]] void Fail(std::string_view where, std::string_view expected, const nlohmann::json& found);
 void RequireObject(const nlohmann::json& json, std::string_view assetName);
+// Names the structure a nested member failed in.
+[[noreturn]] void FailInside(std::string_view where, const std::exception& error);
 
 template <typename E>
     requires std::is_enum_v<E>
@@ -51,7 +54,14 @@ void ReadValue(const nlohmann::json& value, std::string_view where, T& out)
 {
     if (!value.is_object())
         Fail(where, "an object", value);
-    out.FromJson(value);
+    try
+    {
+        out.FromJson(value);
+    }
+    catch (const std::exception& error)
+    {
+        FailInside(where, error);
+    }
 }
 
 template <typename T>
