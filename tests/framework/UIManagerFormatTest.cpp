@@ -98,3 +98,31 @@ TEST(UIManagerFormat, StyleWrappers)
 }
 
 } // namespace
+
+#include "SettingsFixture.h"
+#include "framework/localization/LanguageManager.h"
+
+namespace
+{
+
+using UIManagerFormatLanguage = SettingsFixture;
+
+TEST_F(UIManagerFormatLanguage, NumbersGrowInChineseAndJapaneseOnly)
+{
+    using Corvane::DefaultLanguage;
+    struct Case
+    {
+        DefaultLanguage language;
+        const char* text;
+    };
+    for (const Case& c : {Case{DefaultLanguage::Chinese_Simplified, "<style=\"SizeNumInCN\">5</style>"},
+                          Case{DefaultLanguage::Chinese_Traditional, "<style=\"SizeNumInCN\">5</style>"},
+                          Case{DefaultLanguage::Japanese, "<style=\"SizeNumInCN\">5</style>"},
+                          Case{DefaultLanguage::English, "5"}, Case{DefaultLanguage::FollowSystem, "5"}})
+    {
+        Corvane::LanguageManager::SetSelectedLanguage(c.language);
+        EXPECT_EQ(UIManager::GetCNLangugeNum(5), c.text) << static_cast<int>(c.language);
+    }
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/schedule/Time.h"
 #include "framework/pages/UIManager.h"
+#include "config/assets/LocTerms.h"
 #include "ui/UiPages.h"
 #include "ui/screens/CommonPop.h"
 #include "ui/screens/DistrictPages.h"
@@ -58,7 +59,7 @@ TEST_F(ShippedPages, MessageBoxModesAndResults)
 {
     std::vector<bool> results;
     UIManager::CommonPop("Leave?", "OK", "Cancel", [&](bool ok) { results.push_back(ok); }, "Title");
-    auto* box = dynamic_cast<CommonPop*>(UIManager::GetPage(UIManager::Services().commonPopTemplate));
+    auto* box = dynamic_cast<CommonPop*>(UIManager::GetPage(UIManager::MessageBoxTemplate()));
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(Shown(box->btnClose));
     EXPECT_TRUE(Shown(box->btnCancel));
@@ -98,12 +99,12 @@ TEST_F(ShippedPages, ShortDiamondsOfferTheShopAtTheDiamondTab)
     services.onShopEnter = [&](std::string_view entry) { entries.emplace_back(entry); };
 
     EXPECT_TRUE(UIManager::CheckDiamondEnough(4));
-    EXPECT_FALSE(UIManager::IsOpened(services.commonPopTemplate));
+    EXPECT_FALSE(UIManager::IsOpened(UIManager::MessageBoxTemplate()));
     EXPECT_FALSE(UIManager::CheckDiamondEnough(5));
-    auto* box = dynamic_cast<CommonPop*>(UIManager::GetPage(services.commonPopTemplate));
+    auto* box = dynamic_cast<CommonPop*>(UIManager::GetPage(UIManager::MessageBoxTemplate()));
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->IsOpened());
-    EXPECT_EQ(box->textDesc->text, "Common_Tips_NoDiamonds");
+    EXPECT_EQ(box->textDesc->text, LocTerms::Common_Tips_NoDiamonds());
     Run(0.6);
     box->btnOk->Press();
     auto* shop = dynamic_cast<ShopPage*>(UIManager::GetPage(ShopPage::Template));

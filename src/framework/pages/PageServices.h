@@ -33,17 +33,16 @@ public:
     virtual void SetChildPos(int pageId) = 0;
 };
 
-// What the page manager needs of the layers wired at start-up: the live record's diamonds,
-// localised texts, the page templates of the configuration and the shop-entry report. Until a
-// layer sets its part the defaults answer: no diamonds, the term itself, the shipped templates.
+// What the page manager needs of the layers wired at start-up: the live record's diamonds and
+// the shop-entry report. Until a layer sets its part the defaults answer: no diamonds, no report.
+// Templates left empty come from UIConfig (or the shipped paths when it is not loaded).
 struct PageServices
 {
     std::function<std::int64_t()> getDiamonds;
     std::function<void(std::int64_t)> setDiamonds;
-    std::function<std::string(std::string_view term)> getText;
     std::function<void(std::string_view entry)> onShopEnter;
-    std::string commonPopTemplate = "Templates/UI/CommonPop";
-    std::string shopPageTemplate = "Templates/UI/ShopPage";
+    std::string commonPopTemplate;
+    std::string shopPageTemplate;
     std::string popUpBgTemplate = "UI/PopUpBg";
 };
 

@@ -10,8 +10,11 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "config/assets/LocTerms.h"
+#include "config/assets/UIConfig.h"
 
 namespace Corvane
 {
@@ -19,8 +22,6 @@ namespace Corvane
 namespace
 {
 
-constexpr std::string_view kNoDiamondsTerm = "Common_Tips_NoDiamonds";
-constexpr std::string_view kConfirmTerm = "Common_Button_Confirm";
 constexpr std::string_view kNoDiamondsTitleSprite = "haoping_th_1";
 constexpr int kShopDiamondTab = 8;
 
@@ -60,10 +61,20 @@ void ApplyInputBlock()
         group->blocksRaycasts = S().inputBlocks == 0;
 }
 
-std::string Text(std::string_view term)
+std::string CommonPopTemplate()
 {
-    auto& services = ServicesStorage();
-    return services.getText ? services.getText(term) : std::string(term);
+    if (!ServicesStorage().commonPopTemplate.empty())
+        return ServicesStorage().commonPopTemplate;
+    auto* config = Lumora::UIConfig::Instance();
+    return config != nullptr && !config->CommonPop.empty() ? config->CommonPop : "Templates/UI/CommonPop";
+}
+
+std::string ShopPageTemplate()
+{
+    if (!ServicesStorage().shopPageTemplate.empty())
+        return ServicesStorage().shopPageTemplate;
+    auto* config = Lumora::UIConfig::Instance();
+    return config != nullptr && !config->ShopPage.empty() ? config->ShopPage : "Templates/UI/ShopPage";
 }
 
 std::int64_t Diamonds()
@@ -278,22 +289,22 @@ int UIManager::InputBlockCount() { return S().inputBlocks; }
 void UIManager::CommonPop(const std::string& desc, const std::string& strBtnOk, const std::string& strBtnCancel,
                           IMessageBox::ResultAction resultAction, const std::string& title, const std::string& titleSprite)
 {
-    if (auto* box = Open<IMessageBox>(ServicesStorage().commonPopTemplate))
+    if (auto* box = Open<IMessageBox>(CommonPopTemplate()))
         box->OnCommonPop(desc, strBtnOk, strBtnCancel, std::move(resultAction), title, titleSprite);
 }
 
 void UIManager::CommonPopSingle(const std::string& desc, IMessageBox::ResultAction resultAction, const std::string& title,
                                 const std::string& titleSprite)
 {
-    if (auto* box = Open<IMessageBox>(ServicesStorage().commonPopTemplate))
-        box->OnCommonPopSingle(desc, Text(kConfirmTerm), "", std::move(resultAction), title, titleSprite);
+    if (auto* box = Open<IMessageBox>(CommonPopTemplate()))
+        box->OnCommonPopSingle(desc, Lumora::LocTerms::Common_Button_Confirm(), "", std::move(resultAction), title, titleSprite);
 }
 
 void UIManager::CommonPopIcon(const std::string& iconSprite, const std::string& desc, const std::string& strBtnOk,
                               const std::string& strBtnCancel, IMessageBox::ResultAction resultAction,
                               const std::string& title, const std::string& titleSprite)
 {
-    if (auto* box = Open<IMessageBox>(ServicesStorage().commonPopTemplate))
+    if (auto* box = Open<IMessageBox>(CommonPopTemplate()))
         box->OnCommonPopIcon(iconSprite, desc, strBtnOk, strBtnCancel, std::move(resultAction), title, titleSprite);
 }
 
@@ -302,11 +313,11 @@ bool UIManager::CheckDiamondEnough(std::int32_t cost)
     if (Diamonds() >= cost)
         return true;
     CommonPopSingle(
-        Text(kNoDiamondsTerm),
+        Lumora::LocTerms::Common_Tips_NoDiamonds(),
         [](bool ok) {
             if (!ok)
                 return;
-            if (auto* shop = Open<IShopPage>(ServicesStorage().shopPageTemplate, true))
+            if (auto* shop = Open<IShopPage>(ShopPageTemplate(), true))
                 shop->SetChildPos(kShopDiamondTab);
             if (ServicesStorage().onShopEnter)
                 ServicesStorage().onShopEnter("diamond_lack");
@@ -328,6 +339,33 @@ bool UIManager::ConfirmDiamondUse(std::int32_t cost, const std::function<void()>
     if (confirmCallback)
         confirmCallback();
     return true;
+}
+
+std::string UIManager::MessageBoxTemplate() { return CommonPopTemplate(); }
+
+void UIManager::ChangeYellowButtonTextColorInteractable(Engine::UI::Selectable& button, bool interactable)
+{
+    ChangeColouredButton(button, interactable, true);
+}
+
+void UIManager::ChangeGreenButtonTextColorInteractable(Engine::UI::Selectable& button, bool interactable)
+{
+    ChangeColouredButton(button, interactable, false);
+}
+
+void UIManager::ChangeColouredButton(Engine::UI::Selectable& button, bool interactable, bool yellow)
+{
+    auto* config = Lumora::UIConfig::Instance();
+    if (config == nullptr)
+    {
+        Engine::Log::Warning("UIManager: no UIConfig for the button looks");
+        return;
+    }
+    if (auto* image = button.GetComponent<Engine::UI::Image>())
+        image->SetSprite(interactable ? (yellow ? config->btnImageEnableYellow : config->btnImageEnableGreen)
+                                      : config->btnImageDisable);
+    ChangeButtonTextColorInteractable(button, interactable, yellow ? config->textShopEnableColor : config->textEnableColor,
+                                      config->textShopDisableColor);
 }
 
 void UIManager::ChangeButtonTextColorInteractable(Engine::UI::Selectable& button, bool interactable,

@@ -74,10 +74,16 @@ public:
     // Button looks.
     static void ChangeButtonTextColorInteractable(Engine::UI::Selectable& button, bool interactable,
                                                   const Engine::Color& enabledColor, const Engine::Color& disabledColor);
+    static void ChangeYellowButtonTextColorInteractable(Engine::UI::Selectable& button, bool interactable);
+    static void ChangeGreenButtonTextColorInteractable(Engine::UI::Selectable& button, bool interactable);
+    // The message box's template (UIConfig.CommonPop unless a test sets another).
+    static std::string MessageBoxTemplate();
 
     // Shared texts of amounts and countdowns.
     static std::string GetGoldStr(std::int64_t amount);
     static std::string GetDiamondStr(std::int64_t amount);
+    static std::string GetCNLangugeNum(std::int32_t number);
+    static std::string GetCNLangugeNum(std::string_view text);
     static std::string GetCDStringDay(Engine::TimeSpan span);
     static std::string GetCDStringRemoveZero(std::int32_t totalSeconds);
     static std::string GetCDStringMin(Engine::TimeSpan span);
@@ -88,6 +94,7 @@ public:
 private:
     static std::string PageName(std::string_view pageTemplate);
     static void RunOnPages(UIBasePage& page, bool hasChildPage, bool open);
+    static void ChangeColouredButton(Engine::UI::Selectable& button, bool interactable, bool yellow);
 };
 
 } // namespace Corvane

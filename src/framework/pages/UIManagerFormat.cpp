@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "framework/localization/LanguageManager.h"
+
 namespace Corvane
 {
 
@@ -84,6 +86,19 @@ std::string UIManager::GetDiamondStr(std::int64_t amount)
     if (amount < 1'000'000)
         return FormatN2(amount, 1'000) + "K";
     return FormatN2(amount, 1'000'000) + "M";
+}
+
+std::string UIManager::GetCNLangugeNum(std::int32_t number) { return GetCNLangugeNum(std::to_string(number)); }
+
+std::string UIManager::GetCNLangugeNum(std::string_view text)
+{
+    switch (LanguageManager::SelectedLanguage())
+    {
+    case DefaultLanguage::Chinese_Traditional:
+    case DefaultLanguage::Chinese_Simplified:
+    case DefaultLanguage::Japanese: return GetColorStrByStyle(text, "SizeNumInCN");
+    default: return std::string(text);
+    }
 }
 
 std::string UIManager::GetCDStringDay(Engine::TimeSpan span)
