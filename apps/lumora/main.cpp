@@ -3,12 +3,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
-#include "engine/render/CameraComponent.h"
-#include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
-#include "engine/scene/SceneManager.h"
-#include "world/camera/CameraComponents.h"
-#include "world/camera/CameraController.h"
+
+#include "GameStart.h"
 #ifdef LUMORA_WINDOW_BACK_END
 #include "engine/sdl/WindowPresenter.h"
 #endif
@@ -30,20 +26,7 @@ int main(int argc, char** argv)
 #ifdef LUMORA_WINDOW_BACK_END
     Engine::Sdl::WindowPresenter::Install();
 #endif
-    // Stand-in until the game's start-up sequence installs its own hook: the scene "Game" when
-    // the data holds one, seen through the world camera.
-    Engine::Application::SetStartHook([](Engine::Application&) {
-        Lumora::RegisterCameraComponents();
-        if (Engine::Resources::Exists("Scenes/Game"))
-            Engine::SceneManager::LoadScene("Game");
-        if (!Engine::CameraComponent::Main())
-        {
-            if (const Engine::Template* camera = Engine::Resources::LoadTemplate("Templates/World/WorldCamera"))
-                camera->Instantiate();
-        }
-        if (auto* controller = Lumora::CameraController::Instance())
-            controller->Init();
-    });
+    Lumora::InstallGameStart();
     Engine::Application application(std::move(*options));
     return application.Run();
 }

@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -29,6 +30,7 @@ Application::StartHook& Hook()
 Application* g_current = nullptr;
 // Set from a signal handler, so only a lock-free flag.
 std::atomic<bool> g_quit{false};
+std::atomic<int> g_exitCode{0};
 
 extern "C" void OnTerminationSignal(int)
 {
@@ -56,6 +58,15 @@ Application* Application::Current()
 
 void Application::Quit()
 {
+    g_quit.store(true);
+}
+
+void Application::Quit(int exitCode)
+{
+    int current = g_exitCode.load();
+    while (exitCode > current && !g_exitCode.compare_exchange_weak(current, exitCode))
+    {
+    }
     g_quit.store(true);
 }
 
@@ -118,6 +129,7 @@ bool Application::SetUp()
 int Application::Run()
 {
     g_quit.store(false);
+    g_exitCode.store(0);
     exitCode_ = 0;
     if (!SetUp())
         return 1;
@@ -140,7 +152,7 @@ int Application::Run()
     runtime_.reset();
     WallClock::SetSource(nullptr);
     g_current = nullptr;
-    return exitCode_;
+    return std::max(exitCode_, g_exitCode.load());
 }
 
 void Application::Loop()

@@ -37,6 +37,9 @@ public:
     int Run();
     // Ends the run after the current frame.
     static void Quit();
+    // Ends the run after the current frame; the process exits with the code (the highest asked
+    // for wins, so a failure is not masked by a later normal quit).
+    static void Quit(int exitCode);
 
     const LaunchOptions& Options() const { return options_; }
     Runtime& GetRuntime() { return *runtime_; }

@@ -77,6 +77,14 @@ const Flag Flags[] = {
          o.seconds = s;
          return true;
      }},
+    {"--hours", "N", "run N game hours, then end (printing one ledger line per game hour)",
+     [](LaunchOptions& o, std::string_view v, std::string& e) {
+         std::int64_t n = 0;
+         if (!ParseWhole(v, n) || n < 0)
+             return e = "--hours needs a whole number of game hours, 0 or more", false;
+         o.hours = n;
+         return true;
+     }},
     {"--seed", "N", "seed of the one random source (a repeatable run)",
      [](LaunchOptions& o, std::string_view v, std::string& e) {
          std::uint64_t n = 0;
@@ -102,6 +110,12 @@ const Flag Flags[] = {
          o.resources = std::string(v);
          return true;
      }},
+    {"--auto-build", "", "a simple built-in player builds and upgrades the cheapest affordable facility",
+     [](LaunchOptions& o, std::string_view, std::string&) { return o.autoBuild = true; }},
+    {"--skip-tutorial", "", "start past the tutorial's start phase",
+     [](LaunchOptions& o, std::string_view, std::string&) { return o.skipTutorial = true; }},
+    {"--skip-splash", "", "start without the splash's countdown",
+     [](LaunchOptions& o, std::string_view, std::string&) { return o.skipSplash = true; }},
     {"--debug", "", "debug mode (debug console, plain save copy)",
      [](LaunchOptions& o, std::string_view, std::string&) { return o.debug = true; }},
     {"--help", "", "show this text",

@@ -26,6 +26,11 @@ struct LaunchOptions
     std::string screenshot; // windowed: write the last frame as PNG here
     int windowWidth = 0;    // windowed: the window's size; 0 = the portrait default
     int windowHeight = 0;
+    // Read by the game's start-up: a run length in game hours, and the headless player's switches.
+    std::optional<std::int64_t> hours;
+    bool autoBuild = false;
+    bool skipTutorial = false;
+    bool skipSplash = false;
 };
 
 class CommandLine

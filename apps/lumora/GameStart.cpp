@@ -1,0 +1,58 @@
+#include "GameStart.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/render/CameraComponent.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UiComponents.h"
+#include "framework/BuildConfig.h"
+#include "framework/startup/CorvaneManager.h"
+#include "framework/startup/SplashCanvas.h"
+#include "framework/startup/StartupComponents.h"
+#include "world/camera/CameraComponents.h"
+#include "world/camera/CameraController.h"
+
+namespace Lumora
+{
+namespace
+{
+constexpr const char* SplashScene = "Splash";
+
+// The game scene is seen through the world camera; a scene without one gets the shipped rig.
+void EnsureWorldCamera(Engine::Scene& scene)
+{
+    if (scene.Name() == SplashScene)
+        return;
+    if (!Engine::CameraComponent::Main())
+    {
+        if (const Engine::Template* camera = Engine::Resources::LoadTemplate("Templates/World/WorldCamera"))
+            camera->Instantiate();
+    }
+    if (auto* controller = CameraController::Instance(); controller != nullptr && !controller->IsInitted())
+        controller->Init();
+}
+
+void StartGame(Engine::Application& application)
+{
+    const Engine::LaunchOptions& options = application.Options();
+    Engine::UI::RegisterComponents();
+    RegisterCameraComponents();
+    Corvane::RegisterStartupComponents();
+    if (options.debug)
+        Corvane::BuildConfig::RequestDebugFromCommandLine();
+    Corvane::SplashCanvas::SetSkipCountdown(options.skipSplash);
+    Engine::SceneManager::AddSceneLoaded(EnsureWorldCamera);
+
+    if (!Engine::SceneManager::LoadScene(SplashScene))
+        Corvane::CorvaneManager::StopStartup("SplashScene", "the first scene 'Splash' cannot be loaded");
+}
+} // namespace
+
+void InstallGameStart()
+{
+    Engine::Application::SetStartHook(StartGame);
+}
+
+} // namespace Lumora

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Lumora
+{
+
+// Installs the game's start into the engine's application: the components every scene may
+// attach, the options of the command line, then the splash scene, which takes it from there.
+void InstallGameStart();
+
+} // namespace Lumora
