@@ -20,6 +20,8 @@
 #include "framework/startup/StartupComponents.h"
 #include "config/assets/GameConfig.h"
 #include "config/assets/StoreConfig.h"
+#include "config/assets/UIConfig.h"
+#include "config/assets/AudioConfig.h"
 
 // A fresh runtime, a data folder holding only an empty game scene, and configuration assets
 // given as texts. Every framework step is a stand-in that records its name, so nothing heavier
@@ -40,7 +42,9 @@ protected:
         assets = {{"GooglePlay/BuildConfig", "{}"},
                   {"GooglePlay/AppConfig", R"({"Version": "2.0", "BundleVersionCode": 5})"},
                   {"GooglePlay/GameConfig", "{}"},
-                  {"GooglePlay/StoreConfig", "{}"}};
+                  {"GooglePlay/StoreConfig", "{}"},
+                  {"GooglePlay/UIConfig", "{}"},
+                  {"GooglePlay/AudioConfig", "{}"}};
         Corvane::ResourcesManager::SetTextSource([this](std::string_view path) -> std::optional<std::string> {
             auto found = assets.find(std::string(path));
             return found != assets.end() ? std::optional<std::string>(found->second) : std::nullopt;
@@ -69,6 +73,8 @@ protected:
         Corvane::AppConfig::UnloadForTests();
         Lumora::GameConfig::UnloadForTests();
         Lumora::StoreConfig::UnloadForTests();
+        Lumora::UIConfig::UnloadForTests();
+        Lumora::AudioConfig::UnloadForTests();
     }
 
     // The splash as the first scene creates it.

@@ -7,8 +7,10 @@
 
 #include <fmt/format.h>
 
+#include "config/assets/AudioConfig.h"
 #include "config/assets/GameConfig.h"
 #include "config/assets/StoreConfig.h"
+#include "config/assets/UIConfig.h"
 #include "config/lumora/TableManager.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
@@ -18,6 +20,10 @@
 #include "framework/ConfigAssetSingleton.h"
 #include "framework/TimeManager.h"
 #include "framework/localization/LanguageManager.h"
+#include "framework/services/AdsManager.h"
+#include "framework/services/AnalyticsManager.h"
+#include "framework/services/AnalyticsUtil.h"
+#include "framework/services/AppManager.h"
 #include "framework/startup/PerRunState.h"
 #include "framework/tween/TweenManager.h"
 
@@ -62,12 +68,11 @@ std::vector<CorvaneManager::Step> DefaultPreInit()
 
 std::vector<CorvaneManager::Step> DefaultPostInit()
 {
-    // The app, ad and analytics services put their Init here when they land.
     return {
-        {"AppManager.Init", NotYetBuilt},
-        {"AdsManager.Init", NotYetBuilt},
-        {"AnalyticsManager.Init", NotYetBuilt},
-        {"AnalyticsUtil.Init", NotYetBuilt},
+        {"AppManager.Init", [] { AppManager::Init(); }},
+        {"AdsManager.Init", [] { AdsManager::Init(); }},
+        {"AnalyticsManager.Init", [] { AnalyticsManager::Init(); }},
+        {"AnalyticsUtil.Init", [] { AnalyticsUtil::Init(); }},
     };
 }
 
@@ -140,7 +145,8 @@ bool CorvaneManager::CheckConfigAssets()
 {
     return RunStep("ConfigAssets", [] {
         const std::vector<std::string> problems =
-            FindConfigAssetProblems<BuildConfig, AppConfig, Lumora::GameConfig, Lumora::StoreConfig>();
+            FindConfigAssetProblems<BuildConfig, AppConfig, Lumora::GameConfig, Lumora::StoreConfig,
+                                    Lumora::UIConfig, Lumora::AudioConfig>();
         if (!problems.empty())
             throw std::runtime_error(fmt::format("{}", fmt::join(problems, "; ")));
     });
