@@ -61,15 +61,17 @@ std::vector<std::filesystem::path> DamagedCopies(const std::filesystem::path& di
     return found;
 }
 
-// Counts the atomic writes made while alive (each write opens one temporary file).
+// Counts the saves made while alive: each atomic write opens one temporary file, and a debug
+// run writes the plain copy too (another test of this run may have switched debug on).
 struct WriteCounter
 {
-    int writes = 0;
+    int opens = 0;
     Engine::ScopedFileFault hook{[this](Engine::FileStep step) {
         if (step == Engine::FileStep::Open)
-            ++writes;
+            ++opens;
         return false;
     }};
+    int Saves() const { return opens / (Corvane::BuildConfig::IsDebug() ? 2 : 1); }
 };
 
 RecordManager& StartedManager()
@@ -236,7 +238,7 @@ TEST(RecordManagerSave, TheThrottleDropsRequestsInsideFiveSecondsOfRealTime)
             now = at;
             manager.Save();
         }
-        EXPECT_EQ(counter.writes, c.expectedWrites) << "first request at " << c.requestTimes.front();
+        EXPECT_EQ(counter.Saves(), c.expectedWrites) << "first request at " << c.requestTimes.front();
     }
 }
 
@@ -252,7 +254,7 @@ TEST(RecordManagerSave, NothingIsWrittenWhileTheTutorialRuns)
     world.Runtime().Loop().NotifyApplicationPause(true);
     world.Runtime().Loop().NotifyApplicationPause(false);
     world.Runtime().Loop().NotifyApplicationQuit();
-    EXPECT_EQ(counter.writes, 0);
+    EXPECT_EQ(counter.Saves(), 0);
     EXPECT_FALSE(std::filesystem::exists(world.SavePath()));
 }
 
@@ -278,7 +280,7 @@ TEST(RecordManagerSave, PauseAndQuitWriteOnceUntilTheGameResumes)
             else
                 world.Runtime().Loop().NotifyApplicationPause(*step == 'p');
         }
-        EXPECT_EQ(counter.writes, c.expectedWrites) << c.steps;
+        EXPECT_EQ(counter.Saves(), c.expectedWrites) << c.steps;
     }
 }
 
