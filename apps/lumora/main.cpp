@@ -1,6 +1,3 @@
-#include <cstdio>
-#include <string>
-
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 
@@ -8,6 +5,9 @@
 #ifdef LUMORA_WINDOW_BACK_END
 #include "engine/sdl/WindowPresenter.h"
 #endif
+
+#include <cstdio>
+#include <string>
 
 int main(int argc, char** argv)
 {

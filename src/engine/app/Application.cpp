@@ -169,14 +169,16 @@ void Application::Loop()
         return;
     }
     auto manual = std::dynamic_pointer_cast<ManualClock>(WallClock::Source());
+    const DateTime clockStart = manual ? manual->Now() : DateTime();
     FrameLoop& loop = runtime_->Loop();
     const auto started = std::chrono::steady_clock::now();
     for (std::int64_t frame = 0; !frameLimit || frame < *frameLimit; ++frame)
     {
         if (g_quit.load())
             break;
+        // From the start each time: adding 1/60 s per frame would lose the rounding of each step.
         if (manual)
-            manual->Advance(HeadlessStep);
+            manual->Set(clockStart.AddSeconds(static_cast<double>(frame + 1) * HeadlessStep));
         loop.RunFrame(HeadlessStep);
         if (options_.realtime)
         {

@@ -1,11 +1,10 @@
 #include "engine/app/CommandLine.h"
 
+#include "engine/core/DateTime.h"
+
 #include <charconv>
 #include <cmath>
-
 #include <fmt/format.h>
-
-#include "engine/core/DateTime.h"
 
 namespace Engine
 {
@@ -21,8 +20,7 @@ struct Flag
     Apply apply;
 };
 
-template <typename T>
-bool ParseWhole(std::string_view text, T& out)
+template <typename T> bool ParseWhole(std::string_view text, T& out)
 {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
@@ -43,7 +41,8 @@ const Flag Flags[] = {
     {"--realtime", "", "headless at real speed instead of as fast as possible",
      [](LaunchOptions& o, std::string_view, std::string&) { return o.realtime = true; }},
     {"--frames", "N", "run N frames, then end",
-     [](LaunchOptions& o, std::string_view v, std::string& e) {
+     [](LaunchOptions& o, std::string_view v, std::string& e)
+     {
          std::int64_t n = 0;
          if (!ParseWhole(v, n) || n < 0)
              return e = "--frames needs a whole number of frames, 0 or more", false;
@@ -70,10 +69,10 @@ const Flag Flags[] = {
          return true;
      }},
     {"--seconds", "S", "run S seconds of play, then end",
-     [](LaunchOptions& o, std::string_view v, std::string& e) {
+     [](LaunchOptions& o, std::string_view v, std::string& e)
+     {
          double s = 0.0;
-         if (!ParseSeconds(v, s))
-             return e = "--seconds needs a number of seconds, 0 or more", false;
+         if (!ParseSeconds(v, s)) return e = "--seconds needs a number of seconds, 0 or more", false;
          o.seconds = s;
          return true;
      }},
@@ -86,27 +85,32 @@ const Flag Flags[] = {
          return true;
      }},
     {"--seed", "N", "seed of the one random source (a repeatable run)",
-     [](LaunchOptions& o, std::string_view v, std::string& e) {
+     [](LaunchOptions& o, std::string_view v, std::string& e)
+     {
          std::uint64_t n = 0;
-         if (!ParseWhole(v, n))
-             return e = "--seed needs a whole number, 0 or more", false;
+         if (!ParseWhole(v, n)) return e = "--seed needs a whole number, 0 or more", false;
          o.seed = n;
          return true;
      }},
     {"--clock-start", "T", "the wall clock's start, local date-time \"2026-12-26 09:00:00\"; default now",
-     [](LaunchOptions& o, std::string_view v, std::string& e) {
+     [](LaunchOptions& o, std::string_view v, std::string& e)
+     {
          if (!DateTime::Parse(v))
-             return e = fmt::format("--clock-start: '{}' is not a date-time like \"2026-12-26 09:00:00\"", v), false;
+             return e = fmt::format("--clock-start: '{}' is not a date-time like \"2026-12-26 09:00:00\"", v),
+                    false;
          o.clockStart = std::string(v);
          return true;
      }},
     {"--data-dir", "D", "the persistent data directory (save, preferences); also LUMORA_DATA_DIR",
-     [](LaunchOptions& o, std::string_view v, std::string&) {
+     [](LaunchOptions& o, std::string_view v, std::string&)
+     {
          o.dataDir = std::string(v);
          return true;
      }},
-    {"--resources", "D", "the game's data folder; also LUMORA_RESOURCES; default: data next to the executable",
-     [](LaunchOptions& o, std::string_view v, std::string&) {
+    {"--resources", "D",
+     "the game's data folder; also LUMORA_RESOURCES; default: data next to the executable",
+     [](LaunchOptions& o, std::string_view v, std::string&)
+     {
          o.resources = std::string(v);
          return true;
      }},
@@ -125,8 +129,7 @@ const Flag Flags[] = {
 const Flag* FindFlag(std::string_view name)
 {
     for (const Flag& flag : Flags)
-        if (flag.name == name)
-            return &flag;
+        if (flag.name == name) return &flag;
     return nullptr;
 }
 } // namespace
@@ -191,8 +194,7 @@ std::string CommandLine::Usage()
     for (const Flag& flag : Flags)
     {
         std::string left = std::string(flag.name);
-        if (!flag.value.empty())
-            left += " " + std::string(flag.value);
+        if (!flag.value.empty()) left += " " + std::string(flag.value);
         text += fmt::format("  {:<18} {}\n", left, flag.help);
     }
     return text;

@@ -18,9 +18,9 @@ struct LaunchOptions
     std::optional<std::int64_t> frames;
     std::optional<double> seconds;
     std::optional<std::uint64_t> seed;
-    std::string clockStart;   // local date-time text; empty = now
-    std::string dataDir;      // empty = $LUMORA_DATA_DIR, else the platform default
-    std::string resources;    // empty = $LUMORA_RESOURCES, else data next to the executable
+    std::string clockStart; // local date-time text; empty = now
+    std::string dataDir;    // empty = $LUMORA_DATA_DIR, else the platform default
+    std::string resources;  // empty = $LUMORA_RESOURCES, else data next to the executable
     bool debug = false;
     bool help = false;
     std::string screenshot; // windowed: write the last frame as PNG here

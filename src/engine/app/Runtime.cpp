@@ -46,8 +46,7 @@ Runtime* Runtime::Current()
 
 void Runtime::Shutdown()
 {
-    if (shutDown_)
-        return;
+    if (shutDown_) return;
     loop_->NotifyApplicationQuit();
     shutDown_ = true;
     SceneManager::UnloadAll();

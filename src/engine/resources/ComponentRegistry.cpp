@@ -1,9 +1,9 @@
 #include "engine/resources/ComponentRegistry.h"
 
+#include "engine/core/Log.h"
+
 #include <map>
 #include <unordered_map>
-
-#include "engine/core/Log.h"
 
 namespace Engine
 {
@@ -28,31 +28,27 @@ Registry& State()
 const FieldInfo* FieldList::Find(std::string_view name) const
 {
     for (const FieldInfo& field : fields_)
-        if (field.name == name)
-            return &field;
+        if (field.name == name) return &field;
     return nullptr;
 }
 
 void FieldList::Add(FieldInfo field)
 {
-    if (Find(field.name) != nullptr)
-        return;
+    if (Find(field.name) != nullptr) return;
     fields_.push_back(std::move(field));
 }
 
 const std::function<void(Component&)>* ComponentType::FindOperation(std::string_view name) const
 {
     for (const auto& [opName, call] : operations_)
-        if (opName == name)
-            return &call;
+        if (opName == name) return &call;
     return nullptr;
 }
 
 std::uint32_t ComponentType::OperationKey(std::string_view name) const
 {
     for (std::size_t i = 0; i < operations_.size(); ++i)
-        if (operations_[i].first == name)
-            return static_cast<std::uint32_t>(i + 1);
+        if (operations_[i].first == name) return static_cast<std::uint32_t>(i + 1);
     return 0;
 }
 
@@ -94,10 +90,8 @@ FieldList* ComponentRegistry::StructFields(std::type_index type, bool create)
 {
     Registry& registry = State();
     auto it = registry.structs.find(type);
-    if (it != registry.structs.end())
-        return it->second.get();
-    if (!create)
-        return nullptr;
+    if (it != registry.structs.end()) return it->second.get();
+    if (!create) return nullptr;
     return registry.structs.emplace(type, std::make_unique<FieldList>()).first->second.get();
 }
 
@@ -116,15 +110,22 @@ std::string JsonKind(const Json& value)
 {
     switch (value.type())
     {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return value.get<bool>() ? "true" : "false";
-    case Json::value_t::string: return "text \"" + value.get<std::string>() + "\"";
+    case Json::value_t::null:
+        return "null";
+    case Json::value_t::boolean:
+        return value.get<bool>() ? "true" : "false";
+    case Json::value_t::string:
+        return "text \"" + value.get<std::string>() + "\"";
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned:
-    case Json::value_t::number_float: return "number " + value.dump();
-    case Json::value_t::array: return "a list";
-    case Json::value_t::object: return "an object";
-    default: return "a value of another kind";
+    case Json::value_t::number_float:
+        return "number " + value.dump();
+    case Json::value_t::array:
+        return "a list";
+    case Json::value_t::object:
+        return "an object";
+    default:
+        return "a value of another kind";
     }
 }
 
@@ -141,11 +142,9 @@ SceneObject* ResolveReference(const Json& value, FieldContext& ctx)
         ctx.Fail("references can only be resolved while a template is instanced");
         return nullptr;
     }
-    if (path.empty() || path == ".")
-        return ctx.root;
+    if (path.empty() || path == ".") return ctx.root;
     SceneObject* target = ctx.root->FindChild(path);
-    if (target == nullptr)
-        ctx.Fail(fmt::format("no object at '{}' in the template", path));
+    if (target == nullptr) ctx.Fail(fmt::format("no object at '{}' in the template", path));
     return target;
 }
 } // namespace Detail

@@ -1,23 +1,22 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/SceneObject.h"
+
 #include <cmath>
 #include <cstdint>
+#include <fmt/format.h>
 #include <functional>
+#include <glm/glm.hpp>
 #include <limits>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
-
-#include <fmt/format.h>
-#include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
-
-#include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
-#include "engine/scene/SceneObject.h"
 
 namespace Engine
 {
@@ -62,7 +61,7 @@ private:
 // objects of the same template ({"ref": "Body/Door"}; "" or "." is the template's root) as
 // Handle<SceneObject>, SceneObject*, Handle<C> or C* for a component type C on that object.
 template <typename T, typename = void>
-struct FieldReader;  // defined below; the primary template reads registered nested structs
+struct FieldReader; // defined below; the primary template reads registered nested structs
 
 // ---- component types
 
@@ -80,8 +79,7 @@ public:
 
 private:
     friend class ComponentRegistry;
-    template <typename T>
-    friend class ComponentTypeBuilder;
+    template <typename T> friend class ComponentTypeBuilder;
 
     ComponentType(std::string name, std::type_index type) : name_(std::move(name)), type_(type) {}
 
@@ -92,36 +90,29 @@ private:
     std::vector<std::pair<std::string, std::function<void(Component&)>>> operations_;
 };
 
-template <typename T>
-class ComponentTypeBuilder
+template <typename T> class ComponentTypeBuilder
 {
 public:
     explicit ComponentTypeBuilder(ComponentType* type) : type_(type) {}
 
-    template <typename Owner, typename F>
-    ComponentTypeBuilder& Field(std::string name, F Owner::*member)
+    template <typename Owner, typename F> ComponentTypeBuilder& Field(std::string name, F Owner::*member)
     {
         static_assert(std::is_base_of_v<Owner, T>);
-        type_->fields_.Add({std::move(name), [member](void* target, const Json& value, FieldContext& ctx) {
-                                return FieldReader<F>::Read(value, static_cast<T*>(target)->*member, ctx);
-                            }});
+        type_->fields_.Add({std::move(name), [member](void* target, const Json& value, FieldContext& ctx)
+                            { return FieldReader<F>::Read(value, static_cast<T*>(target)->*member, ctx); }});
         return *this;
     }
     // A field with a setter of its own: bool(T&, const Json&, FieldContext&).
-    template <typename Setter>
-    ComponentTypeBuilder& FieldSetter(std::string name, Setter setter)
+    template <typename Setter> ComponentTypeBuilder& FieldSetter(std::string name, Setter setter)
     {
-        type_->fields_.Add({std::move(name), [setter](void* target, const Json& value, FieldContext& ctx) {
-                                return setter(*static_cast<T*>(target), value, ctx);
-                            }});
+        type_->fields_.Add({std::move(name), [setter](void* target, const Json& value, FieldContext& ctx)
+                            { return setter(*static_cast<T*>(target), value, ctx); }});
         return *this;
     }
-    template <typename Owner>
-    ComponentTypeBuilder& Operation(std::string name, void (Owner::*method)())
+    template <typename Owner> ComponentTypeBuilder& Operation(std::string name, void (Owner::*method)())
     {
         static_assert(std::is_base_of_v<Owner, T>);
-        if (type_->FindOperation(name) != nullptr)
-            return *this;
+        if (type_->FindOperation(name) != nullptr) return *this;
         type_->operations_.emplace_back(std::move(name),
                                         [method](Component& c) { (static_cast<T&>(c).*method)(); });
         return *this;
@@ -136,12 +127,10 @@ class StructTypeBuilder
 public:
     explicit StructTypeBuilder(FieldList* fields) : fields_(fields) {}
 
-    template <typename S, typename F>
-    StructTypeBuilder& Field(std::string name, F S::*member)
+    template <typename S, typename F> StructTypeBuilder& Field(std::string name, F S::*member)
     {
-        fields_->Add({std::move(name), [member](void* target, const Json& value, FieldContext& ctx) {
-                          return FieldReader<F>::Read(value, static_cast<S*>(target)->*member, ctx);
-                      }});
+        fields_->Add({std::move(name), [member](void* target, const Json& value, FieldContext& ctx)
+                      { return FieldReader<F>::Read(value, static_cast<S*>(target)->*member, ctx); }});
         return *this;
     }
 
@@ -158,16 +147,15 @@ public:
     // Registering the same type again under the same name answers the existing entry (fields and
     // operations already there are kept, new ones added); a name already used by another type is
     // an error (logged, and the builder then writes into a detached entry).
-    template <typename T>
-    static ComponentTypeBuilder<T> Register(std::string name)
+    template <typename T> static ComponentTypeBuilder<T> Register(std::string name)
     {
         static_assert(std::is_base_of_v<Component, T>);
         static_assert(std::is_default_constructible_v<T>, "templates create components without arguments");
-        ComponentType* type = Add(std::move(name), typeid(T), [] { return std::unique_ptr<Component>(new T()); });
+        ComponentType* type =
+            Add(std::move(name), typeid(T), [] { return std::unique_ptr<Component>(new T()); });
         return ComponentTypeBuilder<T>(type);
     }
-    template <typename S>
-    static StructTypeBuilder RegisterStruct()
+    template <typename S> static StructTypeBuilder RegisterStruct()
     {
         return StructTypeBuilder(StructFields(typeid(S), true));
     }
@@ -193,13 +181,11 @@ std::string JsonKind(const Json& value);
 SceneObject* ResolveReference(const Json& value, FieldContext& ctx);
 } // namespace Detail
 
-template <>
-struct FieldReader<bool>
+template <> struct FieldReader<bool>
 {
     static bool Read(const Json& v, bool& out, FieldContext& ctx)
     {
-        if (!v.is_boolean())
-            return ctx.Fail("expected true or false, found " + Detail::JsonKind(v));
+        if (!v.is_boolean()) return ctx.Fail("expected true or false, found " + Detail::JsonKind(v));
         out = v.get<bool>();
         return true;
     }
@@ -241,45 +227,38 @@ struct FieldReader<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
     }
 };
 
-template <typename T>
-struct FieldReader<T, std::enable_if_t<std::is_floating_point_v<T>>>
+template <typename T> struct FieldReader<T, std::enable_if_t<std::is_floating_point_v<T>>>
 {
     static bool Read(const Json& v, T& out, FieldContext& ctx)
     {
-        if (!v.is_number())
-            return ctx.Fail("expected a number, found " + Detail::JsonKind(v));
+        if (!v.is_number()) return ctx.Fail("expected a number, found " + Detail::JsonKind(v));
         out = v.get<T>();
         return true;
     }
 };
 
-template <typename T>
-struct FieldReader<T, std::enable_if_t<std::is_enum_v<T>>>
+template <typename T> struct FieldReader<T, std::enable_if_t<std::is_enum_v<T>>>
 {
     static bool Read(const Json& v, T& out, FieldContext& ctx)
     {
         std::underlying_type_t<T> raw{};
-        if (!FieldReader<std::underlying_type_t<T>>::Read(v, raw, ctx))
-            return false;
+        if (!FieldReader<std::underlying_type_t<T>>::Read(v, raw, ctx)) return false;
         out = static_cast<T>(raw);
         return true;
     }
 };
 
-template <>
-struct FieldReader<std::string>
+template <> struct FieldReader<std::string>
 {
     static bool Read(const Json& v, std::string& out, FieldContext& ctx)
     {
-        if (!v.is_string())
-            return ctx.Fail("expected a text, found " + Detail::JsonKind(v));
+        if (!v.is_string()) return ctx.Fail("expected a text, found " + Detail::JsonKind(v));
         out = v.get<std::string>();
         return true;
     }
 };
 
-template <glm::length_t N, typename T, glm::qualifier Q>
-struct FieldReader<glm::vec<N, T, Q>>
+template <glm::length_t N, typename T, glm::qualifier Q> struct FieldReader<glm::vec<N, T, Q>>
 {
     static bool Read(const Json& v, glm::vec<N, T, Q>& out, FieldContext& ctx)
     {
@@ -293,22 +272,20 @@ struct FieldReader<glm::vec<N, T, Q>>
             else if (v.is_object() && v.contains(names[i]))
                 element = &v[names[i]];
             else
-                return ctx.Fail(fmt::format("expected a vector of {} numbers, found {}", N, Detail::JsonKind(v)));
-            if (!FieldReader<T>::Read(*element, result[i], ctx))
-                return false;
+                return ctx.Fail(
+                    fmt::format("expected a vector of {} numbers, found {}", N, Detail::JsonKind(v)));
+            if (!FieldReader<T>::Read(*element, result[i], ctx)) return false;
         }
         out = result;
         return true;
     }
 };
 
-template <typename T>
-struct FieldReader<std::vector<T>>
+template <typename T> struct FieldReader<std::vector<T>>
 {
     static bool Read(const Json& v, std::vector<T>& out, FieldContext& ctx)
     {
-        if (!v.is_array())
-            return ctx.Fail("expected a list, found " + Detail::JsonKind(v));
+        if (!v.is_array()) return ctx.Fail("expected a list, found " + Detail::JsonKind(v));
         std::vector<T> result(v.size());
         for (std::size_t i = 0; i < v.size(); ++i)
             if (!FieldReader<T>::Read(v[i], result[i], ctx))
@@ -318,21 +295,18 @@ struct FieldReader<std::vector<T>>
     }
 };
 
-template <typename T>
-struct FieldReader<Handle<T>>
+template <typename T> struct FieldReader<Handle<T>>
 {
     static bool Read(const Json& v, Handle<T>& out, FieldContext& ctx)
     {
         T* target = nullptr;
-        if (!FieldReader<T*>::Read(v, target, ctx))
-            return false;
+        if (!FieldReader<T*>::Read(v, target, ctx)) return false;
         out = Handle<T>(target);
         return true;
     }
 };
 
-template <typename T>
-struct FieldReader<T*, std::enable_if_t<std::is_base_of_v<Object, T>>>
+template <typename T> struct FieldReader<T*, std::enable_if_t<std::is_base_of_v<Object, T>>>
 {
     static bool Read(const Json& v, T*& out, FieldContext& ctx)
     {
@@ -342,37 +316,33 @@ struct FieldReader<T*, std::enable_if_t<std::is_base_of_v<Object, T>>>
             return true;
         }
         SceneObject* object = Detail::ResolveReference(v, ctx);
-        if (object == nullptr)
-            return false;
+        if (object == nullptr) return false;
         if constexpr (std::is_same_v<T, SceneObject>)
             out = object;
         else
         {
             out = object->GetComponent<T>();
             if (out == nullptr)
-                return ctx.Fail(fmt::format("object '{}' has no component of the referenced kind", object->Name()));
+                return ctx.Fail(
+                    fmt::format("object '{}' has no component of the referenced kind", object->Name()));
         }
         return true;
     }
 };
 
 // Nested structs: any class type not handled above, registered with RegisterStruct.
-template <typename T, typename>
-struct FieldReader
+template <typename T, typename> struct FieldReader
 {
     static_assert(std::is_class_v<T>, "this kind of field cannot be read from a template");
     static bool Read(const Json& v, T& out, FieldContext& ctx)
     {
         FieldList* fields = ComponentRegistry::StructFields(typeid(T));
-        if (fields == nullptr)
-            return ctx.Fail("this field's kind of struct is not registered");
-        if (!v.is_object())
-            return ctx.Fail("expected an object, found " + Detail::JsonKind(v));
+        if (fields == nullptr) return ctx.Fail("this field's kind of struct is not registered");
+        if (!v.is_object()) return ctx.Fail("expected an object, found " + Detail::JsonKind(v));
         for (auto it = v.begin(); it != v.end(); ++it)
         {
             const FieldInfo* field = fields->Find(it.key());
-            if (field == nullptr)
-                return ctx.Fail(fmt::format("unknown field '{}'", it.key()));
+            if (field == nullptr) return ctx.Fail(fmt::format("unknown field '{}'", it.key()));
             if (!field->set(&out, it.value(), ctx))
                 return ctx.Fail(fmt::format("{}: {}", it.key(), ctx.error));
         }

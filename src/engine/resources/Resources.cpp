@@ -1,14 +1,14 @@
 #include "engine/resources/Resources.h"
 
+#include "engine/core/Log.h"
+#include "engine/resources/Template.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <system_error>
-
-#include "engine/core/Log.h"
-#include "engine/resources/Template.h"
 
 namespace Engine
 {
@@ -51,8 +51,7 @@ bool CheckPath(std::string_view path, std::string_view what)
                 break;
             }
     }
-    if (problem.empty())
-        return true;
+    if (problem.empty()) return true;
     Log::Error("Resources: cannot load {} '{}': {}", what, path, problem);
     return false;
 }
@@ -70,8 +69,7 @@ std::optional<fs::path> FindText(std::string_view path)
     {
         fs::path candidate = base;
         candidate += extension;
-        if (IsFile(candidate))
-            return candidate;
+        if (IsFile(candidate)) return candidate;
     }
     return std::nullopt;
 }
@@ -79,20 +77,17 @@ std::optional<fs::path> FindText(std::string_view path)
 std::optional<std::string> ReadFile(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
+    if (!in) return std::nullopt;
     std::ostringstream content;
     content << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
+    if (in.bad()) return std::nullopt;
     return content.str();
 }
 
 const std::string* LoadTextFile(std::string_view key, const fs::path& file)
 {
     Cache& cache = State();
-    if (auto it = cache.texts.find(key); it != cache.texts.end())
-        return &it->second;
+    if (auto it = cache.texts.find(key); it != cache.texts.end()) return &it->second;
     std::optional<std::string> text = ReadFile(file);
     if (!text)
     {
@@ -123,20 +118,16 @@ const std::filesystem::path& Resources::Root()
 
 std::filesystem::path Resources::ResolveRoot(const std::filesystem::path& requested)
 {
-    if (!requested.empty())
-        return requested;
-    if (const char* env = std::getenv("LUMORA_RESOURCES"); env != nullptr && *env != '\0')
-        return env;
+    if (!requested.empty()) return requested;
+    if (const char* env = std::getenv("LUMORA_RESOURCES"); env != nullptr && *env != '\0') return env;
     return ExecutableFolder() / "data";
 }
 
 const std::string* Resources::LoadText(std::string_view path)
 {
-    if (!CheckPath(path, "text resource"))
-        return nullptr;
+    if (!CheckPath(path, "text resource")) return nullptr;
     Cache& cache = State();
-    if (auto it = cache.texts.find(path); it != cache.texts.end())
-        return &it->second;
+    if (auto it = cache.texts.find(path); it != cache.texts.end()) return &it->second;
     std::optional<fs::path> file = FindText(path);
     if (!file)
     {
@@ -150,11 +141,9 @@ const std::string* Resources::LoadText(std::string_view path)
 const nlohmann::ordered_json* Resources::LoadJson(std::string_view path)
 {
     Cache& cache = State();
-    if (auto it = cache.documents.find(path); it != cache.documents.end())
-        return &it->second;
+    if (auto it = cache.documents.find(path); it != cache.documents.end()) return &it->second;
     const std::string* text = LoadText(path);
-    if (text == nullptr)
-        return nullptr;
+    if (text == nullptr) return nullptr;
     try
     {
         Json document = Json::parse(*text);
@@ -170,39 +159,33 @@ const nlohmann::ordered_json* Resources::LoadJson(std::string_view path)
 const Template* Resources::LoadTemplate(std::string_view path)
 {
     Cache& cache = State();
-    if (auto it = cache.templates.find(path); it != cache.templates.end())
-        return it->second.get();
+    if (auto it = cache.templates.find(path); it != cache.templates.end()) return it->second.get();
     const Json* document = LoadJson(path);
-    if (document == nullptr)
-        return nullptr;
+    if (document == nullptr) return nullptr;
     // A template that does not fit the registry is not kept: types registered later may fix it.
     std::unique_ptr<Template> parsed = Template::FromJson(std::string(path), *document);
-    if (parsed == nullptr)
-        return nullptr;
+    if (parsed == nullptr) return nullptr;
     return cache.templates.emplace(std::string(path), std::move(parsed)).first->second.get();
 }
 
 std::optional<std::filesystem::path> Resources::FindAsset(std::string_view address)
 {
-    if (!CheckPath(address, "asset"))
-        return std::nullopt;
+    if (!CheckPath(address, "asset")) return std::nullopt;
     Cache& cache = State();
     const fs::path exact = cache.root / std::string(address);
-    if (IsFile(exact))
-        return exact;
+    if (IsFile(exact)) return exact;
     if (!exact.has_extension())
     {
-        if (std::optional<fs::path> text = FindText(address))
-            return text;
+        if (std::optional<fs::path> text = FindText(address)) return text;
         // Any other kind of file with that name (clips, images, fonts): the first in name order.
         std::error_code error;
         std::optional<fs::path> best;
-        for (fs::directory_iterator it(exact.parent_path(), error), end; !error && it != end; it.increment(error))
+        for (fs::directory_iterator it(exact.parent_path(), error), end; !error && it != end;
+             it.increment(error))
             if (it->is_regular_file(error) && it->path().stem() == exact.filename() &&
                 (!best || it->path() < *best))
                 best = it->path();
-        if (best)
-            return best;
+        if (best) return best;
     }
     Log::Warning("Resources: no asset at address '{}' under {}", address, cache.root.string());
     return std::nullopt;
@@ -211,22 +194,18 @@ std::optional<std::filesystem::path> Resources::FindAsset(std::string_view addre
 const std::string* Resources::LoadAssetText(std::string_view address)
 {
     Cache& cache = State();
-    if (auto it = cache.texts.find(address); it != cache.texts.end())
-        return &it->second;
+    if (auto it = cache.texts.find(address); it != cache.texts.end()) return &it->second;
     std::optional<fs::path> file = FindAsset(address);
-    if (!file)
-        return nullptr;
+    if (!file) return nullptr;
     return LoadTextFile(address, *file);
 }
 
 bool Resources::Exists(std::string_view path)
 {
     Cache& cache = State();
-    if (path.empty() || cache.texts.find(path) != cache.texts.end())
-        return !path.empty();
+    if (path.empty() || cache.texts.find(path) != cache.texts.end()) return !path.empty();
     for (const auto& part : fs::path(std::string(path)))
-        if (part == "..")
-            return false;
+        if (part == "..") return false;
     return path.front() != '/' && FindText(path).has_value();
 }
 

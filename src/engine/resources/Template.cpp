@@ -14,8 +14,7 @@ namespace
 bool IsOneOf(std::string_view key, std::initializer_list<std::string_view> keys)
 {
     for (std::string_view each : keys)
-        if (key == each)
-            return true;
+        if (key == each) return true;
     return false;
 }
 
@@ -33,25 +32,24 @@ std::unique_ptr<Template> Template::FromJson(std::string path, const nlohmann::o
     result->document_ = document;
     if (result->document_.is_object() && !result->document_.contains("name"))
         result->root_.name = DefaultName(result->path_);
-    if (!ReadNode(result->document_, "", result->root_, result->path_))
-        return nullptr;
+    if (!ReadNode(result->document_, "", result->root_, result->path_)) return nullptr;
     return result;
 }
 
 bool Template::ReadNode(const nlohmann::ordered_json& json, const std::string& parentPath, Node& node,
                         const std::string& templatePath)
 {
-    auto fail = [&](const std::string& objectPath, const std::string& problem) {
+    auto fail = [&](const std::string& objectPath, const std::string& problem)
+    {
         Log::Error("Template '{}': object '{}': {}", templatePath, objectPath, problem);
         return false;
     };
-    const std::string where = parentPath.empty() ? (node.name.empty() ? "(root)" : node.name) : parentPath + "/?";
-    if (!json.is_object())
-        return fail(where, "expected an object, found " + Detail::JsonKind(json));
+    const std::string where =
+        parentPath.empty() ? (node.name.empty() ? "(root)" : node.name) : parentPath + "/?";
+    if (!json.is_object()) return fail(where, "expected an object, found " + Detail::JsonKind(json));
     if (json.contains("name"))
     {
-        if (!json["name"].is_string())
-            return fail(where, "\"name\" must be a text");
+        if (!json["name"].is_string()) return fail(where, "\"name\" must be a text");
         node.name = json["name"].get<std::string>();
     }
     node.objectPath = parentPath.empty() ? node.name : parentPath + "/" + node.name;
@@ -69,21 +67,18 @@ bool Template::ReadNode(const nlohmann::ordered_json& json, const std::string& p
             index = Layers::NameToLayer(layer.get<std::string>());
         else if (layer.is_number_integer() && layer.get<int>() >= 0 && layer.get<int>() < Layers::Count)
             index = layer.get<int>();
-        if (!index)
-            return fail(at, "unknown layer " + Detail::JsonKind(layer));
+        if (!index) return fail(at, "unknown layer " + Detail::JsonKind(layer));
         node.layer = *index;
     }
     if (json.contains("active"))
     {
-        if (!json["active"].is_boolean())
-            return fail(at, "\"active\" must be true or false");
+        if (!json["active"].is_boolean()) return fail(at, "\"active\" must be true or false");
         node.active = json["active"].get<bool>();
     }
     if (json.contains("transform"))
     {
         const auto& transform = json["transform"];
-        if (!transform.is_object())
-            return fail(at, "\"transform\" must be an object");
+        if (!transform.is_object()) return fail(at, "\"transform\" must be an object");
         FieldContext ctx;
         glm::vec3 euler(0.0f);
         for (auto it = transform.begin(); it != transform.end(); ++it)
@@ -97,16 +92,14 @@ bool Template::ReadNode(const nlohmann::ordered_json& json, const std::string& p
                 ok = FieldReader<glm::vec3>::Read(it.value(), node.local.scale, ctx);
             else
                 return fail(at, "unknown transform member '" + it.key() + "'");
-            if (!ok)
-                return fail(at, "transform " + it.key() + ": " + ctx.error);
+            if (!ok) return fail(at, "transform " + it.key() + ": " + ctx.error);
         }
         node.local.rotation = Euler::ToQuat(euler);
     }
     if (json.contains("components"))
     {
         const auto& components = json["components"];
-        if (!components.is_array())
-            return fail(at, "\"components\" must be a list");
+        if (!components.is_array()) return fail(at, "\"components\" must be a list");
         for (const auto& entry : components)
         {
             if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
@@ -114,16 +107,15 @@ bool Template::ReadNode(const nlohmann::ordered_json& json, const std::string& p
             const std::string typeName = entry["type"].get<std::string>();
             ComponentSpec spec;
             spec.type = ComponentRegistry::Find(typeName);
-            if (spec.type == nullptr)
-                return fail(at, "unknown component type '" + typeName + "'");
+            if (spec.type == nullptr) return fail(at, "unknown component type '" + typeName + "'");
             for (auto it = entry.begin(); it != entry.end(); ++it)
             {
-                if (it.key() == "type")
-                    continue;
+                if (it.key() == "type") continue;
                 if (it.key() == "enabled")
                 {
                     if (!it.value().is_boolean())
-                        return fail(at, "component type '" + typeName + "': \"enabled\" must be true or false");
+                        return fail(at,
+                                    "component type '" + typeName + "': \"enabled\" must be true or false");
                     spec.enabled = it.value().get<bool>();
                     continue;
                 }
@@ -138,12 +130,10 @@ bool Template::ReadNode(const nlohmann::ordered_json& json, const std::string& p
     if (json.contains("children"))
     {
         const auto& children = json["children"];
-        if (!children.is_array())
-            return fail(at, "\"children\" must be a list");
+        if (!children.is_array()) return fail(at, "\"children\" must be a list");
         node.children.resize(children.size());
         for (std::size_t i = 0; i < children.size(); ++i)
-            if (!ReadNode(children[i], at, node.children[i], templatePath))
-                return false;
+            if (!ReadNode(children[i], at, node.children[i], templatePath)) return false;
     }
     return true;
 }
@@ -152,8 +142,7 @@ SceneObject* Template::Instantiate(SceneObject* parent) const
 {
     Scene* scene = parent != nullptr ? nullptr : &SceneManager::ActiveScene();
     SceneObject* root = TemplateInstancer::Build(*this, parent, scene);
-    if (root != nullptr)
-        TemplateInstancer::Finish(root);
+    if (root != nullptr) TemplateInstancer::Finish(root);
     return root;
 }
 
@@ -186,7 +175,8 @@ SceneObject* TemplateInstancer::CreateTree(const Node& node, SceneObject* parent
     return object;
 }
 
-bool TemplateInstancer::SetFields(const Node& node, SceneObject& object, SceneObject& root, const std::string& path)
+bool TemplateInstancer::SetFields(const Node& node, SceneObject& object, SceneObject& root,
+                                  const std::string& path)
 {
     for (std::size_t i = 0; i < node.components.size(); ++i)
     {
@@ -205,8 +195,7 @@ bool TemplateInstancer::SetFields(const Node& node, SceneObject& object, SceneOb
         }
     }
     for (std::size_t i = 0; i < node.children.size(); ++i)
-        if (!SetFields(node.children[i], *object.children_[i], root, path))
-            return false;
+        if (!SetFields(node.children[i], *object.children_[i], root, path)) return false;
     return true;
 }
 

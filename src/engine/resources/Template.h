@@ -1,14 +1,13 @@
 #pragma once
 
+#include "engine/scene/Transform.h"
+
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "engine/scene/Transform.h"
 
 namespace Engine
 {

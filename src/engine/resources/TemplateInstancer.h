@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/resources/Template.h"
+
+#include <string>
 
 namespace Engine
 {

@@ -1,12 +1,17 @@
 #include "engine/scene/Component.h"
 
-#include <typeinfo>
-
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneObject.h"
+
+#include <cstdlib>
+#include <cxxabi.h>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <typeinfo>
 
 namespace Engine
 {
@@ -16,6 +21,20 @@ FrameLoop* CurrentLoop()
 {
     Runtime* runtime = Runtime::Current();
     return runtime != nullptr ? &runtime->Loop() : nullptr;
+}
+// Readable names for types outside the registry, made once per type.
+std::string_view ReadableName(const std::type_info& type)
+{
+    static std::map<std::type_index, std::string> names;
+    auto [it, added] = names.try_emplace(std::type_index(type));
+    if (added)
+    {
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> plain(
+            abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+        it->second = status == 0 && plain != nullptr ? plain.get() : type.name();
+    }
+    return it->second;
 }
 } // namespace
 
@@ -44,11 +63,9 @@ bool Component::IsActiveAndEnabled() const
 
 void Component::SetEnabled(bool enabled)
 {
-    if (enabled_ == enabled)
-        return;
+    if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (!IsAlive() || owner_ == nullptr)
-        return;
+    if (!IsAlive() || owner_ == nullptr) return;
     if (enabled)
         Lifecycle::Enable(*this);
     else
@@ -62,7 +79,7 @@ std::string_view Component::TypeName() const
         type_ = ComponentRegistry::Find(std::type_index(typeid(*this)));
         typeLooked_ = true;
     }
-    return type_ != nullptr ? std::string_view(type_->Name()) : std::string_view(typeid(*this).name());
+    return type_ != nullptr ? std::string_view(type_->Name()) : ReadableName(typeid(*this));
 }
 
 RoutineId Component::StartRoutine(Routine routine)
@@ -79,29 +96,28 @@ RoutineId Component::StartRoutine(Routine routine)
 
 void Component::StopRoutine(RoutineId id)
 {
-    if (FrameLoop* loop = CurrentLoop())
-        loop->StopRoutine(this, id);
+    if (FrameLoop* loop = CurrentLoop()) loop->StopRoutine(this, id);
 }
 
 void Component::StopAllRoutines()
 {
-    if (FrameLoop* loop = CurrentLoop())
-        loop->StopAllRoutines(this);
+    if (FrameLoop* loop = CurrentLoop()) loop->StopAllRoutines(this);
 }
 
 void Component::Invoke(std::string_view operation, float delaySeconds)
 {
     FrameLoop* loop = CurrentLoop();
     TypeName();
-    const std::function<void(Component&)>* call = type_ != nullptr ? type_->FindOperation(operation) : nullptr;
+    const std::function<void(Component&)>* call =
+        type_ != nullptr ? type_->FindOperation(operation) : nullptr;
     if (call == nullptr)
     {
         Log::Error("Invoke: {} has no operation '{}'", TypeName(), operation);
         return;
     }
-    if (loop == nullptr || !IsAlive())
-        return;
-    loop->Invoke(this, [this, call] { (*call)(*this); }, type_->OperationKey(operation), delaySeconds);
+    if (loop == nullptr || !IsAlive()) return;
+    loop->Invoke(
+        this, [this, call] { (*call)(*this); }, type_->OperationKey(operation), delaySeconds);
 }
 
 void Component::CancelInvoke(std::string_view operation)
@@ -115,16 +131,14 @@ void Component::CancelInvoke(std::string_view operation)
 
 void Component::CancelInvoke()
 {
-    if (FrameLoop* loop = CurrentLoop())
-        loop->CancelInvoke(this, 0, true);
+    if (FrameLoop* loop = CurrentLoop()) loop->CancelInvoke(this, 0, true);
 }
 
 bool Component::IsInvoking(std::string_view operation) const
 {
     TypeName();
     FrameLoop* loop = CurrentLoop();
-    if (loop == nullptr || type_ == nullptr)
-        return false;
+    if (loop == nullptr || type_ == nullptr) return false;
     std::uint32_t key = type_->OperationKey(operation);
     return key != 0 && loop->IsInvoking(this, key);
 }
@@ -133,35 +147,29 @@ bool Component::IsInvoking(std::string_view operation) const
 
 void Lifecycle::ObjectActivated(Component& c)
 {
-    if (!c.IsAlive())
-        return;
+    if (!c.IsAlive()) return;
     if (!c.awoken_)
     {
         c.awoken_ = true;
         CallAwake(c);
     }
-    if (c.enabled_ && c.owner_->ActiveInHierarchy() && !c.enableSent_ && c.IsAlive())
-        Enable(c);
+    if (c.enabled_ && c.owner_->ActiveInHierarchy() && !c.enableSent_ && c.IsAlive()) Enable(c);
 }
 
 void Lifecycle::ObjectDeactivated(Component& c)
 {
-    if (c.enableSent_)
-        Disable(c);
+    if (c.enableSent_) Disable(c);
     c.StopAllRoutines();
 }
 
 void Lifecycle::Enable(Component& c)
 {
-    if (c.enableSent_ || !c.enabled_ || !c.awoken_ || !c.owner_->ActiveInHierarchy())
-        return;
+    if (c.enableSent_ || !c.enabled_ || !c.awoken_ || !c.owner_->ActiveInHierarchy()) return;
     c.enableSent_ = true;
     Call(c, "OnEnable", [&] { c.OnEnable(); });
-    if (!c.enableSent_ || !c.IsAlive())
-        return;
+    if (!c.enableSent_ || !c.IsAlive()) return;
     FrameLoop* loop = CurrentLoop();
-    if (loop == nullptr)
-        return;
+    if (loop == nullptr) return;
     if (!c.started_)
     {
         if (!c.startQueued_)
@@ -176,24 +184,20 @@ void Lifecycle::Enable(Component& c)
 
 void Lifecycle::Disable(Component& c)
 {
-    if (!c.enableSent_)
-        return;
+    if (!c.enableSent_) return;
     c.enableSent_ = false;
-    if (FrameLoop* loop = CurrentLoop())
-        loop->LeavePhases(&c);
+    if (FrameLoop* loop = CurrentLoop()) loop->LeavePhases(&c);
     Call(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
 void Lifecycle::RunStart(Component& c)
 {
     c.startQueued_ = false;
-    if (c.started_ || !c.enableSent_ || !c.IsAlive())
-        return;
+    if (c.started_ || !c.enableSent_ || !c.IsAlive()) return;
     c.started_ = true;
     Call(c, "Start", [&] { c.Start(); });
     if (c.enableSent_ && c.IsAlive())
-        if (FrameLoop* loop = CurrentLoop())
-            loop->JoinPhases(&c);
+        if (FrameLoop* loop = CurrentLoop()) loop->JoinPhases(&c);
 }
 
 void Lifecycle::Teardown(Component& c)
@@ -201,12 +205,10 @@ void Lifecycle::Teardown(Component& c)
     if (c.enableSent_)
     {
         c.enableSent_ = false;
-        if (FrameLoop* loop = CurrentLoop())
-            loop->LeavePhases(&c);
+        if (FrameLoop* loop = CurrentLoop()) loop->LeavePhases(&c);
         Call(c, "OnDisable", [&] { c.OnDisable(); });
     }
-    if (c.awoken_)
-        Call(c, "OnDestroy", [&] { c.OnDestroy(); });
+    if (c.awoken_) Call(c, "OnDestroy", [&] { c.OnDestroy(); });
     if (FrameLoop* loop = CurrentLoop())
     {
         loop->StopAllRoutines(&c);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/scene/Object.h"
+#include "engine/schedule/Routine.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
-
-#include "engine/scene/Object.h"
-#include "engine/schedule/Routine.h"
 
 namespace Engine
 {
@@ -40,8 +40,7 @@ public:
     // The registered type name, or the compiler's name for unregistered types.
     std::string_view TypeName() const;
 
-    template <typename T>
-    T* GetComponent() const;
+    template <typename T> T* GetComponent() const;
 
     // ---- routines: the first step runs at once, inside StartRoutine. They end with the
     // component's destruction or its object's deactivation (not when only the component is

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <type_traits>
-
 #include "engine/scene/Object.h"
+
+#include <type_traits>
 
 namespace Engine
 {
@@ -10,8 +10,7 @@ namespace Engine
 // A weak reference to a scene object or component. It answers nullptr once its target has been
 // destroyed (from the moment Destroy is called, not only at the end of the frame), so a gone
 // target is detected instead of dereferenced.
-template <typename T>
-class Handle
+template <typename T> class Handle
 {
     static_assert(std::is_base_of_v<Object, T>, "Handle<T> needs a scene object or component type");
 

@@ -1,9 +1,9 @@
 #include "engine/scene/Layers.h"
 
+#include "engine/core/Log.h"
+
 #include <array>
 #include <mutex>
-
-#include "engine/core/Log.h"
 
 namespace Engine
 {
@@ -51,15 +51,13 @@ std::optional<int> Layers::NameToLayer(std::string_view name)
     LayerNames& state = Names();
     std::lock_guard lock(state.mutex);
     for (int i = 0; i < Count; ++i)
-        if (!name.empty() && state.names[static_cast<std::size_t>(i)] == name)
-            return i;
+        if (!name.empty() && state.names[static_cast<std::size_t>(i)] == name) return i;
     return std::nullopt;
 }
 
 std::string Layers::LayerToName(int index)
 {
-    if (index < 0 || index >= Count)
-        return {};
+    if (index < 0 || index >= Count) return {};
     LayerNames& state = Names();
     std::lock_guard lock(state.mutex);
     return state.names[static_cast<std::size_t>(index)];

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/Log.h"
+#include "engine/scene/Component.h"
+
 #include <exception>
 #include <string_view>
 #include <utility>
-
-#include "engine/core/Log.h"
-#include "engine/scene/Component.h"
 
 namespace Engine
 {
@@ -27,26 +27,37 @@ public:
     // End-of-frame destruction of one component: OnDisable, OnDestroy, routines and delayed calls.
     static void Teardown(Component& component);
 
-    static void CallAwake(Component& c) { Call(c, "Awake", [&] { c.Awake(); }); }
+    static void CallAwake(Component& c)
+    {
+        Call(c, "Awake", [&] { c.Awake(); });
+    }
     static void CallPhase(Component& c, int phase)
     {
         switch (phase)
         {
-        case Component::FixedPhase: Call(c, "FixedUpdate", [&] { c.FixedUpdate(); }); break;
-        case Component::UpdatePhase: Call(c, "Update", [&] { c.Update(); }); break;
-        default: Call(c, "LateUpdate", [&] { c.LateUpdate(); }); break;
+        case Component::FixedPhase:
+            Call(c, "FixedUpdate", [&] { c.FixedUpdate(); });
+            break;
+        case Component::UpdatePhase:
+            Call(c, "Update", [&] { c.Update(); });
+            break;
+        default:
+            Call(c, "LateUpdate", [&] { c.LateUpdate(); });
+            break;
         }
     }
     static void CallPause(Component& c, bool paused)
     {
         Call(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
     }
-    static void CallQuit(Component& c) { Call(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); }
+    static void CallQuit(Component& c)
+    {
+        Call(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); });
+    }
 
     // Runs one callback of a component; an exception ends that callback only and is logged with
     // the component type and object name.
-    template <typename F>
-    static void Call(Component& c, std::string_view what, F&& callback)
+    template <typename F> static void Call(Component& c, std::string_view what, F&& callback)
     {
         try
         {

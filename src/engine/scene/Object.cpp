@@ -1,9 +1,9 @@
 #include "engine/scene/Object.h"
 
-#include <atomic>
-
 #include "engine/app/Runtime.h"
 #include "engine/scene/ObjectTable.h"
+
+#include <atomic>
 
 namespace Engine
 {
@@ -32,37 +32,32 @@ ObjectId ObjectTable::Add(Object* object)
         slots_.emplace_back();
     }
     std::uint32_t serial = g_nextSerial.fetch_add(1, std::memory_order_relaxed);
-    if (serial == 0)
-        serial = g_nextSerial.fetch_add(1, std::memory_order_relaxed);
+    if (serial == 0) serial = g_nextSerial.fetch_add(1, std::memory_order_relaxed);
     slots_[index] = {object, serial};
     return {index, serial};
 }
 
 void ObjectTable::Remove(ObjectId id)
 {
-    if (Find(id) == nullptr)
-        return;
+    if (Find(id) == nullptr) return;
     slots_[id.index] = {};
     free_.push_back(id.index);
 }
 
 Object::Object()
 {
-    if (Runtime* runtime = Runtime::Current())
-        id_ = runtime->Objects().Add(this);
+    if (Runtime* runtime = Runtime::Current()) id_ = runtime->Objects().Add(this);
 }
 
 Object::~Object()
 {
-    if (Runtime* runtime = Runtime::Current())
-        runtime->Objects().Remove(id_);
+    if (Runtime* runtime = Runtime::Current()) runtime->Objects().Remove(id_);
 }
 
 Object* ResolveObject(ObjectId id)
 {
     Runtime* runtime = Runtime::Current();
-    if (runtime == nullptr)
-        return nullptr;
+    if (runtime == nullptr) return nullptr;
     Object* object = runtime->Objects().Find(id);
     return object != nullptr && object->IsAlive() ? object : nullptr;
 }

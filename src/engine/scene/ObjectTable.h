@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/scene/Object.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "engine/scene/Object.h"
 
 namespace Engine
 {
@@ -20,8 +20,7 @@ public:
     // The object even while its destruction is pending; nullptr once it is freed.
     Object* Find(ObjectId id) const
     {
-        if (id.index == 0 || id.index >= slots_.size())
-            return nullptr;
+        if (id.index == 0 || id.index >= slots_.size()) return nullptr;
         const Slot& slot = slots_[id.index];
         return slot.serial == id.serial ? slot.object : nullptr;
     }

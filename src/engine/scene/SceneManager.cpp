@@ -1,13 +1,13 @@
 #include "engine/scene/SceneManager.h"
 
-#include <algorithm>
-#include <stdexcept>
-
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/resources/TemplateInstancer.h"
 #include "engine/scene/SceneState.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace Engine
 {
@@ -18,8 +18,7 @@ constexpr float HoldProgress = 0.9f;
 Runtime::SceneState& State()
 {
     Runtime* runtime = Runtime::Current();
-    if (runtime == nullptr)
-        throw std::logic_error("the scene manager needs a running engine");
+    if (runtime == nullptr) throw std::logic_error("the scene manager needs a running engine");
     return runtime->Scenes();
 }
 
@@ -27,8 +26,7 @@ bool ReadSceneDocument(std::string_view name, std::vector<std::shared_ptr<const 
 {
     const std::string path = "Scenes/" + std::string(name);
     const nlohmann::ordered_json* document = Resources::LoadJson(path);
-    if (document == nullptr)
-        return false;
+    if (document == nullptr) return false;
     if (!document->is_array())
     {
         Log::Error("Scene '{}': expected a list of root objects in {}", name, path);
@@ -37,8 +35,7 @@ bool ReadSceneDocument(std::string_view name, std::vector<std::shared_ptr<const 
     for (const nlohmann::ordered_json& rootJson : *document)
     {
         std::shared_ptr<const Template> root = Template::FromJson(path, rootJson);
-        if (root == nullptr)
-            return false;
+        if (root == nullptr) return false;
         roots.push_back(std::move(root));
     }
     return true;
@@ -96,16 +93,14 @@ bool SceneManager::SwapIn(std::string_view name, const std::vector<std::shared_p
 
     const auto callbacks = state.loadedCallbacks;
     for (const auto& [token, callback] : callbacks)
-        if (callback && state.active == fresh)
-            callback(*fresh);
+        if (callback && state.active == fresh) callback(*fresh);
     return true;
 }
 
 Scene& SceneManager::ActiveScene()
 {
     Runtime::SceneState& state = State();
-    if (state.active == nullptr)
-        CreateScene("Untitled");
+    if (state.active == nullptr) CreateScene("Untitled");
     return *state.active;
 }
 
@@ -115,16 +110,14 @@ std::vector<Scene*> SceneManager::LoadedScenes()
     std::vector<Scene*> scenes;
     for (auto& scene : state.scenes)
         scenes.push_back(scene.get());
-    if (state.survivors != nullptr)
-        scenes.push_back(state.survivors.get());
+    if (state.survivors != nullptr) scenes.push_back(state.survivors.get());
     return scenes;
 }
 
 Scene* SceneManager::FindScene(std::string_view name)
 {
     for (Scene* scene : LoadedScenes())
-        if (scene->Name() == name)
-            return scene;
+        if (scene->Name() == name) return scene;
     return nullptr;
 }
 
@@ -139,8 +132,7 @@ Scene& SceneManager::CreateScene(std::string name)
 bool SceneManager::LoadScene(std::string_view name)
 {
     std::vector<std::shared_ptr<const Template>> roots;
-    if (!ReadSceneDocument(name, roots))
-        return false;
+    if (!ReadSceneDocument(name, roots)) return false;
     if (Runtime::Current()->Loop().InFrame())
     {
         // Swapping now would free the objects whose callback is running: the swap happens at
@@ -182,15 +174,13 @@ void SceneManager::AdvanceLoads()
     for (std::size_t i = 0; i < state.loads.size(); ++i)
     {
         std::shared_ptr<SceneLoad> load = state.loads[i];
-        if (load->done_)
-            continue;
+        if (load->done_) continue;
         if (load->progress_ < HoldProgress)
         {
             const double span = state.simulatedLoadSeconds;
             const double share = span <= 0.0 ? 1.0 : (now - load->startedAt_) / span;
             load->progress_ = static_cast<float>(std::min(1.0, share)) * HoldProgress;
-            if (share >= 1.0)
-                load->progress_ = HoldProgress;
+            if (share >= 1.0) load->progress_ = HoldProgress;
         }
         if (load->progress_ >= HoldProgress && load->allowActivation_)
         {
@@ -220,10 +210,8 @@ void SceneManager::RemoveSceneLoaded(int token)
 void SceneManager::MoveToSurvivors(SceneObject* root)
 {
     Runtime::SceneState& state = State();
-    if (state.survivors == nullptr)
-        state.survivors = std::make_unique<Scene>("DontDestroyOnLoad");
-    if (root->scene_ == state.survivors.get())
-        return;
+    if (state.survivors == nullptr) state.survivors = std::make_unique<Scene>("DontDestroyOnLoad");
+    if (root->scene_ == state.survivors.get()) return;
     root->DetachFromParentOrScene();
     state.survivors->roots_.push_back(root);
     root->MoveToScene(state.survivors.get());
@@ -241,8 +229,7 @@ void SceneManager::UnloadAll()
         bool any = false;
         for (Scene* scene : LoadedScenes())
             any = any || !scene->Roots().empty();
-        if (!any)
-            break;
+        if (!any) break;
         DestroyScenesNow(LoadedScenes());
     }
     for (Scene* scene : LoadedScenes())
@@ -254,14 +241,11 @@ namespace
 {
 bool Visit(SceneObject& object, bool includeInactive, const std::function<bool(Component*)>& visit)
 {
-    if (!object.IsAlive() || (!includeInactive && !object.ActiveInHierarchy()))
-        return true;
+    if (!object.IsAlive() || (!includeInactive && !object.ActiveInHierarchy())) return true;
     for (const auto& component : object.Components())
-        if (component->IsAlive() && !visit(component.get()))
-            return false;
+        if (component->IsAlive() && !visit(component.get())) return false;
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
-        if (!Visit(*object.Child(i), includeInactive, visit))
-            return false;
+        if (!Visit(*object.Child(i), includeInactive, visit)) return false;
     return true;
 }
 } // namespace
@@ -270,8 +254,7 @@ void SceneManager::ForEachComponent(bool includeInactive, const std::function<bo
 {
     for (Scene* scene : LoadedScenes())
         for (SceneObject* root : scene->Roots())
-            if (!Visit(*root, includeInactive, visit))
-                return;
+            if (!Visit(*root, includeInactive, visit)) return;
 }
 
 } // namespace Engine

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/scene/Component.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneObject.h"
 
 namespace Engine
 {
@@ -72,25 +72,26 @@ public:
     static void RemoveSceneLoaded(int token);
 
     // Every component of kind T in the loaded scenes, in scene order and depth first.
-    template <typename T>
-    static std::vector<T*> FindObjectsOfType(bool includeInactive = false)
+    template <typename T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false)
     {
         std::vector<T*> found;
-        ForEachComponent(includeInactive, [&found](Component* component) {
-            if (auto* typed = dynamic_cast<T*>(component))
-                found.push_back(typed);
-            return true;
-        });
+        ForEachComponent(includeInactive,
+                         [&found](Component* component)
+                         {
+                             if (auto* typed = dynamic_cast<T*>(component)) found.push_back(typed);
+                             return true;
+                         });
         return found;
     }
-    template <typename T>
-    static T* FindObjectOfType(bool includeInactive = false)
+    template <typename T> static T* FindObjectOfType(bool includeInactive = false)
     {
         T* found = nullptr;
-        ForEachComponent(includeInactive, [&found](Component* component) {
-            found = dynamic_cast<T*>(component);
-            return found == nullptr;
-        });
+        ForEachComponent(includeInactive,
+                         [&found](Component* component)
+                         {
+                             found = dynamic_cast<T*>(component);
+                             return found == nullptr;
+                         });
         return found;
     }
     // Visits components until the visitor answers false. Objects being destroyed are skipped.

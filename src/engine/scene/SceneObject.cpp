@@ -1,12 +1,12 @@
 #include "engine/scene/SceneObject.h"
 
-#include <algorithm>
-#include <stdexcept>
-
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace Engine
 {
@@ -30,16 +30,14 @@ SceneObject::~SceneObject()
 
 SceneObject* SceneObject::Create(std::string name, SceneObject* parent)
 {
-    if (Runtime::Current() == nullptr)
-        throw std::logic_error("SceneObject::Create needs a running engine");
+    if (Runtime::Current() == nullptr) throw std::logic_error("SceneObject::Create needs a running engine");
     Scene* scene = parent != nullptr ? parent->scene_ : &SceneManager::ActiveScene();
     auto* object = new SceneObject(std::move(name), scene);
     if (parent != nullptr)
     {
         object->parent_ = parent;
         parent->children_.push_back(object);
-        if (!parent->IsAlive())
-            object->destroyRequested_ = true;
+        if (!parent->IsAlive()) object->destroyRequested_ = true;
     }
     else
         scene->roots_.push_back(object);
@@ -54,8 +52,7 @@ void SceneObject::SetLayer(int layer)
 
 void SceneObject::SetActive(bool active)
 {
-    if (activeSelf_ == active)
-        return;
+    if (activeSelf_ == active) return;
     activeSelf_ = active;
     RefreshActiveInHierarchy();
 }
@@ -63,8 +60,7 @@ void SceneObject::SetActive(bool active)
 void SceneObject::RefreshActiveInHierarchy()
 {
     const bool now = activeSelf_ && !building_ && ParentActive();
-    if (now == activeInHierarchy_)
-        return;
+    if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     // Callbacks may switch this object again; each loop stops as soon as the state it serves is
     // no longer the current one, and the inner switch has already done the rest.
@@ -101,8 +97,7 @@ SceneObject* SceneObject::Root()
 bool SceneObject::IsDescendantOf(const SceneObject* ancestor) const
 {
     for (const SceneObject* at = parent_; at != nullptr; at = at->parent_)
-        if (at == ancestor)
-            return true;
+        if (at == ancestor) return true;
     return false;
 }
 
@@ -127,8 +122,7 @@ void SceneObject::MoveToScene(Scene* scene)
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement)
 {
-    if (parent == parent_)
-        return;
+    if (parent == parent_) return;
     if (parent == this || (parent != nullptr && parent->IsDescendantOf(this)))
     {
         Log::Error("SetParent: '{}' cannot be put under itself or its own child", name_);
@@ -145,10 +139,8 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement)
         parent->children_.push_back(this);
     else if (scene != nullptr)
         scene->roots_.push_back(this);
-    if (scene != scene_)
-        MoveToScene(scene);
-    if (parent != nullptr && !parent->IsAlive() && IsAlive())
-        RequestDestroyTree();
+    if (scene != scene_) MoveToScene(scene);
+    if (parent != nullptr && !parent->IsAlive() && IsAlive()) RequestDestroyTree();
     MarkWorldDirty();
 
     if (keepWorldPlacement)
@@ -158,8 +150,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement)
         const glm::vec3 parentScale = parent != nullptr ? parent->LossyScale() : glm::vec3(1.0f);
         glm::vec3 scale = worldScale;
         for (int axis = 0; axis < 3; ++axis)
-            if (parentScale[axis] != 0.0f)
-                scale[axis] = worldScale[axis] / parentScale[axis];
+            if (parentScale[axis] != 0.0f) scale[axis] = worldScale[axis] / parentScale[axis];
         SetLocalScale(scale);
     }
     RefreshActiveInHierarchy();
@@ -169,8 +160,7 @@ int SceneObject::SiblingIndex() const
 {
     const std::vector<SceneObject*>* siblings =
         parent_ != nullptr ? &parent_->children_ : (scene_ != nullptr ? &scene_->roots_ : nullptr);
-    if (siblings == nullptr)
-        return 0;
+    if (siblings == nullptr) return 0;
     auto it = std::find(siblings->begin(), siblings->end(), this);
     return it == siblings->end() ? 0 : static_cast<int>(it - siblings->begin());
 }
@@ -179,8 +169,7 @@ void SceneObject::SetSiblingIndex(int index)
 {
     std::vector<SceneObject*>* siblings =
         parent_ != nullptr ? &parent_->children_ : (scene_ != nullptr ? &scene_->roots_ : nullptr);
-    if (siblings == nullptr || siblings->empty())
-        return;
+    if (siblings == nullptr || siblings->empty()) return;
     siblings->erase(std::remove(siblings->begin(), siblings->end(), this), siblings->end());
     const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings->size())));
     siblings->insert(siblings->begin() + static_cast<std::ptrdiff_t>(at), this);
@@ -199,8 +188,7 @@ SceneObject* SceneObject::FindChild(std::string_view nameOrPath) const
         const std::size_t slash = nameOrPath.find('/');
         const std::string_view segment = nameOrPath.substr(0, slash);
         nameOrPath = slash == std::string_view::npos ? std::string_view() : nameOrPath.substr(slash + 1);
-        if (segment.empty())
-            continue;
+        if (segment.empty()) continue;
         const SceneObject* next = nullptr;
         for (const SceneObject* child : at->children_)
             if (child->IsAlive() && child->name_ == segment)
@@ -208,8 +196,7 @@ SceneObject* SceneObject::FindChild(std::string_view nameOrPath) const
                 next = child;
                 break;
             }
-        if (next == nullptr)
-            return nullptr;
+        if (next == nullptr) return nullptr;
         at = next;
     }
     return at == this ? nullptr : const_cast<SceneObject*>(at);
@@ -217,15 +204,12 @@ SceneObject* SceneObject::FindChild(std::string_view nameOrPath) const
 
 Component* SceneObject::Attach(std::unique_ptr<Component> component)
 {
-    if (component == nullptr)
-        return nullptr;
+    if (component == nullptr) return nullptr;
     component->owner_ = this;
-    if (!IsAlive())
-        component->destroyRequested_ = true;
+    if (!IsAlive()) component->destroyRequested_ = true;
     Component* raw = component.get();
     components_.push_back(std::move(component));
-    if (activeInHierarchy_)
-        Lifecycle::ObjectActivated(*raw);
+    if (activeInHierarchy_) Lifecycle::ObjectActivated(*raw);
     return raw;
 }
 
@@ -236,8 +220,7 @@ void SceneObject::RequestDestroyTree()
     for (auto& component : components_)
     {
         component->destroyRequested_ = true;
-        if (loop != nullptr)
-            loop->LeavePhases(component.get());
+        if (loop != nullptr) loop->LeavePhases(component.get());
     }
     for (SceneObject* child : children_)
         child->RequestDestroyTree();
@@ -245,17 +228,14 @@ void SceneObject::RequestDestroyTree()
 
 void Destroy(SceneObject* object)
 {
-    if (object == nullptr || !object->IsAlive())
-        return;
+    if (object == nullptr || !object->IsAlive()) return;
     object->RequestDestroyTree();
-    if (FrameLoop* loop = CurrentLoop())
-        loop->QueueDestroy(object);
+    if (FrameLoop* loop = CurrentLoop()) loop->QueueDestroy(object);
 }
 
 void Destroy(Component* component)
 {
-    if (component == nullptr || !component->IsAlive())
-        return;
+    if (component == nullptr || !component->IsAlive()) return;
     component->destroyRequested_ = true;
     if (FrameLoop* loop = CurrentLoop())
     {
@@ -268,8 +248,7 @@ void Destroy(Component* component)
 
 void SceneObject::MarkWorldDirty() const
 {
-    if (worldDirty_)
-        return;
+    if (worldDirty_) return;
     worldDirty_ = true;
     for (const SceneObject* child : children_)
         child->MarkWorldDirty();

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-
-#include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
-#include "engine/scene/Object.h"
-#include "engine/scene/Transform.h"
 
 namespace Engine
 {
@@ -52,7 +51,10 @@ public:
     void SetParent(SceneObject* parent, bool keepWorldPlacement = true);
     const std::vector<SceneObject*>& Children() const { return children_; }
     std::size_t ChildCount() const { return children_.size(); }
-    SceneObject* Child(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
+    SceneObject* Child(std::size_t index) const
+    {
+        return index < children_.size() ? children_[index] : nullptr;
+    }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -96,8 +98,7 @@ public:
     // ---- components
     // Adds a component; when the object is active it is awoken and enabled at once, and starts
     // at the beginning of the next frame.
-    template <typename T, typename... Args>
-    T* AddComponent(Args&&... args)
+    template <typename T, typename... Args> T* AddComponent(Args&&... args)
     {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent<T> needs a component type");
         return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
@@ -105,52 +106,42 @@ public:
     // Adds an already constructed component (the component registry uses this).
     Component* Attach(std::unique_ptr<Component> component);
 
-    template <typename T>
-    T* GetComponent() const
+    template <typename T> T* GetComponent() const
     {
         for (const auto& component : components_)
             if (auto* found = dynamic_cast<T*>(component.get()); found != nullptr && found->IsAlive())
                 return found;
         return nullptr;
     }
-    template <typename T>
-    void GetComponents(std::vector<T*>& out) const
+    template <typename T> void GetComponents(std::vector<T*>& out) const
     {
         for (const auto& component : components_)
             if (auto* found = dynamic_cast<T*>(component.get()); found != nullptr && found->IsAlive())
                 out.push_back(found);
     }
     // This object first, then its descendants depth first in sibling order.
-    template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const
     {
-        if (!includeInactive && !activeInHierarchy_)
-            return nullptr;
-        if (auto* found = GetComponent<T>())
-            return found;
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (auto* found = GetComponent<T>()) return found;
         for (SceneObject* child : children_)
             if (child->IsAlive())
-                if (auto* found = child->GetComponentInChildren<T>(includeInactive))
-                    return found;
+                if (auto* found = child->GetComponentInChildren<T>(includeInactive)) return found;
         return nullptr;
     }
     template <typename T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const
     {
-        if (!includeInactive && !activeInHierarchy_)
-            return;
+        if (!includeInactive && !activeInHierarchy_) return;
         GetComponents<T>(out);
         for (SceneObject* child : children_)
-            if (child->IsAlive())
-                child->GetComponentsInChildren<T>(out, includeInactive);
+            if (child->IsAlive()) child->GetComponentsInChildren<T>(out, includeInactive);
     }
     // This object first, then its ancestors.
-    template <typename T>
-    T* GetComponentInParent() const
+    template <typename T> T* GetComponentInParent() const
     {
         for (const SceneObject* at = this; at != nullptr; at = at->parent_)
-            if (auto* found = at->GetComponent<T>())
-                return found;
+            if (auto* found = at->GetComponent<T>()) return found;
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
@@ -195,8 +186,7 @@ private:
 void Destroy(SceneObject* object);
 void Destroy(Component* component);
 
-template <typename T>
-T* Component::GetComponent() const
+template <typename T> T* Component::GetComponent() const
 {
     return owner_->GetComponent<T>();
 }

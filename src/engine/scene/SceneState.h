@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-#include <vector>
-
 #include "engine/app/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace Engine
 {

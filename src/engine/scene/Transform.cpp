@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace Engine
@@ -12,8 +11,7 @@ namespace
 float Wrap360(float degrees)
 {
     float wrapped = std::fmod(degrees, 360.0f);
-    if (wrapped < 0.0f)
-        wrapped += 360.0f;
+    if (wrapped < 0.0f) wrapped += 360.0f;
     // fmod of a value just below 0 can round to exactly 360.
     return wrapped >= 360.0f ? 0.0f : wrapped;
 }

@@ -1,8 +1,5 @@
 #include "engine/schedule/FrameLoop.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Lifecycle.h"
@@ -10,6 +7,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/schedule/FrameLoopEntries.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Engine
 {
@@ -28,8 +28,7 @@ FrameLoop::FrameLoop()
 FrameLoop::~FrameLoop()
 {
     for (RoutineEntry& entry : routines_)
-        if (entry.handle)
-            entry.handle.destroy();
+        if (entry.handle) entry.handle.destroy();
 }
 
 void FrameLoop::RunFrame(double unscaledDeltaSeconds)
@@ -45,8 +44,7 @@ void FrameLoop::RunFrame(double unscaledDeltaSeconds)
     t.deltaTime = static_cast<float>(scaledStep);
     t.scaledTime += scaledStep;
 
-    if (sceneStep_)
-        sceneStep_();
+    if (sceneStep_) sceneStep_();
     RunStarts();
 
     t.fixedAccumulator += scaledStep;
@@ -74,8 +72,7 @@ void FrameLoop::RunFrame(double unscaledDeltaSeconds)
 
 void FrameLoop::RunFor(double seconds, double step)
 {
-    if (!(step > 0.0))
-        return;
+    if (!(step > 0.0)) return;
     const auto frames = static_cast<std::int64_t>(std::ceil(seconds / step - 1e-9));
     for (std::int64_t i = 0; i < frames; ++i)
         RunFrame(step);
@@ -83,20 +80,23 @@ void FrameLoop::RunFor(double seconds, double step)
 
 void FrameLoop::NotifyApplicationPause(bool paused)
 {
-    SceneManager::ForEachComponent(false, [paused](Component* component) {
-        if (component->IsActiveAndEnabled())
-            Lifecycle::CallPause(*component, paused);
-        return true;
-    });
+    SceneManager::ForEachComponent(false,
+                                   [paused](Component* component)
+                                   {
+                                       if (component->IsActiveAndEnabled())
+                                           Lifecycle::CallPause(*component, paused);
+                                       return true;
+                                   });
 }
 
 void FrameLoop::NotifyApplicationQuit()
 {
-    SceneManager::ForEachComponent(false, [](Component* component) {
-        if (component->IsActiveAndEnabled())
-            Lifecycle::CallQuit(*component);
-        return true;
-    });
+    SceneManager::ForEachComponent(false,
+                                   [](Component* component)
+                                   {
+                                       if (component->IsActiveAndEnabled()) Lifecycle::CallQuit(*component);
+                                       return true;
+                                   });
 }
 
 // ---- phases
@@ -110,8 +110,7 @@ void FrameLoop::JoinPhases(Component* component)
 {
     for (int phase = 0; phase < Component::PhaseCount; ++phase)
     {
-        if ((component->phaseMask_ & (1u << phase)) == 0 || component->phaseSlot_[phase] >= 0)
-            continue;
+        if ((component->phaseMask_ & (1u << phase)) == 0 || component->phaseSlot_[phase] >= 0) continue;
         component->phaseSlot_[phase] = static_cast<std::int32_t>(phases_[phase].size());
         phases_[phase].push_back(component);
     }
@@ -122,8 +121,7 @@ void FrameLoop::LeavePhases(Component* component)
     for (int phase = 0; phase < Component::PhaseCount; ++phase)
     {
         const std::int32_t slot = component->phaseSlot_[phase];
-        if (slot < 0)
-            continue;
+        if (slot < 0) continue;
         phases_[phase][static_cast<std::size_t>(slot)] = nullptr;
         component->phaseSlot_[phase] = -1;
         ++phaseHoles_[phase];
@@ -148,8 +146,7 @@ void FrameLoop::RunPhase(int phase)
     for (std::size_t i = 0; i < count; ++i)
     {
         Component* component = list[i];
-        if (component == nullptr)
-            continue;
+        if (component == nullptr) continue;
         Lifecycle::CallPhase(*component, phase);
         // The base implementation clears the bit: this component has nothing to do here.
         if ((component->phaseMask_ & bit) == 0 && component->phaseSlot_[phase] >= 0)
@@ -165,14 +162,12 @@ void FrameLoop::CompactPhases()
 {
     for (int phase = 0; phase < Component::PhaseCount; ++phase)
     {
-        if (phaseHoles_[phase] == 0)
-            continue;
+        if (phaseHoles_[phase] == 0) continue;
         std::vector<Component*>& list = phases_[phase];
         std::size_t out = 0;
         for (Component* component : list)
         {
-            if (component == nullptr)
-                continue;
+            if (component == nullptr) continue;
             component->phaseSlot_[phase] = static_cast<std::int32_t>(out);
             list[out++] = component;
         }
@@ -191,12 +186,10 @@ void FrameLoop::QueueDestroy(Object* object)
 void FrameLoop::FlushDestroyed()
 {
     Runtime* runtime = Runtime::Current();
-    if (runtime == nullptr)
-        return;
+    if (runtime == nullptr) return;
     // Callbacks may destroy more; they are carried out in the same pass.
     for (std::size_t i = 0; i < pendingDestroy_.size(); ++i)
-        if (Object* object = runtime->Objects().Find(pendingDestroy_[i]))
-            DestroyObjectNow(object);
+        if (Object* object = runtime->Objects().Find(pendingDestroy_[i])) DestroyObjectNow(object);
     pendingDestroy_.clear();
 }
 
@@ -222,9 +215,9 @@ void FrameLoop::DestroyObjectNow(Object* object)
     {
         Lifecycle::Teardown(*component);
         auto& list = component->owner_->components_;
-        auto it = std::find_if(list.begin(), list.end(), [component](const auto& c) { return c.get() == component; });
-        if (it != list.end())
-            list.erase(it);
+        auto it = std::find_if(list.begin(), list.end(),
+                               [component](const auto& c) { return c.get() == component; });
+        if (it != list.end()) list.erase(it);
     }
 }
 

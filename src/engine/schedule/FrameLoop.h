@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/scene/Object.h"
+#include "engine/schedule/Routine.h"
+
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-#include "engine/scene/Object.h"
-#include "engine/schedule/Routine.h"
 
 namespace Engine
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/schedule/FrameLoop.h"
+
+#include <functional>
 
 namespace Engine
 {

@@ -1,7 +1,4 @@
 // Routines and delayed calls of the frame loop.
-#include <algorithm>
-#include <exception>
-
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Lifecycle.h"
@@ -9,6 +6,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/schedule/FrameLoop.h"
 #include "engine/schedule/FrameLoopEntries.h"
+
+#include <algorithm>
+#include <exception>
 
 namespace Engine
 {
@@ -20,8 +20,7 @@ constexpr double TimeEpsilon = 1e-9;
 RoutineId FrameLoop::StartRoutine(Component* owner, Routine routine)
 {
     Routine::HandleType handle = routine.Release();
-    if (!handle)
-        return {};
+    if (!handle) return {};
     const std::uint64_t id = nextRoutineId_++;
     routines_.push_back({handle, owner, owner->Id(), id, time_.frameCount, false, false});
     ResumeRoutine(routines_.size() - 1);
@@ -65,8 +64,7 @@ void FrameLoop::StopRoutine(const Component* owner, RoutineId id)
 {
     for (RoutineEntry& entry : routines_)
     {
-        if (entry.id != id.value || entry.owner != owner || entry.dead)
-            continue;
+        if (entry.id != id.value || entry.owner != owner || entry.dead) continue;
         entry.dead = true;
         // A routine that stops itself ends at its next wait, once it has suspended.
         if (!entry.running && entry.handle)
@@ -81,8 +79,7 @@ void FrameLoop::StopAllRoutines(const Component* owner)
 {
     for (RoutineEntry& entry : routines_)
     {
-        if (entry.owner != owner || entry.dead)
-            continue;
+        if (entry.owner != owner || entry.dead) continue;
         entry.dead = true;
         if (!entry.running && entry.handle)
         {
@@ -104,8 +101,7 @@ void FrameLoop::RunRoutines()
     for (std::size_t i = 0; i < count; ++i)
     {
         RoutineEntry& entry = routines_[i];
-        if (entry.dead || entry.lastFrame == time_.frameCount)
-            continue;
+        if (entry.dead || entry.lastFrame == time_.frameCount) continue;
         if (ResolveObject(entry.ownerId) == nullptr || !entry.owner->Owner().ActiveInHierarchy())
         {
             StopAllRoutines(entry.owner);
@@ -115,17 +111,24 @@ void FrameLoop::RunRoutines()
         bool ready = false;
         switch (wait.kind)
         {
-        case RoutineWait::Kind::NextFrame: ready = true; break;
-        case RoutineWait::Kind::ScaledTime: ready = time_.scaledTime + TimeEpsilon >= wait.until; break;
-        case RoutineWait::Kind::UnscaledTime: ready = time_.unscaledTime + TimeEpsilon >= wait.until; break;
+        case RoutineWait::Kind::NextFrame:
+            ready = true;
+            break;
+        case RoutineWait::Kind::ScaledTime:
+            ready = time_.scaledTime + TimeEpsilon >= wait.until;
+            break;
+        case RoutineWait::Kind::UnscaledTime:
+            ready = time_.unscaledTime + TimeEpsilon >= wait.until;
+            break;
         case RoutineWait::Kind::Condition:
-            Lifecycle::Call(*entry.owner, "A routine's wait condition", [&] { ready = !wait.condition || wait.condition(); });
+            Lifecycle::Call(*entry.owner, "A routine's wait condition",
+                            [&] { ready = !wait.condition || wait.condition(); });
             break;
         }
-        if (ready && !routines_[i].dead)
-            ResumeRoutine(i);
+        if (ready && !routines_[i].dead) ResumeRoutine(i);
     }
-    if (std::any_of(routines_.begin(), routines_.end(), [](const RoutineEntry& e) { return e.dead && !e.running; }))
+    if (std::any_of(routines_.begin(), routines_.end(),
+                    [](const RoutineEntry& e) { return e.dead && !e.running; }))
         std::erase_if(routines_, [](const RoutineEntry& e) { return e.dead && !e.running; });
 }
 
@@ -140,15 +143,14 @@ void FrameLoop::Invoke(Component* owner, std::function<void()> call, std::uint32
 void FrameLoop::CancelInvoke(const Component* owner, std::uint32_t operationKey, bool allOperations)
 {
     for (DelayedCall& call : delayed_)
-        if (call.owner == owner && (allOperations || call.key == operationKey))
-            call.dead = true;
+        if (call.owner == owner && (allOperations || call.key == operationKey)) call.dead = true;
 }
 
 bool FrameLoop::IsInvoking(const Component* owner, std::uint32_t operationKey) const
 {
-    return std::any_of(delayed_.begin(), delayed_.end(), [&](const DelayedCall& call) {
-        return !call.dead && call.owner == owner && call.key == operationKey;
-    });
+    return std::any_of(delayed_.begin(), delayed_.end(),
+                       [&](const DelayedCall& call)
+                       { return !call.dead && call.owner == owner && call.key == operationKey; });
 }
 
 void FrameLoop::RunDelayedCalls()
@@ -167,16 +169,14 @@ void FrameLoop::RunDelayedCalls()
             delayed_[i].dead = anyDead = true;
             continue;
         }
-        if (time_.scaledTime + TimeEpsilon < delayed_[i].due)
-            continue;
+        if (time_.scaledTime + TimeEpsilon < delayed_[i].due) continue;
         delayed_[i].dead = anyDead = true;
         // The call may queue more delayed calls and so move the vector: run a copy.
         std::function<void()> call = std::move(delayed_[i].call);
         Component* owner = delayed_[i].owner;
         Lifecycle::Call(*owner, "A delayed call", call);
     }
-    if (anyDead)
-        std::erase_if(delayed_, [](const DelayedCall& call) { return call.dead; });
+    if (anyDead) std::erase_if(delayed_, [](const DelayedCall& call) { return call.dead; });
 }
 
 } // namespace Engine

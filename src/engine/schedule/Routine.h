@@ -45,7 +45,10 @@ public:
         RoutineWait wait;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object()
+        {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -59,8 +62,7 @@ public:
     {
         if (this != &other)
         {
-            if (handle_)
-                handle_.destroy();
+            if (handle_) handle_.destroy();
             handle_ = std::exchange(other.handle_, {});
         }
         return *this;
@@ -69,8 +71,7 @@ public:
     Routine& operator=(const Routine&) = delete;
     ~Routine()
     {
-        if (handle_)
-            handle_.destroy();
+        if (handle_) handle_.destroy();
     }
 
     // Hands the coroutine over to the scheduler.

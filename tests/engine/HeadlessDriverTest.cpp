@@ -1,0 +1,103 @@
+#include "TempDir.h"
+#include "engine/app/Application.h"
+#include "engine/app/CommandLine.h"
+#include "engine/core/WallClock.h"
+#include "engine/io/Files.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/schedule/Time.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(CommandLineTest, ParsesTheFlagTable)
+{
+    std::string error;
+    auto options = Engine::CommandLine::Parse({"--headless", "--frames", "120", "--seconds=2.5", "--seed",
+                                               "42", "--clock-start", "2026-12-26 09:00:00", "--data-dir",
+                                               "/tmp/d", "--resources", "res", "--debug", "--realtime"},
+                                              error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->headless);
+    EXPECT_TRUE(options->realtime);
+    EXPECT_EQ(options->frames, 120);
+    EXPECT_EQ(options->seconds, 2.5);
+    EXPECT_EQ(options->seed, 42u);
+    EXPECT_EQ(options->clockStart, "2026-12-26 09:00:00");
+    EXPECT_EQ(options->dataDir, "/tmp/d");
+    EXPECT_EQ(options->resources, "res");
+    EXPECT_TRUE(options->debug);
+}
+
+TEST(CommandLineTest, RejectsWhatItCannotUseWithTheUsageText)
+{
+    const std::vector<std::vector<std::string>> bad = {
+        {"--fly"},
+        {"--frames"},
+        {"--frames", "-3"},
+        {"--frames", "12x"},
+        {"--seconds", "nan"},
+        {"--seed", "-1"},
+        {"--clock-start", "tomorrow"},
+        {"--headless=yes"},
+    };
+    for (const auto& args : bad)
+    {
+        SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));
+        std::string error;
+        EXPECT_FALSE(Engine::CommandLine::Parse(args, error));
+        EXPECT_NE(error.find("usage: lumora"), std::string::npos);
+    }
+    std::string error;
+    Engine::CommandLine::Parse({"--fly"}, error);
+    EXPECT_EQ(error.rfind("unknown option '--fly'", 0), 0u);
+}
+
+// Records the wall clock and real time at every frame.
+class ClockWatcher : public Engine::Component
+{
+public:
+    static inline std::vector<Engine::DateTime> seen;
+    static inline double lastRealtime = 0.0;
+
+protected:
+    void Update() override
+    {
+        seen.push_back(Engine::WallClock::Now());
+        lastRealtime = Engine::Time::RealtimeSinceStartup();
+    }
+};
+
+TEST(HeadlessDriverTest, FastRunsPlayOnVirtualTimeFromTheClockStart)
+{
+    TempDir dataDir;
+    std::string error;
+    auto options =
+        Engine::CommandLine::Parse({"--headless", "--seconds", "2", "--clock-start", "2026-12-26 09:00:00",
+                                    "--data-dir", (dataDir / "save").string(), "--seed", "7"},
+                                   error);
+    ASSERT_TRUE(options) << error;
+    ClockWatcher::seen.clear();
+    bool hookRan = false;
+    Engine::Application::SetStartHook(
+        [&](Engine::Application& app)
+        {
+            hookRan = true;
+            EXPECT_EQ(app.Options().seed, 7u);
+            Engine::SceneObject::Create("Watcher")->AddComponent<ClockWatcher>();
+        });
+    Engine::Application app(*options);
+    EXPECT_EQ(app.Run(), 0);
+    Engine::Application::SetStartHook({});
+    Engine::Files::SetPersistentDataDir({});
+
+    EXPECT_TRUE(hookRan);
+    ASSERT_EQ(ClockWatcher::seen.size(), 120u);
+    const Engine::DateTime start = *Engine::DateTime::Parse("2026-12-26 09:00:00");
+    EXPECT_EQ(ClockWatcher::seen.back(), start.AddSeconds(2.0)) << "the wall clock moves by the frame step";
+    EXPECT_NEAR(ClockWatcher::lastRealtime, 2.0, 1e-9);
+    EXPECT_TRUE(std::filesystem::is_directory(dataDir / "save"));
+}
+
+} // namespace
