@@ -363,7 +363,7 @@ bool ParseColor(std::string_view text, Color& out)
     {
         return false;
     }
-    out = Color(channels[0], channels[1], channels[2], channels[3]);
+    out = Color{channels[0], channels[1], channels[2], channels[3]};
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "config/lumora/TableManager.h"
 #include "engine/core/Log.h"
 #include "framework/RandomUtil.h"
+#include "framework/services/AnalyticsUtil.h"
 #include "framework/record/RecordConfig.h"
 #include "framework/record/RecordManager.h"
 #include "framework/record/SafeCount.h"
@@ -35,7 +36,7 @@ auto& NoviceSlot() { return SlotOf<INoviceState, RecordNoviceState>(); }
 auto& SeasonPassSlot() { return SlotOf<ISeasonPassExp, RecordSeasonPassExp>(); }
 auto& ShopwindowSlot() { return SlotOf<IShopwindowMovieSource, TableShopwindowMovieSource>(); }
 auto& GameSlot() { return SlotOf<IRecordGameHooks, NoGameHooks>(); }
-auto& AnalyticsSlot() { return SlotOf<IRecordAnalytics, NoRecordAnalytics>(); }
+auto& AnalyticsSlot() { return SlotOf<IRecordAnalytics, FrameworkRecordAnalytics>(); }
 
 } // namespace
 
@@ -61,6 +62,11 @@ IRecordAnalytics& RecordHooks::Analytics() { return AnalyticsSlot().Get(); }
 void RecordHooks::SetAnalytics(std::shared_ptr<IRecordAnalytics> analytics)
 {
     AnalyticsSlot().registered = std::move(analytics);
+}
+
+void FrameworkRecordAnalytics::OnKeyChange(std::int32_t keyType, std::int32_t count)
+{
+    AnalyticsUtil::OnKeyChange(keyType, count);
 }
 
 bool RecordNoviceState::IsNovice()

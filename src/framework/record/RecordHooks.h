@@ -114,11 +114,13 @@ public:
     void UpdateCinemaName() override {}
 };
 
-// Sends nothing until the analytics layer registers itself.
-class NoRecordAnalytics final : public IRecordAnalytics
+// Key counts go to the framework's analytics operations. The second-day attribution event needs
+// the attribution account's token, a setting of the ads and analytics layer, which registers its
+// own sender; until then nothing is sent.
+class FrameworkRecordAnalytics final : public IRecordAnalytics
 {
 public:
-    void OnKeyChange(std::int32_t, std::int32_t) override {}
+    void OnKeyChange(std::int32_t keyType, std::int32_t count) override;
     void SendSecondDayEvent() override {}
 };
 

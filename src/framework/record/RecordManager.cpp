@@ -5,6 +5,7 @@
 #include "engine/schedule/Time.h"
 #include "framework/record/IOUtils.h"
 #include "framework/record/RecordHooks.h"
+#include "framework/record/RecordQueries.h"
 
 namespace Corvane
 {
@@ -43,6 +44,8 @@ void RecordManager::Init()
     Load();
     savingBeforeQuit = false;
     initted = true;
+    static const RecordQueries queries;
+    Cfg::LiveState::SetRecord(&queries);
     data.Init();
 }
 
