@@ -46,6 +46,23 @@ void AppConfig::FromJson(const nlohmann::json& json)
             IAPInfos.push_back(std::move(info));
         }
     }
+    if (auto it = json.find("AttributionTokens"); it != json.end())
+    {
+        ConfigAssetJson::RequireObject(*it, "AttributionTokens");
+        AttributionTokens.clear();
+        for (const auto& [moment, token] : it->items())
+        {
+            if (!token.is_string())
+                throw std::runtime_error("AttributionTokens member \"" + moment + "\" should be a text");
+            AttributionTokens[moment] = token.get<std::string>();
+        }
+    }
+}
+
+std::string AppConfig::GetAttributionToken(std::string_view moment) const
+{
+    auto it = AttributionTokens.find(moment);
+    return it == AttributionTokens.end() ? std::string() : it->second;
 }
 
 std::string AppConfig::GetIdbySKU(std::string_view inAppSKU) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,9 @@ public:
     std::string AdjustId;
     std::string OVYAppId;
     std::vector<IAPInfo> IAPInfos;
+    // Six-character attribution event tokens by the game moment that sends them; a moment without
+    // a token sends nothing.
+    std::map<std::string, std::string, std::less<>> AttributionTokens;
 
     void FromJson(const nlohmann::json& json);
 
@@ -51,6 +55,8 @@ public:
     std::string GetIdbySKU(std::string_view inAppSKU) const;
     // The desc of the first product with that IAPId; empty when none.
     std::string GetIAPDesc(std::string_view IAPId) const;
+    // The token of a game moment; empty when the configuration has none.
+    std::string GetAttributionToken(std::string_view moment) const;
 };
 
 // Notification texts of the build; nothing loads them yet.

@@ -4,8 +4,20 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/MeshRenderer.h"
+
 namespace Corvane
 {
+
+Engine::Bounds SceneObjectExtensions::GetBoundsRecursive(const Engine::SceneObject* go)
+{
+    if (go == nullptr)
+        return {};
+    Engine::Bounds bounds{go->Position(), glm::vec3(0.0f)};
+    for (const Engine::MeshRenderer* renderer : GetComponentsInChildrenRecursive<Engine::MeshRenderer>(go))
+        bounds.Encapsulate(renderer->WorldBounds());
+    return bounds;
+}
 
 std::string ColorExtensions::ToHex(const glm::vec4& color)
 {

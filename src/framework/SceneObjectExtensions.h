@@ -5,6 +5,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/render/Bounds.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Corvane
@@ -34,6 +35,10 @@ public:
         if (T* component = object->GetComponent<T>())
             list.push_back(component);
     }
+
+    // The world box of an object and everything drawn beneath it; it always holds the object's own
+    // position, also when nothing beneath it is drawn.
+    static Engine::Bounds GetBoundsRecursive(const Engine::SceneObject* go);
 
     template <typename T>
     static T* GetOrAddComponent(Engine::SceneObject* object)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Runtime.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 
 using Corvane::ColorExtensions;
 using Corvane::SceneObjectExtensions;
@@ -32,6 +34,27 @@ TEST(SceneObjectExtensions, ComponentsComeInPostOrderIncludingInactiveObjects)
     auto* lone = Engine::SceneObject::Create("lone");
     Marker* first = SceneObjectExtensions::GetOrAddComponent<Marker>(lone);
     EXPECT_EQ(SceneObjectExtensions::GetOrAddComponent<Marker>(lone), first);
+}
+
+TEST(SceneObjectExtensions, BoundsStartAtTheObjectAndGrowOverEveryRendererBeneathIt)
+{
+    Engine::Runtime runtime;
+    auto* top = Engine::SceneObject::Create("top");
+    top->SetPosition({1.0f, 2.0f, 3.0f});
+    Engine::Bounds empty = SceneObjectExtensions::GetBoundsRecursive(top);
+    EXPECT_EQ(empty.center, glm::vec3(1.0f, 2.0f, 3.0f));
+    EXPECT_EQ(empty.extents, glm::vec3(0.0f));
+
+    // A hidden child still counts: the box sizes navigation cuts before models are shown.
+    auto* child = Engine::SceneObject::Create("model", top);
+    child->SetPosition({5.0f, 0.0f, 3.0f});
+    child->AddComponent<Engine::MeshRenderer>()->mesh = Engine::MeshBuilder::Box({2.0f, 2.0f, 2.0f}, {});
+    child->SetActive(false);
+    Engine::Bounds grown = SceneObjectExtensions::GetBoundsRecursive(top);
+    EXPECT_FLOAT_EQ(grown.Min().x, 1.0f);
+    EXPECT_FLOAT_EQ(grown.Max().x, 6.0f);
+    EXPECT_FLOAT_EQ(grown.Min().y, -1.0f);
+    EXPECT_FLOAT_EQ(grown.Max().y, 2.0f);
 }
 
 TEST(ColorExtensions, ToHexClampsAndCutsEachChannel)

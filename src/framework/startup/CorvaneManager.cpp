@@ -22,6 +22,7 @@
 #include "framework/localization/LanguageManager.h"
 #include "framework/services/AdsManager.h"
 #include "framework/services/AnalyticsManager.h"
+#include "framework/record/RecordAnalytics.h"
 #include "framework/services/AnalyticsUtil.h"
 #include "framework/services/AppManager.h"
 #include "framework/startup/PerRunState.h"
@@ -72,7 +73,10 @@ std::vector<CorvaneManager::Step> DefaultPostInit()
         {"AppManager.Init", [] { AppManager::Init(); }},
         {"AdsManager.Init", [] { AdsManager::Init(); }},
         {"AnalyticsManager.Init", [] { AnalyticsManager::Init(); }},
-        {"AnalyticsUtil.Init", [] { AnalyticsUtil::Init(); }},
+        {"AnalyticsUtil.Init", [] {
+             AnalyticsUtil::Init();
+             InstallRecordAnalytics();
+         }},
     };
 }
 

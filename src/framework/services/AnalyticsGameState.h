@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Corvane
+{
+
+// What the game's analytics reports read of the running game: the saved record's balances,
+// counters and the cinema's rank. The saved-record layer registers the implementation at
+// start-up; until then the reports that need it send nothing.
+class AnalyticsGameState
+{
+public:
+    virtual ~AnalyticsGameState() = default;
+
+    virtual std::int32_t Cash() const = 0;
+    virtual std::int32_t Diamonds() const = 0;
+    // The cinema's total rating at the current levels, truncated.
+    virtual std::int32_t Rank() const = 0;
+    virtual std::int32_t KeyCount(std::int32_t keyType) const = 0;
+    virtual std::int32_t InitDiamondCount() const = 0;
+    // Saved analytics counters; a missing one reads as 0.
+    virtual std::int32_t GetCounter(const std::string& id) = 0;
+    virtual void SetCounter(const std::string& id, std::int32_t value) = 0;
+};
+
+} // namespace Corvane
