@@ -1,0 +1,121 @@
+#include "engine/nav/NavAgent.h"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/nav/NavWorld.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine
+{
+
+namespace
+{
+constexpr float ArrivalEpsilon = 1e-3f;
+}
+
+const PathSource& NavAgent::Source() const { return source_ != nullptr ? *source_ : NavWorld::Paths(); }
+
+bool NavAgent::Plan(const glm::vec3& from)
+{
+    const PathSource& source = Source();
+    version_ = source.Version();
+    nextCorner_ = 0;
+    const bool found = source.FindPath(from, requested_, corners_) && !corners_.empty();
+    if (!found)
+        corners_.assign({from});
+    // The first corner is the clamped start; one that is where the agent stands is skipped.
+    if (corners_.size() > 1 && glm::distance(corners_.front(), from) <= ArrivalEpsilon)
+        nextCorner_ = 1;
+    reached_ = corners_.size() - nextCorner_ <= 1 && glm::distance(corners_.back(), from) <= ArrivalEpsilon;
+    return found;
+}
+
+bool NavAgent::SetDestination(const glm::vec3& destination)
+{
+    requested_ = destination;
+    velocity_ = glm::vec3(0.0f);
+    return Plan(Owner().Position());
+}
+
+glm::vec3 NavAgent::Destination() const { return corners_.empty() ? Owner().Position() : corners_.back(); }
+
+void NavAgent::ResetPath()
+{
+    corners_.clear();
+    nextCorner_ = 0;
+    reached_ = false;
+    velocity_ = glm::vec3(0.0f);
+}
+
+void NavAgent::SetStopped(bool stopped)
+{
+    stopped_ = stopped;
+    if (stopped)
+        velocity_ = glm::vec3(0.0f);
+}
+
+float NavAgent::RemainingDistance() const
+{
+    if (corners_.empty() || reached_)
+        return 0.0f;
+    glm::vec3 at = Owner().Position();
+    float total = 0.0f;
+    for (std::size_t i = nextCorner_; i < corners_.size(); ++i)
+    {
+        total += glm::distance(at, corners_[i]);
+        at = corners_[i];
+    }
+    return total;
+}
+
+void NavAgent::Step(float deltaTime)
+{
+    velocity_ = glm::vec3(0.0f);
+    if (stopped_ || corners_.empty() || reached_ || deltaTime <= 0.0f)
+        return;
+    SceneObject& owner = Owner();
+    const glm::vec3 start = owner.Position();
+    if (Source().Version() != version_)
+        Plan(start);
+    if (reached_)
+        return;
+
+    glm::vec3 at = start;
+    float budget = std::max(speed, 0.0f) * deltaTime;
+    while (budget > 0.0f && nextCorner_ < corners_.size())
+    {
+        const glm::vec3 target = corners_[nextCorner_];
+        const float gap = glm::distance(at, target);
+        if (gap <= budget)
+        {
+            at = target;
+            budget -= gap;
+            ++nextCorner_;
+        }
+        else
+        {
+            at += (target - at) * (budget / gap);
+            budget = 0.0f;
+        }
+    }
+    if (nextCorner_ >= corners_.size())
+        reached_ = true;
+    owner.SetPosition(at);
+    velocity_ = (at - start) / deltaTime;
+
+    const glm::vec3 flat(velocity_.x, 0.0f, velocity_.z);
+    if (updateRotation && glm::dot(flat, flat) > 1e-8f)
+        owner.SetRotation(glm::angleAxis(std::atan2(flat.x, flat.z), glm::vec3(0.0f, 1.0f, 0.0f)));
+}
+
+void NavAgent::Warp(const glm::vec3& position)
+{
+    const std::optional<glm::vec3> clamped = Source().ClampToWalkable(position);
+    Owner().SetPosition(clamped.value_or(position));
+    ResetPath();
+}
+
+} // namespace Engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/scene/Component.h"
+
+namespace Engine
+{
+
+class PathSource;
+
+// Walks its object along a path of corners at `speed`, one hand-driven Step at a time. The
+// destination is clamped to the walkable surface; the agent has reached it when it stands at
+// the end of that clamped path, which for a spot inside a cut is the nearest walkable one. When
+// the surface changes under a walking agent it looks for a new path from where it stands.
+class NavAgent final : public Component
+{
+public:
+    float speed = 3.5f;
+    // Turn the object to face where it walks.
+    bool updateRotation = true;
+
+    float Speed() const { return speed; }
+    void SetSpeed(float newSpeed) { speed = newSpeed; }
+
+    // Looks for a path at once; false when none starts, and then the agent counts as arrived
+    // where it stands, so a caller waiting for the arrival is never left waiting.
+    bool SetDestination(const glm::vec3& destination);
+    // The end of the current path (the clamped destination).
+    glm::vec3 Destination() const;
+    bool HasPath() const { return !corners_.empty(); }
+    void ResetPath();
+
+    bool IsStopped() const { return stopped_; }
+    void SetStopped(bool stopped);
+
+    bool ReachedDestination() const { return reached_; }
+    float RemainingDistance() const;
+    // Movement of the last step per second; zero while stopped or arrived.
+    glm::vec3 Velocity() const { return velocity_; }
+
+    void Step(float deltaTime);
+    // Puts the object at once at the nearest walkable spot; any path is dropped.
+    void Warp(const glm::vec3& position);
+
+    // The path source used instead of the scene's (tests); none goes back to the scene's.
+    void SetPathSource(const PathSource* source) { source_ = source; }
+    const std::vector<glm::vec3>& Corners() const { return corners_; }
+
+private:
+    const PathSource& Source() const;
+    bool Plan(const glm::vec3& from);
+
+    const PathSource* source_ = nullptr;
+    std::vector<glm::vec3> corners_;
+    std::size_t nextCorner_ = 0;
+    glm::vec3 requested_{0.0f};
+    glm::vec3 velocity_{0.0f};
+    std::uint64_t version_ = 0;
+    bool stopped_ = false;
+    bool reached_ = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,443 @@
+#include "engine/nav/NavMesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <DetourCommon.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <DetourTileCache.h>
+#include <DetourTileCacheBuilder.h>
+#include <Recast.h>
+#include <glm/glm.hpp>
+
+#include "engine/core/Log.h"
+
+namespace Engine
+{
+
+namespace
+{
+
+constexpr int LayersPerTile = 4;
+constexpr int MaxPathPolys = 512;
+constexpr int MaxCorners = 256;
+constexpr unsigned short WalkableFlag = 0x01;
+
+dtStatus CopyBytes(const unsigned char* from, int size, unsigned char* to, int room, int* written)
+{
+    if (size > room)
+        return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+    std::memcpy(to, from, static_cast<std::size_t>(size));
+    *written = size;
+    return DT_SUCCESS;
+}
+
+// Tile layers are kept uncompressed: the cinema's floor is small, and the store only has to
+// hand the bytes back unchanged.
+struct PassThroughCompressor final : dtTileCacheCompressor
+{
+    int maxCompressedSize(const int bufferSize) override { return bufferSize; }
+    dtStatus compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed,
+                      const int maxCompressedSize, int* compressedSize) override
+    {
+        return CopyBytes(buffer, bufferSize, compressed, maxCompressedSize, compressedSize);
+    }
+    dtStatus decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
+                        const int maxBufferSize, int* bufferSize) override
+    {
+        return CopyBytes(compressed, compressedSize, buffer, maxBufferSize, bufferSize);
+    }
+};
+
+// Every polygon the tile cache builds must carry a flag, or the default query filter rejects it.
+struct WalkableFlags final : dtTileCacheMeshProcess
+{
+    void process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) override
+    {
+        for (int i = 0; i < params->polyCount; ++i)
+        {
+            if (polyAreas[i] == DT_TILECACHE_WALKABLE_AREA)
+                polyAreas[i] = 0;
+            polyFlags[i] = WalkableFlag;
+        }
+    }
+};
+
+struct HeightfieldDeleter
+{
+    void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
+    void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
+    void operator()(rcHeightfieldLayerSet* p) const { rcFreeHeightfieldLayerSet(p); }
+};
+
+} // namespace
+
+void NavGeometry::AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d)
+{
+    const auto base = static_cast<std::int32_t>(vertices.size());
+    vertices.insert(vertices.end(), {a, b, c, d});
+    // Recast takes the upward face as walkable, so wind both triangles to face up.
+    const glm::vec3 normal = glm::cross(c - a, b - a);
+    if (normal.y >= 0.0f)
+        indices.insert(indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+    else
+        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+struct NavMesh::Impl
+{
+    NavMeshSettings settings;
+    rcContext context{false};
+    dtTileCacheAlloc allocator;
+    PassThroughCompressor compressor;
+    WalkableFlags meshProcess;
+    dtTileCache* tileCache = nullptr;
+    dtNavMesh* navMesh = nullptr;
+    dtNavMeshQuery* query = nullptr;
+    dtQueryFilter filter;
+    std::size_t obstacles = 0;
+
+    ~Impl() { Free(); }
+
+    void Free()
+    {
+        dtFreeNavMeshQuery(query);
+        dtFreeNavMesh(navMesh);
+        dtFreeTileCache(tileCache);
+        query = nullptr;
+        navMesh = nullptr;
+        tileCache = nullptr;
+        obstacles = 0;
+    }
+
+    // Rasterises the floor into one tile's layers and hands them to the tile cache.
+    bool AddTileLayers(const rcConfig& base, const NavGeometry& geometry, const std::vector<unsigned char>& areas,
+                       int tx, int ty)
+    {
+        rcConfig cfg = base;
+        const float tileSize = static_cast<float>(cfg.tileSize) * cfg.cs;
+        const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
+        cfg.bmin[0] = base.bmin[0] + static_cast<float>(tx) * tileSize - border;
+        cfg.bmin[2] = base.bmin[2] + static_cast<float>(ty) * tileSize - border;
+        cfg.bmax[0] = base.bmin[0] + static_cast<float>(tx + 1) * tileSize + border;
+        cfg.bmax[2] = base.bmin[2] + static_cast<float>(ty + 1) * tileSize + border;
+
+        std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
+        if (!solid || !rcCreateHeightfield(&context, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+            return false;
+        const auto* verts = &geometry.vertices[0].x;
+        const int vertexCount = static_cast<int>(geometry.vertices.size());
+        const int triangleCount = static_cast<int>(geometry.indices.size() / 3);
+        if (!rcRasterizeTriangles(&context, verts, vertexCount, geometry.indices.data(), areas.data(), triangleCount,
+                                  *solid, cfg.walkableClimb))
+            return false;
+        rcFilterLowHangingWalkableObstacles(&context, cfg.walkableClimb, *solid);
+        rcFilterLedgeSpans(&context, cfg.walkableHeight, cfg.walkableClimb, *solid);
+        rcFilterWalkableLowHeightSpans(&context, cfg.walkableHeight, *solid);
+
+        std::unique_ptr<rcCompactHeightfield, HeightfieldDeleter> compact(rcAllocCompactHeightfield());
+        if (!compact || !rcBuildCompactHeightfield(&context, cfg.walkableHeight, cfg.walkableClimb, *solid, *compact))
+            return false;
+        if (!rcErodeWalkableArea(&context, cfg.walkableRadius, *compact))
+            return false;
+        std::unique_ptr<rcHeightfieldLayerSet, HeightfieldDeleter> layers(rcAllocHeightfieldLayerSet());
+        if (!layers || !rcBuildHeightfieldLayers(&context, *compact, cfg.borderSize, cfg.walkableHeight, *layers))
+            return false;
+
+        for (int i = 0; i < std::min(layers->nlayers, LayersPerTile); ++i)
+        {
+            const rcHeightfieldLayer& layer = layers->layers[i];
+            dtTileCacheLayerHeader header{};
+            header.magic = DT_TILECACHE_MAGIC;
+            header.version = DT_TILECACHE_VERSION;
+            header.tx = tx;
+            header.ty = ty;
+            header.tlayer = i;
+            dtVcopy(header.bmin, layer.bmin);
+            dtVcopy(header.bmax, layer.bmax);
+            header.width = static_cast<unsigned char>(layer.width);
+            header.height = static_cast<unsigned char>(layer.height);
+            header.minx = static_cast<unsigned char>(layer.minx);
+            header.maxx = static_cast<unsigned char>(layer.maxx);
+            header.miny = static_cast<unsigned char>(layer.miny);
+            header.maxy = static_cast<unsigned char>(layer.maxy);
+            header.hmin = static_cast<unsigned short>(layer.hmin);
+            header.hmax = static_cast<unsigned short>(layer.hmax);
+            unsigned char* data = nullptr;
+            int dataSize = 0;
+            if (dtStatusFailed(dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas, layer.cons,
+                                                     &data, &dataSize)))
+                return false;
+            if (dtStatusFailed(tileCache->addTile(data, dataSize, DT_COMPRESSEDTILE_FREE_DATA, nullptr)))
+            {
+                dtFree(data);
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Runs queued obstacle requests and tile rebuilds until nothing is left.
+    void UpdateUntilDone()
+    {
+        bool upToDate = false;
+        for (int guard = 0; guard < 100000 && !upToDate; ++guard)
+            if (dtStatusFailed(tileCache->update(0.0f, navMesh, &upToDate)))
+            {
+                Log::Error("NavMesh: tile rebuild failed");
+                return;
+            }
+    }
+
+    bool NearestPoly(const glm::vec3& point, dtPolyRef& ref, glm::vec3& nearest) const
+    {
+        ref = 0;
+        const float extents[3] = {settings.clampExtents.x, settings.clampExtents.y, settings.clampExtents.z};
+        if (dtStatusFailed(query->findNearestPoly(&point.x, extents, &filter, &ref, &nearest.x)) || ref == 0)
+            return false;
+        return true;
+    }
+};
+
+NavMesh::NavMesh() : impl_(std::make_unique<Impl>()) {}
+NavMesh::~NavMesh() = default;
+
+bool NavMesh::IsBuilt() const { return impl_->query != nullptr; }
+
+bool NavMesh::Build(const NavGeometry& geometry, const NavMeshSettings& settings)
+{
+    Impl& m = *impl_;
+    m.Free();
+    m.settings = settings;
+    ++version_;
+    if (geometry.Empty())
+    {
+        Log::Warning("NavMesh: no floor to walk on");
+        return false;
+    }
+
+    glm::vec3 bmin = geometry.vertices.front();
+    glm::vec3 bmax = bmin;
+    for (const glm::vec3& v : geometry.vertices)
+    {
+        bmin = glm::min(bmin, v);
+        bmax = glm::max(bmax, v);
+    }
+    bmin.y -= 1.0f;
+    bmax.y += settings.agentHeight + 1.0f;
+
+    rcConfig cfg{};
+    cfg.cs = settings.cellSize;
+    cfg.ch = settings.cellHeight;
+    cfg.walkableSlopeAngle = settings.agentMaxSlopeDegrees;
+    cfg.walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / cfg.ch));
+    cfg.walkableClimb = static_cast<int>(std::floor(settings.agentMaxClimb / cfg.ch));
+    cfg.walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / cfg.cs));
+    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
+    cfg.maxSimplificationError = 1.3f;
+    cfg.minRegionArea = 8 * 8;
+    cfg.mergeRegionArea = 20 * 20;
+    cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
+    cfg.tileSize = std::clamp(settings.tileCells, 16, 250);
+    cfg.borderSize = cfg.walkableRadius + 3;
+    cfg.width = cfg.tileSize + cfg.borderSize * 2;
+    cfg.height = cfg.tileSize + cfg.borderSize * 2;
+    cfg.detailSampleDist = cfg.cs * 6.0f;
+    cfg.detailSampleMaxError = cfg.ch;
+    dtVcopy(cfg.bmin, &bmin.x);
+    dtVcopy(cfg.bmax, &bmax.x);
+
+    int gridWidth = 0;
+    int gridHeight = 0;
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &gridWidth, &gridHeight);
+    const int tilesX = (gridWidth + cfg.tileSize - 1) / cfg.tileSize;
+    const int tilesY = (gridHeight + cfg.tileSize - 1) / cfg.tileSize;
+    const float tileWorld = static_cast<float>(cfg.tileSize) * cfg.cs;
+
+    dtTileCacheParams tcParams{};
+    dtVcopy(tcParams.orig, cfg.bmin);
+    tcParams.cs = cfg.cs;
+    tcParams.ch = cfg.ch;
+    tcParams.width = cfg.tileSize;
+    tcParams.height = cfg.tileSize;
+    tcParams.walkableHeight = settings.agentHeight;
+    tcParams.walkableRadius = settings.agentRadius;
+    tcParams.walkableClimb = settings.agentMaxClimb;
+    tcParams.maxSimplificationError = cfg.maxSimplificationError;
+    tcParams.maxTiles = tilesX * tilesY * LayersPerTile;
+    tcParams.maxObstacles = std::max(settings.maxObstacles, 1);
+
+    m.tileCache = dtAllocTileCache();
+    if (m.tileCache == nullptr
+        || dtStatusFailed(m.tileCache->init(&tcParams, &m.allocator, &m.compressor, &m.meshProcess)))
+    {
+        Log::Error("NavMesh: the tile store could not be made");
+        m.Free();
+        return false;
+    }
+
+    int tileBits = 1;
+    while ((1 << tileBits) < tcParams.maxTiles)
+        ++tileBits;
+    dtNavMeshParams params{};
+    dtVcopy(params.orig, cfg.bmin);
+    params.tileWidth = tileWorld;
+    params.tileHeight = tileWorld;
+    params.maxTiles = 1 << tileBits;
+    params.maxPolys = 1 << std::min(22 - tileBits, 16);
+    m.navMesh = dtAllocNavMesh();
+    if (m.navMesh == nullptr || dtStatusFailed(m.navMesh->init(&params)))
+    {
+        Log::Error("NavMesh: the mesh could not be made");
+        m.Free();
+        return false;
+    }
+
+    std::vector<unsigned char> areas(geometry.indices.size() / 3, 0);
+    rcMarkWalkableTriangles(&m.context, cfg.walkableSlopeAngle, &geometry.vertices[0].x,
+                            static_cast<int>(geometry.vertices.size()), geometry.indices.data(),
+                            static_cast<int>(areas.size()), areas.data());
+    for (int ty = 0; ty < tilesY; ++ty)
+        for (int tx = 0; tx < tilesX; ++tx)
+            if (!m.AddTileLayers(cfg, geometry, areas, tx, ty))
+            {
+                Log::Error("NavMesh: tile {},{} could not be built", tx, ty);
+                m.Free();
+                return false;
+            }
+    for (int ty = 0; ty < tilesY; ++ty)
+        for (int tx = 0; tx < tilesX; ++tx)
+            m.tileCache->buildNavMeshTilesAt(tx, ty, m.navMesh);
+
+    m.query = dtAllocNavMeshQuery();
+    if (m.query == nullptr || dtStatusFailed(m.query->init(m.navMesh, 4096)))
+    {
+        Log::Error("NavMesh: the path finder could not be made");
+        m.Free();
+        return false;
+    }
+    m.filter.setIncludeFlags(WalkableFlag);
+    m.filter.setExcludeFlags(0);
+    if (PolygonCount() == 0)
+    {
+        Log::Warning("NavMesh: the floor gives no walkable surface");
+        m.Free();
+        return false;
+    }
+    return true;
+}
+
+NavMesh::ObstacleId NavMesh::AddBoxObstacle(const glm::vec3& center, const glm::vec3& halfExtents)
+{
+    Impl& m = *impl_;
+    if (m.tileCache == nullptr)
+        return 0;
+    const glm::vec3 half = glm::abs(halfExtents);
+    const glm::vec3 lo = center - half;
+    const glm::vec3 hi = center + half;
+    dtObstacleRef ref = 0;
+    dtStatus status = m.tileCache->addBoxObstacle(&lo.x, &hi.x, &ref);
+    if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL) && (status & DT_FAILURE) != 0 && m.obstacles < static_cast<std::size_t>(m.tileCache->getParams()->maxObstacles))
+    {
+        // The request queue is full: run it, then queue this one.
+        bool upToDate = false;
+        m.tileCache->update(0.0f, m.navMesh, &upToDate);
+        status = m.tileCache->addBoxObstacle(&lo.x, &hi.x, &ref);
+    }
+    if (dtStatusFailed(status))
+    {
+        Log::Warning("NavMesh: no room for another obstacle ({} in use)", m.obstacles);
+        return 0;
+    }
+    ++m.obstacles;
+    return static_cast<ObstacleId>(ref);
+}
+
+void NavMesh::RemoveObstacle(ObstacleId id)
+{
+    Impl& m = *impl_;
+    if (m.tileCache == nullptr || id == 0 || m.tileCache->getObstacleByRef(id) == nullptr)
+        return;
+    dtStatus status = m.tileCache->removeObstacle(id);
+    if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL))
+    {
+        bool upToDate = false;
+        m.tileCache->update(0.0f, m.navMesh, &upToDate);
+        status = m.tileCache->removeObstacle(id);
+    }
+    if (dtStatusSucceed(status) && m.obstacles > 0)
+        --m.obstacles;
+}
+
+void NavMesh::Apply()
+{
+    if (impl_->tileCache == nullptr)
+        return;
+    impl_->UpdateUntilDone();
+    ++version_;
+}
+
+std::size_t NavMesh::ObstacleCount() const { return impl_->obstacles; }
+
+std::size_t NavMesh::PolygonCount() const
+{
+    const dtNavMesh* mesh = impl_->navMesh;
+    if (mesh == nullptr)
+        return 0;
+    std::size_t count = 0;
+    for (int i = 0; i < mesh->getMaxTiles(); ++i)
+        if (const dtMeshTile* tile = mesh->getTile(i); tile != nullptr && tile->header != nullptr)
+            count += static_cast<std::size_t>(tile->header->polyCount);
+    return count;
+}
+
+std::optional<glm::vec3> NavMesh::ClampToWalkable(const glm::vec3& point) const
+{
+    if (!IsBuilt())
+        return std::nullopt;
+    dtPolyRef ref = 0;
+    glm::vec3 nearest{0.0f};
+    if (!impl_->NearestPoly(point, ref, nearest))
+        return std::nullopt;
+    return nearest;
+}
+
+bool NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) const
+{
+    corners.clear();
+    if (!IsBuilt())
+        return false;
+    const Impl& m = *impl_;
+    dtPolyRef startRef = 0;
+    dtPolyRef endRef = 0;
+    glm::vec3 start{0.0f};
+    glm::vec3 end{0.0f};
+    if (!m.NearestPoly(from, startRef, start) || !m.NearestPoly(to, endRef, end))
+        return false;
+
+    dtPolyRef polys[MaxPathPolys];
+    int polyCount = 0;
+    if (dtStatusFailed(m.query->findPath(startRef, endRef, &start.x, &end.x, &m.filter, polys, &polyCount,
+                                         MaxPathPolys))
+        || polyCount == 0)
+        return false;
+    // A partial path ends on the polygon nearest the goal; walk to its spot closest to the goal.
+    if (polys[polyCount - 1] != endRef)
+        m.query->closestPointOnPoly(polys[polyCount - 1], &end.x, &end.x, nullptr);
+
+    float straight[MaxCorners * 3];
+    int cornerCount = 0;
+    if (dtStatusFailed(m.query->findStraightPath(&start.x, &end.x, polys, polyCount, straight, nullptr, nullptr,
+                                                 &cornerCount, MaxCorners))
+        || cornerCount == 0)
+        return false;
+    corners.reserve(static_cast<std::size_t>(cornerCount));
+    for (int i = 0; i < cornerCount; ++i)
+        corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
+    return true;
+}
+
+} // namespace Engine

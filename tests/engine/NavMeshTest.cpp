@@ -1,0 +1,163 @@
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/Runtime.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavWorld.h"
+#include "engine/scene/SceneObject.h"
+
+namespace
+{
+
+using Engine::NavWorld;
+
+float PathLength(const std::vector<glm::vec3>& corners)
+{
+    float total = 0.0f;
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        total += glm::distance(corners[i - 1], corners[i]);
+    return total;
+}
+
+bool InsideBoxXZ(const glm::vec3& p, const glm::vec3& center, const glm::vec3& half)
+{
+    return std::fabs(p.x - center.x) < half.x && std::fabs(p.z - center.z) < half.z;
+}
+
+// A 40 x 40 floor around the origin, and a wall-like cut standing across the straight line
+// from (-10, 0, 0) to (10, 0, 0).
+class NavWorldTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        floor = Engine::SceneObject::Create("Floor");
+        floor->SetLocalScale({40.0f, 1.0f, 40.0f});
+        floor->AddComponent<Engine::NavFloor>();
+        ASSERT_TRUE(NavWorld::BuildFromScene());
+        wall = Engine::SceneObject::Create("Wall");
+        cut = wall->AddComponent<Engine::NavCut>();
+        cut->Set(4.0f, 2.0f, 12.0f, glm::vec3(0.0f));
+    }
+    void TearDown() override { NavWorld::Clear(); }
+
+    std::vector<glm::vec3> Path(const glm::vec3& from, const glm::vec3& to)
+    {
+        std::vector<glm::vec3> corners;
+        EXPECT_TRUE(NavWorld::Paths().FindPath(from, to, corners));
+        return corners;
+    }
+
+    Engine::Runtime runtime;
+    Engine::SceneObject* floor = nullptr;
+    Engine::SceneObject* wall = nullptr;
+    Engine::NavCut* cut = nullptr;
+};
+
+TEST_F(NavWorldTest, PathGoesRoundACutAndStraightOnceItIsRemoved)
+{
+    const glm::vec3 from(-10.0f, 0.0f, 0.0f);
+    const glm::vec3 to(10.0f, 0.0f, 0.0f);
+    const auto around = Path(from, to);
+    ASSERT_GE(around.size(), 3u);
+    EXPECT_GT(PathLength(around), 24.0f);
+    for (const glm::vec3& corner : around)
+        EXPECT_FALSE(InsideBoxXZ(corner, glm::vec3(0.0f), {2.0f, 1.0f, 6.0f}));
+
+    wall->SetActive(false);
+    const auto straight = Path(from, to);
+    EXPECT_NEAR(PathLength(straight), 20.0f, 0.3f);
+
+    wall->SetActive(true);
+    EXPECT_GT(PathLength(Path(from, to)), 24.0f);
+}
+
+TEST_F(NavWorldTest, APointInsideACutClampsToItsNearestWalkableSpot)
+{
+    const auto clamped = NavWorld::Paths().ClampToWalkable({1.5f, 0.0f, 0.0f});
+    ASSERT_TRUE(clamped.has_value());
+    EXPECT_GE(clamped->x, 2.0f);
+    EXPECT_LT(clamped->x, 3.0f);
+    EXPECT_NEAR(clamped->z, 0.0f, 0.3f);
+
+    // An agent sent into the cut arrives at the end of the clamped path.
+    auto* walker = Engine::SceneObject::Create("Walker");
+    walker->SetPosition({10.0f, 0.0f, 0.0f});
+    auto* agent = walker->AddComponent<Engine::NavAgent>();
+    agent->speed = 4.0f;
+    ASSERT_TRUE(agent->SetDestination({1.5f, 0.0f, 0.0f}));
+    for (int i = 0; i < 300 && !agent->ReachedDestination(); ++i)
+        agent->Step(1.0f / 60.0f);
+    EXPECT_TRUE(agent->ReachedDestination());
+    EXPECT_NEAR(glm::distance(walker->Position(), *clamped), 0.0f, 0.05f);
+    agent->Step(1.0f / 60.0f);
+    EXPECT_EQ(agent->Velocity(), glm::vec3(0.0f));
+}
+
+TEST_F(NavWorldTest, CutsMadeInOneBatchTakeEffectWhenItEnds)
+{
+    auto* second = Engine::SceneObject::Create("Second");
+    second->SetPosition({0.0f, 0.0f, 10.0f});
+    const std::uint64_t before = NavWorld::Paths().Version();
+    {
+        NavWorld::CutBatch batch;
+        auto* c = second->AddComponent<Engine::NavCut>();
+        c->Set(4.0f, 1.0f, 8.0f, glm::vec3(0.0f));
+        NavWorld::ApplyCuts();
+        EXPECT_TRUE(NavWorld::HasPendingCuts());
+    }
+    EXPECT_FALSE(NavWorld::HasPendingCuts());
+    EXPECT_EQ(NavWorld::Mesh()->Version(), before + 1);
+    EXPECT_EQ(NavWorld::Mesh()->ObstacleCount(), 2u);
+    // Both cuts stand in the way now: the path from the left bottom to the right top goes round.
+    for (const glm::vec3& corner : Path({-10.0f, 0.0f, 10.0f}, {10.0f, 0.0f, 10.0f}))
+        EXPECT_FALSE(InsideBoxXZ(corner, {0.0f, 0.0f, 10.0f}, {2.0f, 0.5f, 4.0f}));
+}
+
+TEST_F(NavWorldTest, AWalkingAgentGoesRoundACutThatAppearsAhead)
+{
+    wall->SetActive(false);
+    auto* walker = Engine::SceneObject::Create("Walker");
+    walker->SetPosition({-10.0f, 0.0f, 0.0f});
+    auto* agent = walker->AddComponent<Engine::NavAgent>();
+    agent->speed = 5.0f;
+    ASSERT_TRUE(agent->SetDestination({10.0f, 0.0f, 0.0f}));
+    agent->Step(0.5f);
+    wall->SetActive(true);
+    for (int i = 0; i < 600 && !agent->ReachedDestination(); ++i)
+    {
+        agent->Step(1.0f / 60.0f);
+        EXPECT_FALSE(InsideBoxXZ(walker->Position(), glm::vec3(0.0f), {1.9f, 1.0f, 5.9f}));
+    }
+    EXPECT_TRUE(agent->ReachedDestination());
+    EXPECT_NEAR(walker->Position().x, 10.0f, 0.05f);
+}
+
+TEST(NavMesh, AnEmptyFloorBuildsNothingAndFindsNoPath)
+{
+    Engine::NavMesh mesh;
+    EXPECT_FALSE(mesh.Build({}));
+    std::vector<glm::vec3> corners;
+    EXPECT_FALSE(mesh.FindPath({0, 0, 0}, {1, 0, 0}, corners));
+    EXPECT_FALSE(mesh.ClampToWalkable({0, 0, 0}).has_value());
+    EXPECT_EQ(mesh.AddBoxObstacle({0, 0, 0}, {1, 1, 1}), 0u);
+}
+
+TEST(NavMesh, AGoalOnAnotherIslandEndsAtTheNearestReachableSpot)
+{
+    Engine::NavGeometry geometry;
+    geometry.AddQuad({0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10});
+    geometry.AddQuad({14, 0, 0}, {24, 0, 0}, {24, 0, 10}, {14, 0, 10});
+    Engine::NavMesh mesh;
+    ASSERT_TRUE(mesh.Build(geometry));
+    std::vector<glm::vec3> corners;
+    ASSERT_TRUE(mesh.FindPath({2, 0, 5}, {20, 0, 5}, corners));
+    EXPECT_LT(corners.back().x, 10.0f);
+    EXPECT_GT(corners.back().x, 9.0f);
+}
+
+} // namespace
