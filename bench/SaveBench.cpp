@@ -144,6 +144,16 @@ void BM_SaveSerialiseEncryptWrite(benchmark::State& state)
 }
 BENCHMARK(BM_SaveSerialiseEncryptWrite)->Unit(benchmark::kMicrosecond);
 
+// The same without the file: what is left is the fsync of the file and of its folder.
+void BM_SaveSerialiseEncryptOnly(benchmark::State& state)
+{
+    BenchWorld& world = World();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Corvane::IOUtils::RijndaelEncrypt(Corvane::IOUtils::SerializeObject(world.record)));
+    Sizes(state);
+}
+BENCHMARK(BM_SaveSerialiseEncryptOnly)->Unit(benchmark::kMicrosecond);
+
 void BM_LoadReadDecryptParse(benchmark::State& state)
 {
     BenchWorld& world = World();

@@ -1,6 +1,7 @@
 #include "RecordTestWorld.h"
 
 #include "engine/core/Log.h"
+#include "config/LiveState.h"
 #include "framework/Messenger.h"
 
 #include <gtest/gtest.h>
@@ -362,6 +363,52 @@ TEST(Fund, NothingIsOwedForRowsThePageNeverShowed)
     EXPECT_TRUE(f.record.IsFundGetted(0));
     EXPECT_FALSE(f.record.IsFundGetted(1));
     EXPECT_EQ(f.record.fundGettedInfos.count(1), 1u);
+}
+
+// Every facility at one level, no collection buffs.
+struct FixedLevels final : Cfg::FacilityLevelSource, Cfg::CollectBuffSource
+{
+    explicit FixedLevels(std::int32_t level) : level(level)
+    {
+        Cfg::LiveState::SetFacilityLevels(this);
+        Cfg::LiveState::SetCollectBuffs(this);
+    }
+    ~FixedLevels() override
+    {
+        Cfg::LiveState::SetFacilityLevels(nullptr);
+        Cfg::LiveState::SetCollectBuffs(nullptr);
+    }
+    std::optional<std::int32_t> MainBodyLevel(std::int32_t) const override { return level; }
+    std::optional<std::int32_t> FacilityLevel(std::int32_t, std::int32_t) const override { return level; }
+    float GetCollectBuff(Lumora::CollectBuffType) const override { return 0.0f; }
+    std::int32_t level;
+};
+
+TEST(Fund, ARewardIsOwedForAShownUntakenRowWhoseRankIsReached)
+{
+    DailyFixture f;
+    FixedLevels levels(2);
+    const float rating =
+        Cfg::Lumora::TableManager::TbDistricts().GetTotalDataValueCurLevel(Cfg::Lumora::FacilityDataType::Rating);
+    const auto& rows = Cfg::Lumora::TableManager::TbFund().DataList();
+    int reached = -1;
+    int notReached = -1;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+    {
+        if (rows[i]->Rank <= static_cast<int>(rating))
+            reached = i;
+        else if (notReached < 0)
+            notReached = i;
+    }
+    ASSERT_GE(reached, 0);
+    ASSERT_GE(notReached, 0);
+
+    f.record.IsFundGetted(notReached);
+    f.record.SetFundGetted(reached, true);
+    f.record.SetFundGetted(static_cast<int>(rows.size()) + 5, false); // a position from an older table
+    EXPECT_FALSE(f.record.HasFundUnGetted());
+    f.record.SetFundGetted(reached, false);
+    EXPECT_TRUE(f.record.HasFundUnGetted());
 }
 
 } // namespace

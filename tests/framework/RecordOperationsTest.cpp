@@ -265,3 +265,37 @@ TEST(RecordDistricts, AnIdTheTableLacksIsLoggedAndStaysIdle)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(RecordSeasonPassExp, AStarAddsExperienceAndClimbsAtMostOneLevel)
+{
+    RecordTestWorld world;
+    const auto& rows = Cfg::Lumora::TableManager::TbSeason().DataList();
+    ASSERT_GE(rows.size(), 2u);
+    const int star = RecordTestWorld::Game().EachStarExp;
+    RecordData& record = Corvane::RecordManager::Data();
+    Corvane::ISeasonPassExp& seasonPass = Corvane::RecordHooks::SeasonPass();
+
+    // One star short of level 1, then a paid-pass star that covers more than the next need too.
+    record.CurrentSeasonLevelEXP = rows[0]->Exp - star;
+    seasonPass.AddExp();
+    EXPECT_EQ(record.CurrentSeasonLevel, 1);
+    EXPECT_EQ(record.CurrentSeasonLevelEXP, 0);
+    EXPECT_EQ(record.SeasonTotalEXP, star);
+
+    record.IsPaidPassEnable = true;
+    record.CurrentSeasonLevelEXP = rows[1]->Exp + 100;
+    seasonPass.AddExp();
+    EXPECT_EQ(record.CurrentSeasonLevel, 2);
+    EXPECT_EQ(record.CurrentSeasonLevelEXP, 100 + 2 * star);
+    EXPECT_EQ(record.SeasonTotalEXP, 3 * star);
+
+    // At the top level no more experience is taken.
+    record.CurrentSeasonLevel = static_cast<std::int32_t>(rows.size());
+    seasonPass.AddExp();
+    EXPECT_EQ(record.SeasonTotalEXP, 3 * star);
+}
+
+} // namespace

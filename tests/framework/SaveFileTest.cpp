@@ -166,6 +166,18 @@ TEST(RecordManagerLoad, ASavedGameComesBack)
     EXPECT_EQ(RecordManager::Data().Cash(), 4321);
 }
 
+TEST(RecordManagerLoad, AFileWithOnlyCashIsAFirstStartThatGetsTheStartingMoney)
+{
+    RecordTestWorld world;
+    WriteFile(world.SavePath(), *IOUtils::RijndaelEncrypt(R"({"Cash": 77})"));
+    StartedManager();
+    const RecordData& data = RecordManager::Data();
+    EXPECT_EQ(data.Cash(), RecordTestWorld::Game().InitCashCount);
+    EXPECT_EQ(data.Diamond(), RecordTestWorld::Game().InitDiamondCount);
+    EXPECT_EQ(data.firstLoginDate, world.Clock().Now());
+    EXPECT_EQ(data.GameHour, 8);
+}
+
 TEST(RecordManagerLoad, ADamagedSaveIsKeptAsideAndTheBackupLoads)
 {
     RecordTestWorld world;
