@@ -28,7 +28,7 @@ public:
 
     // ---- set by the owning facility (or the route)
     std::int32_t Index = 0;
-    FacilityController* FacilityController = nullptr;
+    Lumora::FacilityController* FacilityController = nullptr;
     InteractionPointType PointType = InteractionPointType::Fixed;
     float EndReachedDistance = 0.0f;
     // The customers holding the point, in the order they took it; no duplicates.

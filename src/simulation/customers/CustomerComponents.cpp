@@ -1,0 +1,37 @@
+#include "simulation/customers/CustomerComponents.h"
+
+#include "engine/nav/NavComponents.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "simulation/customers/CustomerController.h"
+#include "simulation/customers/CustomerRouteController.h"
+#include "simulation/customers/CustomerShadowsManager.h"
+#include "simulation/customers/CustomersManager.h"
+#include "simulation/customers/EntranceController.h"
+#include "simulation/customers/FreeCustomerSpawner.h"
+#include "simulation/vehicles/ExCustomerManager.h"
+#include "simulation/vehicles/FreeCarRoadController.h"
+#include "simulation/vehicles/VehiclesManager.h"
+
+namespace Lumora
+{
+
+void RegisterCustomerComponents()
+{
+    Engine::RegisterNavComponents();
+    CustomerController::Register();
+    CustomersManager::Register();
+    EntranceController::Register();
+    FreeCustomerSpawner::Register();
+    FreeCarRoadController::Register();
+    ExCustomerManager::Register();
+    Engine::ComponentRegistry::Register<CustomerShadowsManager>("CustomerShadowsManager")
+        .Field("width", &CustomerShadowsManager::width)
+        .Field("height", &CustomerShadowsManager::height);
+    Engine::ComponentRegistry::Register<CustomerRouteController>("CustomerRouteController")
+        .Field("customerRouteType", &CustomerRouteController::customerRouteType)
+        .Field("gizmoColor", &CustomerRouteController::gizmoColor);
+    Engine::ComponentRegistry::Register<CustomerRouteManager>("CustomerRouteManager");
+    Engine::ComponentRegistry::Register<VehiclesManager>("VehiclesManager");
+}
+
+} // namespace Lumora

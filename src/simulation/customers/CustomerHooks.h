@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/vec3.hpp>
+
+namespace Engine
+{
+class SceneObject;
+}
+
+namespace Lumora
+{
+
+class CustomerController;
+
+// The calls customers make into the world labels, the interaction effects, the screening rooms'
+// show visits and the game start. Start-up registers the implementation that forwards them; the
+// defaults show nothing, start no show visit and count the game as started.
+class CustomerHooks
+{
+public:
+    virtual ~CustomerHooks() = default;
+
+    // ---- world labels
+    virtual void ShowEmojiLineUp(CustomerController& /*customer*/) {}
+    virtual void ShowEmojiWaitMovie(CustomerController& /*customer*/) {}
+    virtual void ShowInteractiveCountDown(CustomerController& /*customer*/) {}
+
+    // An interaction effect from its template, shown at the anchor; none when it cannot be.
+    virtual Engine::SceneObject* ShowInteractionEffect(const std::string& /*templatePath*/,
+                                                       const glm::vec3& /*position*/, const glm::vec3& /*forward*/)
+    {
+        return nullptr;
+    }
+
+    // ---- screening rooms: the periodic attempts of a show visit (evacuation of a district being
+    // built, line-up, get-in, leaving the show); true when one of them acted this step.
+    virtual bool TryShowVisit(CustomerController& /*customer*/) { return false; }
+    // One step of a customer sitting in a screening room.
+    virtual void SeatStep(CustomerController& /*customer*/) {}
+
+    // ---- the extra-customers boost: its page opens on a tap of the car; the camera frames the
+    // spot where the extra customers appear.
+    virtual void OpenExCustomerPage() {}
+    virtual void FocusOnPosition(const glm::vec3& /*position*/, float /*size*/) {}
+
+    // Whether the game scene's start sequence has finished.
+    virtual bool GameInitted() { return true; }
+
+    static CustomerHooks& Get();
+    // nullptr puts the defaults back.
+    static void Set(std::shared_ptr<CustomerHooks> hooks);
+};
+
+} // namespace Lumora

@@ -1,0 +1,223 @@
+#include "simulation/customers/CustomersManager.h"
+
+#include <algorithm>
+
+#include "config/lumora/PassengerData.h"
+#include "config/lumora/TableManager.h"
+#include "config/lumora/TbDistricts.h"
+#include "engine/core/Log.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/Resources.h"
+#include "engine/schedule/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/ListExtensions.h"
+#include "framework/TimeManager.h"
+#include "framework/pool/Pool.h"
+#include "simulation/DistrictsManager.h"
+#include "simulation/customers/CustomerController.h"
+#include "simulation/customers/CustomerHooks.h"
+#include "simulation/customers/CustomerShadowsManager.h"
+#include "simulation/customers/EntranceController.h"
+
+namespace Lumora
+{
+
+CustomersManager::CustomersManager() = default;
+CustomersManager::~CustomersManager() = default;
+
+using Cfg::Lumora::PassengerData;
+
+namespace
+{
+
+std::unique_ptr<Corvane::Pool> MakePool(std::string name, const Engine::Template* prefab, int size,
+                                        Engine::SceneObject& container)
+{
+    Corvane::PoolSettings settings;
+    settings.name = std::move(name);
+    settings.singlePoolPrefab = prefab;
+    settings.size = size;
+    settings.autoSizeIncrement = true;
+    settings.objectsContainer = &container;
+    return std::make_unique<Corvane::Pool>(settings);
+}
+
+} // namespace
+
+void CustomersManager::Init()
+{
+    if (initted)
+        return;
+    initted = true;
+    FirstCustomer = nullptr;
+    const Engine::Template* prefab = Engine::Resources::LoadTemplate(customerControllerPrefab);
+    if (prefab == nullptr)
+        Engine::Log::Error("CustomersManager: no customer template at {}", customerControllerPrefab);
+    else
+        controllerPool = MakePool("Passenger", prefab, 10, Owner());
+    for (const PassengerData* passenger : Cfg::Lumora::TableManager::TbPassengers().DataList())
+        ModelPool(*passenger);
+}
+
+Corvane::Pool* CustomersManager::ModelPool(const PassengerData& passenger)
+{
+    if (const auto found = modelPools.find(passenger.Id); found != modelPools.end())
+        return found->second.get();
+    const auto& path = passenger.PrefabNoSuffix();
+    const Engine::Template* prefab = path ? Engine::Resources::LoadTemplate(*path) : nullptr;
+    if (prefab == nullptr)
+    {
+        Engine::Log::Error("Passenger does not exist! " + passenger.PrefabPath);
+        return nullptr;
+    }
+    auto pool = MakePool(prefab->RootName(), prefab, 2, Owner());
+    Corvane::Pool* result = pool.get();
+    modelPools.emplace(passenger.Id, std::move(pool));
+    return result;
+}
+
+std::size_t CustomersManager::PooledCustomerObjects() const
+{
+    return controllerPool ? controllerPool->pooledObjects.size() : 0;
+}
+
+void CustomersManager::MaybeAddPassengerType()
+{
+    const auto& rows = Cfg::Lumora::TableManager::TbPassengers().DataList();
+    const int rowCount = static_cast<int>(rows.size());
+    const float rating
+        = Cfg::Lumora::TableManager::TbDistricts().GetTotalDataValueCurLevel(Cfg::Lumora::FacilityDataType::Rating);
+    int cap = rowCount;
+    if (rating <= 100.0f)
+        cap = maxTypeBelowRate100;
+    else if (rating <= 300.0f)
+        cap = maxTypeBelowRate300;
+    else if (rating <= 1000.0f)
+        cap = maxTypeBelowRate1000;
+    cap = std::clamp(cap, 0, rowCount);
+    const float threshold = curPassengerTypeCount <= maxTypeBelowRate100   ? 36.0f
+                            : curPassengerTypeCount <= maxTypeBelowRate300 ? 42.0f
+                                                                           : 49.0f;
+    const double now = Engine::Time::RealtimeSinceStartup();
+    if (Corvane::TimeManager::FPS() >= threshold && now - lastCheckTime > 20.0 && curPassengerTypeCount < cap)
+    {
+        const PassengerData* next = rows[static_cast<std::size_t>(curPassengerTypeCount)];
+        passengerDataContainer.push_back(next);
+        passengerWeights.push_back(next->Weight);
+        ++curPassengerTypeCount;
+        lastCheckTime = now;
+    }
+}
+
+const PassengerData* CustomersManager::GetWeightedRandomPassenger()
+{
+    auto& rows = Cfg::Lumora::TableManager::TbPassengers().DataList();
+    if (rows.empty())
+        return nullptr;
+    if (!typesMade)
+    {
+        typesMade = true;
+        Corvane::ListExtensions::Shuffle(rows);
+        int first = maxTypeInit;
+        if (static_cast<int>(rows.size()) < first)
+        {
+            Engine::Log::Warning("CustomersManager: only {} passenger types, all of them used", rows.size());
+            first = static_cast<int>(rows.size());
+        }
+        for (int i = 0; i < first; ++i)
+        {
+            passengerDataContainer.push_back(rows[static_cast<std::size_t>(i)]);
+            passengerWeights.push_back(rows[static_cast<std::size_t>(i)]->Weight);
+        }
+        curPassengerTypeCount = first;
+    }
+    if (CustomerHooks::Get().GameInitted())
+        MaybeAddPassengerType();
+    const int index = Corvane::ListExtensions::WeightedRandom(passengerDataContainer, passengerWeights);
+    return passengerDataContainer[static_cast<std::size_t>(std::clamp(index, 0, curPassengerTypeCount - 1))];
+}
+
+CustomerController* CustomersManager::Spawn(const glm::vec3& position, const glm::vec3& forward,
+                                            std::int32_t spawnFacilityId, CustomerRouteType routeType,
+                                            bool isStartUpSpawned, InteractionPoint* chosenPoint)
+{
+    if (!initted)
+        Init();
+    const PassengerData* passenger = GetWeightedRandomPassenger();
+    Corvane::Pool* models = passenger != nullptr ? ModelPool(*passenger) : nullptr;
+    if (models == nullptr || !controllerPool)
+        return nullptr;
+    Engine::SceneObject* model = models->GetPooledObject(true);
+    Engine::SceneObject* object = controllerPool->GetPooledObject(true);
+    auto* customer = object != nullptr ? object->GetComponent<CustomerController>() : nullptr;
+    if (model == nullptr || customer == nullptr)
+    {
+        if (model != nullptr)
+            model->SetActive(false);
+        if (object != nullptr)
+            object->SetActive(false);
+        Engine::Log::Error("CustomersManager: the customer template has no CustomerController");
+        return nullptr;
+    }
+    model->SetParent(object, false);
+    model->SetLocalPosition({0.0f, 0.2f, 0.0f});
+    model->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    object->SetParent(&Owner(), false);
+    object->SetPosition(position);
+    const glm::vec2 flat(forward.x, forward.z);
+    if (glm::dot(flat, flat) > 1e-8f)
+        object->SetRotation(glm::angleAxis(std::atan2(flat.x, flat.y), glm::vec3(0.0f, 1.0f, 0.0f)));
+
+    if (std::find(customerControllers.begin(), customerControllers.end(), customer) == customerControllers.end())
+        customerControllers.push_back(customer);
+    ++spawnedCount;
+    customer->Init(passenger->Speed, model, spawnFacilityId, routeType, isStartUpSpawned, chosenPoint);
+
+    if (spawnFacilityId != 0 && FirstCustomer == nullptr)
+    {
+        DistrictsManager* districts = DistrictsManager::Instance();
+        auto* entrance = districts != nullptr ? dynamic_cast<EntranceController*>(districts->GetFacility(spawnFacilityId))
+                                              : nullptr;
+        if (entrance != nullptr && entrance->VehicleType == VehicleType::Bus)
+            FirstCustomer = customer;
+    }
+    return customer;
+}
+
+void CustomersManager::Reclaim(CustomerController& customer)
+{
+    std::erase(customerControllers, &customer);
+    if (Engine::SceneObject* model = customer.CustomerModel())
+    {
+        model->SetParent(&Owner(), false);
+        model->SetActive(false);
+    }
+    customer.SetCustomerModel(nullptr);
+    customer.Owner().SetActive(false);
+}
+
+void CustomersManager::ManualUpdate()
+{
+    // Customers may go back to the pool (leave the list) while they are stepped.
+    for (std::size_t i = 0; i < customerControllers.size();)
+    {
+        CustomerController* customer = customerControllers[i];
+        customer->ManualUpdate();
+        if (i < customerControllers.size() && customerControllers[i] == customer)
+            ++i;
+    }
+    if (CustomerShadowsManager* shadows = CustomerShadowsManager::Instance())
+        shadows->DrawMeshDirect();
+}
+
+void CustomersManager::Register()
+{
+    Engine::ComponentRegistry::Register<CustomersManager>("CustomersManager")
+        .Field("customerControllerPrefab", &CustomersManager::customerControllerPrefab)
+        .Field("maxTypeInit", &CustomersManager::maxTypeInit)
+        .Field("maxTypeBelowRate100", &CustomersManager::maxTypeBelowRate100)
+        .Field("maxTypeBelowRate300", &CustomersManager::maxTypeBelowRate300)
+        .Field("maxTypeBelowRate1000", &CustomersManager::maxTypeBelowRate1000);
+}
+
+} // namespace Lumora

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "framework/Singleton.h"
+#include "simulation/SimulationEnums.h"
+
+namespace Cfg::Lumora
+{
+class PassengerData;
+}
+namespace Corvane
+{
+class Pool;
+}
+
+namespace Lumora
+{
+
+class CustomerController;
+class InteractionPoint;
+
+// Makes, keeps and steps every customer: customer objects and passenger models come from pools,
+// each new customer's passenger type is drawn by weight from a set of types that grows with the
+// cinema's rating while the frame rate keeps up, and every frame all live customers are stepped
+// in order and their shadows drawn in one batch.
+class CustomersManager final : public Corvane::Singleton<CustomersManager>
+{
+public:
+    CustomersManager();
+    ~CustomersManager() override;
+
+    // The first customer spawned for a bus entrance. Kept after that customer goes back to its
+    // pool: the tutorial looks at it later.
+    static inline CustomerController* FirstCustomer = nullptr;
+
+    std::string customerControllerPrefab = "Templates/World/Customer";
+    int maxTypeInit = 7;
+    int maxTypeBelowRate100 = 10;
+    int maxTypeBelowRate300 = 15;
+    int maxTypeBelowRate1000 = 20;
+
+    void Init();
+    CustomerController* Spawn(const glm::vec3& position, const glm::vec3& forward, std::int32_t spawnFacilityId,
+                              CustomerRouteType routeType, bool isStartUpSpawned,
+                              InteractionPoint* chosenPoint = nullptr);
+    void Reclaim(CustomerController& customer);
+    const Cfg::Lumora::PassengerData* GetWeightedRandomPassenger();
+
+    const std::vector<CustomerController*>& Customers() const { return customerControllers; }
+    int CurPassengerTypeCount() const { return curPassengerTypeCount; }
+    const std::vector<const Cfg::Lumora::PassengerData*>& PassengerTypes() const { return passengerDataContainer; }
+    // Customer objects made so far by the pool (busy and free).
+    std::size_t PooledCustomerObjects() const;
+    // Every customer ever spawned in this run.
+    std::int64_t SpawnedCount() const { return spawnedCount; }
+
+    // Steps every live customer, then draws the shadows (the frame update does this).
+    void ManualUpdate();
+
+    static void Register();
+
+protected:
+    void Update() override { ManualUpdate(); }
+
+private:
+    Corvane::Pool* ModelPool(const Cfg::Lumora::PassengerData& passenger);
+    void MaybeAddPassengerType();
+
+    std::unique_ptr<Corvane::Pool> controllerPool;
+    std::map<std::int32_t, std::unique_ptr<Corvane::Pool>> modelPools;
+    std::vector<CustomerController*> customerControllers;
+    std::vector<int> passengerWeights;
+    std::vector<const Cfg::Lumora::PassengerData*> passengerDataContainer;
+    int curPassengerTypeCount = 0;
+    double lastCheckTime = 0.0;
+    bool typesMade = false;
+    bool initted = false;
+    std::int64_t spawnedCount = 0;
+};
+
+} // namespace Lumora

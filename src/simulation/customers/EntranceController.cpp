@@ -1,0 +1,129 @@
+#include "simulation/customers/EntranceController.h"
+
+#include "config/lumora/TableExtensions.h"
+#include "config/lumora/TableManager.h"
+#include "config/lumora/VehicleRows.h"
+#include "engine/core/Log.h"
+#include "engine/nav/RoadPath.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/schedule/Time.h"
+#include "framework/record/RecordHooks.h"
+#include "simulation/InteractionPoint.h"
+#include "simulation/customers/CustomersManager.h"
+#include "simulation/vehicles/VehiclesManager.h"
+
+namespace Lumora
+{
+
+float EntranceController::IntervalAt(std::int32_t atLevel) const
+{
+    return GetValue(Cfg::Lumora::FacilityDataType::SpawnInterval, atLevel) * static_cast<float>(SpawnCount);
+}
+
+void EntranceController::RefreshVehicleData()
+{
+    switch (VehicleType)
+    {
+    case Lumora::VehicleType::Car:
+        if (const auto* car = Cfg::Lumora::TableExtensions::GetWeightedRandomCar(Cfg::Lumora::TableManager::TbCars()))
+        {
+            spawnVehicleId = car->Id;
+            SpawnCount = car->PassengerCount;
+        }
+        break;
+    case Lumora::VehicleType::Bus:
+        if (const auto* bus = Cfg::Lumora::TableExtensions::GetWeightedRandomBus(Cfg::Lumora::TableManager::TbBuses()))
+        {
+            spawnVehicleId = bus->Id;
+            SpawnCount = bus->PassengerCount;
+        }
+        break;
+    case Lumora::VehicleType::Pedestrian:
+        SpawnCount = 1;
+        break;
+    }
+}
+
+void EntranceController::Init(Lumora::DistrictController& district, std::int32_t id, std::int32_t atLevel)
+{
+    FacilityController::Init(district, id, atLevel);
+    refused = false;
+    if (Points().empty())
+    {
+        Engine::Log::Error("EntranceController {}: no arrival points; it releases nobody", id);
+        refused = true;
+    }
+    else if (VehicleType != Lumora::VehicleType::Pedestrian && (roadPath == nullptr || roadPath->Path().Empty()))
+    {
+        Engine::Log::Error("EntranceController {}: its vehicles have no road; it releases nobody", id);
+        refused = true;
+    }
+    RefreshVehicleData();
+    spawnTimeInterval = IntervalAt(Level());
+    spawnTimeTick = spawnTimeInterval;
+    if (!Corvane::RecordHooks::Novice().IsNovice())
+        CanSpawn = true;
+}
+
+void EntranceController::OnModelUpdate(Engine::SceneObject& model)
+{
+    FacilityController::OnModelUpdate(model);
+    if (Level() == 1)
+    {
+        spawnTimeInterval = IntervalAt(1);
+        spawnTimeTick = spawnTimeInterval;
+    }
+}
+
+void EntranceController::ManualUpdate()
+{
+    if (!CanSpawn)
+        return;
+    DequeueTick();
+    if (Level() == 0 || refused)
+        return;
+    spawnTimeTick += Engine::Time::DeltaTime();
+    if (spawnTimeTick > 1.0f)
+    {
+        spawnTimeInterval = IntervalAt(Level());
+        if (spawnTimeInterval == 0.0f)
+            spawnTimeTick = 0.0f;
+    }
+    if (spawnTimeInterval > 0.0f && spawnTimeTick > spawnTimeInterval && SpawnCount >= 1)
+    {
+        spawnTimeTick = 0.0f;
+        ReleaseArrival();
+        spawnTimeInterval = IntervalAt(Level());
+    }
+}
+
+void EntranceController::ReleaseArrival()
+{
+    switch (VehicleType)
+    {
+    case Lumora::VehicleType::Car:
+        if (VehiclesManager* vehicles = VehiclesManager::Instance())
+            vehicles->SpawnCar(spawnVehicleId, roadPath, this);
+        RefreshVehicleData();
+        break;
+    case Lumora::VehicleType::Bus:
+        if (VehiclesManager* vehicles = VehiclesManager::Instance())
+            vehicles->SpawnBus(spawnVehicleId, roadPath, this);
+        RefreshVehicleData();
+        break;
+    case Lumora::VehicleType::Pedestrian:
+        if (InteractionPoint* point = GetPoint(nullptr))
+            if (CustomersManager* customers = CustomersManager::Instance())
+                customers->Spawn(point->Position(), point->Forward(), FacilityId(), CustomerRouteType::None, false);
+        break;
+    }
+}
+
+void EntranceController::Register()
+{
+    Engine::ComponentRegistry::Register<EntranceController>("EntranceController")
+        .Field("VehicleType", &EntranceController::VehicleType)
+        .Field("roadPath", &EntranceController::roadPath);
+}
+
+} // namespace Lumora

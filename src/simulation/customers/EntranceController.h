@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+
+#include "simulation/FacilityController.h"
+
+namespace Engine
+{
+class RoadPath;
+}
+
+namespace Lumora
+{
+
+// How an entrance's customers arrive. The numbers stand in facility templates.
+enum class VehicleType : std::int32_t
+{
+    Pedestrian = 0,
+    Bus = 1,
+    Car = 2,
+};
+
+// The facility at which customers arrive, on foot, by bus or by car: one arrival every
+// SpawnInterval at its level times the passengers of that arrival, so the flow of customers
+// follows the facility's traffic whatever the vehicles carry. An entrance without points, or a
+// bus or car entrance without a road, is refused when it starts and releases nobody.
+class EntranceController final : public FacilityController
+{
+public:
+    // Arrivals of every entrance; the tutorial holds them back until a step allows them.
+    static inline bool CanSpawn = false;
+
+    Lumora::VehicleType VehicleType = Lumora::VehicleType::Pedestrian;
+    Engine::RoadPath* roadPath = nullptr;
+
+    std::int32_t SpawnCount = 0;
+    std::int32_t SpawnVehicleId() const { return spawnVehicleId; }
+    float SpawnTimeTick() const { return spawnTimeTick; }
+    float SpawnTimeInterval() const { return spawnTimeInterval; }
+    // Refused when it started: no points, or no road for its vehicles.
+    bool IsRefused() const { return refused; }
+
+    void Init(Lumora::DistrictController& district, std::int32_t facilityId, std::int32_t level) override;
+    void OnModelUpdate(Engine::SceneObject& model) override;
+    void ManualUpdate() override;
+    void RefreshVehicleData();
+
+    static void Register();
+
+private:
+    float IntervalAt(std::int32_t atLevel) const;
+    void ReleaseArrival();
+
+    float spawnTimeTick = 0.0f;
+    float spawnTimeInterval = 0.0f;
+    std::int32_t spawnVehicleId = 0;
+    bool refused = false;
+};
+
+} // namespace Lumora

@@ -1,0 +1,143 @@
+#include "simulation/vehicles/VehicleController.h"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/nav/BezierPath.h"
+#include "engine/schedule/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/record/RecordHooks.h"
+#include "simulation/InteractionPoint.h"
+#include "simulation/customers/CustomersManager.h"
+#include "simulation/customers/EntranceController.h"
+#include "simulation/vehicles/VehiclesManager.h"
+
+namespace Lumora
+{
+
+namespace
+{
+constexpr float BounceHeight = 0.93f;
+constexpr float BounceSeconds = 0.2f;
+} // namespace
+
+void VehicleController::Init(float speed, const Engine::BezierPath* road, EntranceController* entrance)
+{
+    Owner().SetLocalScale({1.0f, 1.0f, 1.0f});
+    bouncing = true;
+    bounceClock = 0.0f;
+    roadPath = road;
+    vehicleSpeed = speed;
+    dstTravelled = 0.0f;
+    vehicleState = VehicleState::Moving;
+    spawnPassengerPoint = nullptr;
+    SpawnCount = 0;
+    facilityId = 0;
+    isSpawned = false;
+    closingWait = false;
+    PlaceOnRoad();
+    if (entrance != nullptr && !entrance->Points().empty() && roadPath != nullptr)
+    {
+        facilityId = entrance->FacilityId();
+        SpawnCount = entrance->SpawnCount;
+        spawnPassengerPoint = entrance->Points().front();
+        const glm::vec3 at = spawnPassengerPoint->Owner().Position();
+        stopDistance = roadPath->ClosestDistance(at);
+        closestPointInPathToSpawnPassengerPoint = roadPath->PointAtDistance(stopDistance);
+    }
+}
+
+void VehicleController::PlaceOnRoad()
+{
+    if (roadPath == nullptr || roadPath->Empty())
+        return;
+    Owner().SetPosition(roadPath->PointAtDistance(dstTravelled));
+    const glm::vec3 d = roadPath->DirectionAtDistance(dstTravelled);
+    Owner().SetRotation(glm::angleAxis(std::atan2(d.x, d.z), glm::vec3(0.0f, 1.0f, 0.0f)));
+}
+
+void VehicleController::ManualUpdate(float stepSeconds)
+{
+    if (!Owner().ActiveInHierarchy() || vehicleState != VehicleState::Moving || vehicleSpeed <= 0.0f
+        || roadPath == nullptr)
+        return;
+    dstTravelled += vehicleSpeed * stepSeconds;
+    PlaceOnRoad();
+    // A step long enough to pass the stop in one go still stops there; the stop comes before the
+    // end of the road so that a stop near the end still lets its passengers out.
+    if (spawnPassengerPoint != nullptr && !isSpawned
+        && (glm::distance(Owner().Position(), closestPointInPathToSpawnPassengerPoint) <= StopReach
+            || dstTravelled >= stopDistance))
+    {
+        vehicleState = VehicleState::Spawning;
+        BeginPassengers();
+        return;
+    }
+    if (dstTravelled >= roadPath->Length() - 1.0f)
+        Reclaim();
+}
+
+void VehicleController::BeginPassengers()
+{
+    bouncing = false;
+    closingWait = false;
+    waitLeft = 0.0f;
+    LetOutNext();
+}
+
+void VehicleController::LetOutNext()
+{
+    if (SpawnCount > 0)
+    {
+        if (CustomersManager* customers = CustomersManager::Instance())
+            customers->Spawn(spawnPassengerPoint->Position(), spawnPassengerPoint->Forward(), facilityId,
+                             CustomerRouteType::None, false);
+        --SpawnCount;
+        waitLeft += PassengerWait;
+        if (Corvane::RecordHooks::Novice().IsNovice() && spawnFirstPassenger)
+        {
+            spawnFirstPassenger = false;
+            waitLeft += FirstPassengerWaitInTutorial - PassengerWait;
+        }
+        return;
+    }
+    if (!closingWait)
+    {
+        closingWait = true;
+        waitLeft += PassengerWait;
+        return;
+    }
+    isSpawned = true;
+    vehicleState = VehicleState::Moving;
+    bouncing = true;
+    VehiclesManager::FirstBus = nullptr;
+}
+
+void VehicleController::Update()
+{
+    if (bouncing)
+    {
+        bounceClock += Engine::Time::UnscaledDeltaTime();
+        const float phase = std::fmod(bounceClock / BounceSeconds, 2.0f);
+        const float share = phase <= 1.0f ? phase : 2.0f - phase;
+        Owner().SetLocalScale({1.0f, 1.0f + (BounceHeight - 1.0f) * share, 1.0f});
+    }
+    if (vehicleState != VehicleState::Spawning)
+        return;
+    waitLeft -= Engine::Time::DeltaTime();
+    // A long frame may cover more than one wait.
+    while (vehicleState == VehicleState::Spawning && waitLeft <= 1e-5f)
+        LetOutNext();
+}
+
+void VehicleController::Reclaim()
+{
+    bouncing = false;
+    vehicleState = VehicleState::Idle;
+    if (VehiclesManager* vehicles = VehiclesManager::Instance())
+        vehicles->Reclaim(*this);
+}
+
+} // namespace Lumora

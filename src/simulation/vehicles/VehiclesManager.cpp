@@ -1,0 +1,120 @@
+#include "simulation/vehicles/VehiclesManager.h"
+
+#include <algorithm>
+
+#include "config/lumora/TableManager.h"
+#include "config/lumora/VehicleRows.h"
+#include "engine/core/Log.h"
+#include "engine/nav/RoadPath.h"
+#include "engine/resources/Resources.h"
+#include "engine/schedule/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/SceneObjectExtensions.h"
+#include "framework/pool/Pool.h"
+#include "framework/record/RecordHooks.h"
+#include "simulation/vehicles/VehicleController.h"
+
+namespace Lumora
+{
+
+VehiclesManager::VehiclesManager() = default;
+VehiclesManager::~VehiclesManager() = default;
+
+namespace
+{
+
+std::string WithoutPrefabSuffix(const std::string& path)
+{
+    constexpr std::string_view suffix = ".prefab";
+    if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
+        return path.substr(0, path.size() - suffix.size());
+    return path;
+}
+
+template <typename Table>
+auto FindRow(Table& table, std::int32_t id) -> decltype(table.DataList().front())
+{
+    for (auto* row : table.DataList())
+        if (row->Id == id)
+            return row;
+    return nullptr;
+}
+
+} // namespace
+
+VehicleController* VehiclesManager::Start(const std::string& poolName, const std::string& prefabPath, float speed,
+                                          Engine::RoadPath* road, EntranceController* entrance,
+                                          std::map<std::int32_t, std::unique_ptr<Corvane::Pool>>& pools,
+                                          std::int32_t id)
+{
+    if (road == nullptr || road->Path().Empty())
+    {
+        Engine::Log::Warning("VehiclesManager: {} has no road to drive", poolName);
+        return nullptr;
+    }
+    auto found = pools.find(id);
+    if (found == pools.end())
+    {
+        const Engine::Template* prefab = Engine::Resources::LoadTemplate(WithoutPrefabSuffix(prefabPath));
+        if (prefab == nullptr)
+            return nullptr;
+        Corvane::PoolSettings settings;
+        settings.name = poolName;
+        settings.singlePoolPrefab = prefab;
+        settings.size = 1;
+        settings.autoSizeIncrement = true;
+        settings.objectsContainer = &Owner();
+        found = pools.emplace(id, std::make_unique<Corvane::Pool>(settings)).first;
+    }
+    Engine::SceneObject* object = found->second->GetPooledObject(true);
+    if (object == nullptr)
+        return nullptr;
+    auto* vehicle = Corvane::SceneObjectExtensions::GetOrAddComponent<VehicleController>(object);
+    if (std::find(vehicleControllers.begin(), vehicleControllers.end(), vehicle) == vehicleControllers.end())
+        vehicleControllers.push_back(vehicle);
+    vehicle->Init(speed, &road->Path(), entrance);
+    return vehicle;
+}
+
+VehicleController* VehiclesManager::SpawnBus(std::int32_t vehicleId, Engine::RoadPath* road,
+                                             EntranceController* entrance)
+{
+    const auto* row = FindRow(Cfg::Lumora::TableManager::TbBuses(), vehicleId);
+    if (row == nullptr)
+        return nullptr;
+    VehicleController* bus
+        = Start("Bus_" + std::to_string(vehicleId), row->PrefabPath, row->Speed, road, entrance, busPools, vehicleId);
+    if (bus != nullptr && FirstBus == nullptr && Corvane::RecordHooks::Novice().IsNovice())
+        FirstBus = bus;
+    return bus;
+}
+
+VehicleController* VehiclesManager::SpawnCar(std::int32_t vehicleId, Engine::RoadPath* road,
+                                             EntranceController* entrance)
+{
+    const auto* row = FindRow(Cfg::Lumora::TableManager::TbCars(), vehicleId);
+    if (row == nullptr)
+        return nullptr;
+    return Start("Car_" + std::to_string(vehicleId), row->PrefabPath, row->Speed, road, entrance, carPools,
+                 vehicleId);
+}
+
+void VehiclesManager::Reclaim(VehicleController& vehicle)
+{
+    std::erase(vehicleControllers, &vehicle);
+    vehicle.Owner().SetActive(false);
+}
+
+void VehiclesManager::FixedUpdate()
+{
+    const float step = Engine::Time::FixedDeltaTime();
+    for (std::size_t i = 0; i < vehicleControllers.size();)
+    {
+        VehicleController* vehicle = vehicleControllers[i];
+        vehicle->ManualUpdate(step);
+        if (i < vehicleControllers.size() && vehicleControllers[i] == vehicle)
+            ++i;
+    }
+}
+
+} // namespace Lumora

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/Singleton.h"
+
+namespace Corvane
+{
+class Pool;
+}
+namespace Engine
+{
+class RoadPath;
+}
+
+namespace Lumora
+{
+
+class EntranceController;
+class VehicleController;
+
+// Keeps one pool per bus and car row and drives every vehicle on the road at each fixed step.
+class VehiclesManager final : public Corvane::Singleton<VehiclesManager>
+{
+public:
+    VehiclesManager();
+    ~VehiclesManager() override;
+
+    // During the tutorial, the first bus started while none is set; the tutorial's camera follows
+    // it. Cleared when any vehicle has let out all its passengers.
+    static inline VehicleController* FirstBus = nullptr;
+
+    void Init() {}
+    VehicleController* SpawnBus(std::int32_t vehicleId, Engine::RoadPath* road, EntranceController* entrance);
+    VehicleController* SpawnCar(std::int32_t vehicleId, Engine::RoadPath* road, EntranceController* entrance);
+    void Reclaim(VehicleController& vehicle);
+
+    const std::vector<VehicleController*>& Vehicles() const { return vehicleControllers; }
+
+protected:
+    void FixedUpdate() override;
+
+private:
+    VehicleController* Start(const std::string& poolName, const std::string& prefabPath, float speed,
+                             Engine::RoadPath* road, EntranceController* entrance,
+                             std::map<std::int32_t, std::unique_ptr<Corvane::Pool>>& pools, std::int32_t id);
+
+    std::map<std::int32_t, std::unique_ptr<Corvane::Pool>> busPools;
+    std::map<std::int32_t, std::unique_ptr<Corvane::Pool>> carPools;
+    std::vector<VehicleController*> vehicleControllers;
+};
+
+} // namespace Lumora
