@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -188,7 +189,13 @@ void GlRenderer::BeginFrame(const Camera* camera)
 {
     ReleaseDestroyedMeshes();
     gl_.Viewport(0, 0, Width(), Height());
-    const Color clear = camera ? camera->clearColor : Color::Black();
+    Color clear = camera ? camera->clearColor : Color::Black();
+    // The background darkens with the world by night.
+    const NamedValues& globals = ShaderGlobals::Values();
+    const float night = std::clamp(globals.GetFloat("_NightRatio", 0.0f), 0.0f, 1.0f);
+    const Color nightColor = globals.GetColor("_NightColor", Color::White());
+    clear = {clear.r * (1.0f + (nightColor.r - 1.0f) * night), clear.g * (1.0f + (nightColor.g - 1.0f) * night),
+             clear.b * (1.0f + (nightColor.b - 1.0f) * night), clear.a};
     gl_.ClearColor(clear.r, clear.g, clear.b, 1.0f);
     gl_.DepthMask(GL_TRUE);
     gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -218,6 +225,16 @@ void GlRenderer::UseLitProgram(const Camera& camera, const Material& material)
     gl_.Uniform1f(LitUniform("u_nightRatio"), globals.GetFloat("_NightRatio", 0.0f));
     const Color night = globals.GetColor("_NightColor", Color::White());
     gl_.Uniform4f(LitUniform("u_nightColor"), night.r, night.g, night.b, night.a);
+    // Without a mask texture the white one leaves the night everywhere at full strength.
+    gl_.ActiveTexture(GL_TEXTURE1);
+    const std::optional<std::uint32_t> mask = globals.GetTexture("_MaskMap");
+    if (mask)
+        StoreTexture(*mask);
+    else
+        gl_.BindTexture(GL_TEXTURE_2D, whiteTexture_);
+    gl_.Uniform1i(LitUniform("u_maskMap"), 1);
+    gl_.Uniform1f(LitUniform("u_maskHalfLength"), mask ? globals.GetFloat("_MaskHalfLength", 0.0f) : 0.0f);
+    gl_.ActiveTexture(GL_TEXTURE0);
 }
 
 void GlRenderer::DrawInstances(const Mesh& mesh, const Material& material, const Camera& camera)

@@ -19,18 +19,22 @@ layout(location = 7) in vec4 a_tint;
 uniform mat4 u_viewProjection;
 out vec3 v_normal;
 out vec4 v_color;
+out vec2 v_ground;
 void main()
 {
     mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
     v_normal = mat3(model) * a_normal;
     v_color = a_color * a_tint;
-    gl_Position = u_viewProjection * model * vec4(a_position, 1.0);
+    vec4 world = model * vec4(a_position, 1.0);
+    v_ground = world.xz;
+    gl_Position = u_viewProjection * world;
 }
 )";
 
 inline constexpr const char* LitFragment = R"(
 in vec3 v_normal;
 in vec4 v_color;
+in vec2 v_ground;
 uniform vec4 u_materialColor;
 uniform vec4 u_emission;
 uniform vec3 u_lightDirection;
@@ -38,6 +42,9 @@ uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
 uniform float u_nightRatio;
 uniform vec4 u_nightColor;
+// The ground mask scales the night by place (red 1: full night); it spans ±u_maskHalfLength.
+uniform sampler2D u_maskMap;
+uniform float u_maskHalfLength;
 out vec4 o_color;
 void main()
 {
@@ -45,7 +52,10 @@ void main()
     float diffuse = max(dot(normal, -u_lightDirection), 0.0);
     vec4 base = v_color * u_materialColor;
     vec3 lit = base.rgb * (u_ambient + u_lightColor * diffuse) + u_emission.rgb;
-    lit = mix(lit, lit * u_nightColor.rgb, clamp(u_nightRatio, 0.0, 1.0));
+    float mask = 1.0;
+    if (u_maskHalfLength > 0.0)
+        mask = texture(u_maskMap, v_ground / (2.0 * u_maskHalfLength) + 0.5).r;
+    lit = mix(lit, lit * u_nightColor.rgb, clamp(u_nightRatio, 0.0, 1.0) * mask);
     o_color = vec4(lit, base.a);
 }
 )";

@@ -1,0 +1,70 @@
+#include "simulation/presentation/BuildEffectController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/schedule/Time.h"
+
+namespace Lumora
+{
+
+void PlaceholderBurst::SetShape(const glm::vec3& scale)
+{
+    shape = scale;
+    // The child is authored in the burst's own axes: x, height, depth.
+    if (Engine::SceneObject* parts = Owner().Child(0))
+        parts->SetLocalScale({scale.x, scale.z, scale.y});
+}
+
+void PlaceholderBurst::Register()
+{
+    Engine::ComponentRegistry::Register<PlaceholderBurst>("PlaceholderBurst");
+}
+
+glm::vec3 BuildEffectController::ShapeOf(const glm::vec3& size)
+{
+    return {size.x, size.z, size.y};
+}
+
+std::int32_t BuildEffectController::MaxParticlesOf(const glm::vec3& size)
+{
+    const float sum = size.x + size.z;
+    if (!std::isfinite(sum))
+        return 10;
+    return static_cast<std::int32_t>(std::clamp(std::trunc(sum), 10.0f, 25.0f));
+}
+
+void BuildEffectController::Awake()
+{
+    particle = Owner().GetComponentInChildren<PlaceholderBurst>(true);
+}
+
+void BuildEffectController::Show(const glm::vec3& position, const glm::vec3& eulerDegrees, const glm::vec3& size)
+{
+    showTime = 0.0f;
+    Owner().SetActive(true);
+    Owner().SetPosition(position);
+    Owner().SetEulerAngles(eulerDegrees);
+    if (particle == nullptr)
+        Awake();
+    if (particle == nullptr)
+        return;
+    particle->SetShape(ShapeOf(size));
+    particle->SetMaxParticles(MaxParticlesOf(size));
+    particle->Play();
+}
+
+void BuildEffectController::Update()
+{
+    showTime += Engine::Time::DeltaTime();
+    if (showTime > ShowSeconds)
+        Owner().SetActive(false);
+}
+
+void BuildEffectController::Register()
+{
+    Engine::ComponentRegistry::Register<BuildEffectController>("BuildEffectController");
+}
+
+} // namespace Lumora

@@ -1,0 +1,24 @@
+#include "simulation/presentation/PresentationComponents.h"
+
+#include "simulation/presentation/BuildEffectController.h"
+#include "simulation/presentation/BuildingModelController.h"
+#include "simulation/presentation/DayNightManager.h"
+#include "simulation/presentation/DayNightSwitchItem.h"
+#include "simulation/presentation/DistrictHintManager.h"
+#include "simulation/presentation/FacilityEffectManager.h"
+
+namespace Lumora
+{
+
+void RegisterPresentationComponents()
+{
+    DayNightManager::Register();
+    DayNightSwitchItem::Register();
+    DistrictHintManager::Register();
+    BuildEffectController::Register();
+    PlaceholderBurst::Register();
+    BuildingModelController::Register();
+    FacilityEffectManager::Register();
+}
+
+} // namespace Lumora
