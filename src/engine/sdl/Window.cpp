@@ -98,6 +98,8 @@ bool Window::PumpEvents(Input& input)
     SDL_Event event;
     while (SDL_PollEvent(&event))
     {
+        if (eventFilter_ && eventFilter_(event) && event.type != SDL_QUIT)
+            continue;
         switch (event.type)
         {
         case SDL_QUIT:

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/sdl/GlFunctions.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace Engine
 {
@@ -41,6 +43,13 @@ public:
     int DrawableHeight() const;
     bool IsEs() const { return es_; }
     const GlFunctions& Gl() const { return gl_; }
+    SDL_Window* SdlWindow() const { return window_; }
+    void* GlContext() const { return context_; }
+
+    // Sees every event first (the debug GUI); an event it answers true for does not reach the
+    // game's input. Closing the window always ends the run.
+    using EventFilter = std::function<bool(const SDL_Event&)>;
+    void SetEventFilter(EventFilter filter) { eventFilter_ = std::move(filter); }
 
 private:
     Window() = default;
@@ -49,6 +58,7 @@ private:
     void* context_ = nullptr;
     bool es_ = true;
     GlFunctions gl_;
+    EventFilter eventFilter_;
 };
 
 } // namespace Engine::Sdl

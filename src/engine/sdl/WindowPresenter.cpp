@@ -1,6 +1,7 @@
 #include "engine/sdl/WindowPresenter.h"
 
 #include "engine/app/CommandLine.h"
+#include "engine/audio/AudioBackEnd.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/SceneRenderer.h"
@@ -8,6 +9,10 @@
 #include "engine/sdl/GlRenderer.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/Window.h"
+#ifdef LUMORA_HAS_MIXER
+#include "engine/sdl/MixerAudioBackEnd.h"
+#endif
+#include "engine/sdl/ImGuiDebugOverlay.h"
 
 namespace Engine::Sdl
 {
@@ -16,7 +21,10 @@ WindowPresenter::WindowPresenter() = default;
 
 WindowPresenter::~WindowPresenter()
 {
-    // The renderer's GL objects go before the context that owns them.
+    if (ownsAudio_)
+        AudioBackEnd::Install(nullptr);
+    // The GL objects of the renderer and the debug GUI go before the context that owns them.
+    debugOverlay_.reset();
     renderer_.reset();
     window_.reset();
 }
@@ -45,6 +53,14 @@ bool WindowPresenter::Open(const LaunchOptions& options)
         return false;
     }
     screenshot_ = options.screenshot;
+    debugOverlay_ = ImGuiDebugOverlay::Create(window_->SdlWindow(), window_->GlContext(), window_->IsEs());
+    if (debugOverlay_)
+        window_->SetEventFilter(
+            [overlay = debugOverlay_.get()](const SDL_Event& event) { return overlay->ProcessEvent(event); });
+#ifdef LUMORA_HAS_MIXER
+    // A window plays sound; without an audio device the run stays silent.
+    ownsAudio_ = MixerAudioBackEnd::OpenAndInstall();
+#endif
     return true;
 }
 
@@ -60,6 +76,8 @@ bool WindowPresenter::EndFrame(std::int64_t frame, bool lastFrame)
     renderer_->SetSize(window_->DrawableWidth(), window_->DrawableHeight());
     Screen::SetSize(renderer_->Width(), renderer_->Height());
     SceneRenderer::Render(*renderer_);
+    if (debugOverlay_)
+        debugOverlay_->Draw();
     bool keepGoing = true;
     if (lastFrame && !screenshot_.empty())
     {

@@ -10,6 +10,7 @@ namespace Engine::Sdl
 
 class Window;
 class GlRenderer;
+class ImGuiDebugOverlay;
 
 // The windowed run: SDL events into the input layer before each frame; the scene and the UI
 // drawn with GL after it, the last frame written as PNG when a screenshot was asked for.
@@ -29,6 +30,8 @@ public:
 private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<GlRenderer> renderer_;
+    std::unique_ptr<ImGuiDebugOverlay> debugOverlay_;
+    bool ownsAudio_ = false;
     std::filesystem::path screenshot_;
 };
 

@@ -19,6 +19,8 @@
 #include "framework/BuildConfig.h"
 #include "framework/ConfigAssetSingleton.h"
 #include "framework/TimeManager.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/debug/GMManager.h"
 #include "framework/localization/LanguageManager.h"
 #include "framework/services/AdsManager.h"
 #include "framework/services/AnalyticsManager.h"
@@ -49,21 +51,16 @@ std::map<std::string, std::function<void()>, std::less<>>& Overrides()
     return overrides;
 }
 
-// Placeholder work of a step whose subsystem is not part of the build yet.
-void NotYetBuilt() {}
-
 std::vector<CorvaneManager::Step> DefaultPreInit()
 {
     return {
         {"TargetFrameRate", [] { Engine::Time::SetTargetFrameRate(60); }},
         {"LanguageManager.Init", [] { LanguageManager::Init(); }},
         {"TimeManager.Init", [] { TimeManager::Instance()->Init(); }},
-        // The audio player puts its Init (four sound sources) here when it lands.
-        {"AudioManager.Init", NotYetBuilt},
+        {"AudioManager.Init", [] { AudioManager::Init(); }},
         {"TweenManager.Init", [] { TweenManager::Init(10, 5, 0, true); }},
         {"TableManager.Init", [] { Cfg::Lumora::TableManager::Init(); }},
-        // The debug console puts its Init here when it lands; it only runs in debug mode.
-        {"GMManager.Init", NotYetBuilt},
+        {"GMManager.Init", [] { GMManager::Init(); }},
     };
 }
 

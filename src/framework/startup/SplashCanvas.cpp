@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "framework/BuildConfig.h"
 #include "framework/ListExtensions.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/localization/Loc.h"
 #include "framework/startup/AndroidUtils.h"
 #include "framework/startup/CorvaneManager.h"
@@ -45,7 +46,7 @@ void SplashCanvas::Awake()
         scaler->referenceResolution = BuildConfig::Instance()->ReferenceResolution;
     if (!CorvaneManager::PreInit() || !CorvaneManager::PostInit())
         return;
-    // The loading music starts here once the audio player lands: PlayMusic(BGMLoading, 1, 0).
+    AudioManager::PlayMusic(BGMLoading, 1.0f, 0.0f);
     version = fmt::format("V{}-{}", AndroidUtils::GetVersionName(), AndroidUtils::GetVersionCode());
     if (skipCountdown)
         duration = 0.0f;

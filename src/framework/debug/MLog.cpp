@@ -1,0 +1,16 @@
+#include "framework/debug/MLog.h"
+
+#include "engine/core/Log.h"
+#include "framework/BuildConfig.h"
+
+namespace Corvane
+{
+
+void MLog::Log(std::string_view tag, std::string_view message, const Engine::Object* /*context*/)
+{
+    if (!BuildConfig::IsDebug())
+        return;
+    Engine::Log::Info("{} {}", tag, message);
+}
+
+} // namespace Corvane
