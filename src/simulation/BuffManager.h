@@ -29,6 +29,9 @@ public:
     // Registers this manager as the configuration's source of buff sums and as the record's
     // hook for buff rebuilds.
     void Init();
+
+protected:
+    void OnDestroy() override;
 };
 
 } // namespace Lumora

@@ -20,7 +20,6 @@ class DistrictRecordData;
 }
 namespace Engine
 {
-class MeshFilter;
 class MeshRenderer;
 } // namespace Engine
 
@@ -76,13 +75,13 @@ public:
     void HideAllFacilities();
     void DisplayAllFacilities();
 
-    void AddModelToLODGroup(std::int32_t group, Engine::MeshFilter* meshPart);
-    void RemoveModelFromLODGroup(std::int32_t group, Engine::MeshFilter* meshPart);
+    void AddModelToLODGroup(std::int32_t group, Engine::MeshRenderer* meshPart);
+    void RemoveModelFromLODGroup(std::int32_t group, Engine::MeshRenderer* meshPart);
     void CombineFacilityMeshesFromAllGroups();
     void DisplayCurrentLODLevel();
     void HideAllLODLevel();
-    // The mesh part drawing a group's combined mesh (tests and the renderer's statistics).
-    Engine::MeshFilter* CombinedMeshOfGroup(std::int32_t group) const;
+    // The renderer drawing a group's combined mesh.
+    Engine::MeshRenderer* CombinedMeshOfGroup(std::int32_t group) const;
 
     void OpenRefitPage();
     void FocusTo(std::int32_t facilityId);
@@ -97,6 +96,7 @@ public:
     static void Register();
 
 private:
+    void DestroyPlaceholderMeshes();
     void InitLODGroup();
     void InitFacility(std::size_t index, std::int32_t facilityId, Engine::SceneObject& object);
     void SpawnPassengerWhenStartup();
@@ -116,10 +116,9 @@ private:
     std::int32_t queuePassengerCount = 0;
     std::int32_t totalQueueLocation = 0;
     double lastUpdateTime = 0.0;
-    // Mesh parts (of kind Engine::MeshFilter) merged into each group.
+    // Model renderers (of kind Engine::MeshRenderer) merged into each group.
     std::vector<std::vector<Engine::Handle<Engine::Component>>> facilityModelsLODGroup;
-    std::vector<Engine::MeshFilter*> meshFilterLODGroup;
-    std::vector<Engine::MeshRenderer*> meshRendererLODGroup;
+    std::vector<Engine::Handle<Engine::Component>> meshRendererLODGroup;
     std::int32_t focusedFacilityId = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "config/LiveState.h"
@@ -32,6 +33,8 @@ public:
     std::int32_t CurrentLODLevel = 0;
     // Colour of the name sign by the entrance signboard's level (index = level).
     std::vector<Engine::Color> cinemaNameColors;
+    // The text of the name sign over the entrance.
+    std::string cinemaName;
 
     OrderedMap<DistrictController*> DistrictControllers{32};
     OrderedMap<FacilityController*> FacilityControllers{256};
@@ -74,6 +77,11 @@ public:
     std::optional<std::int32_t> MainBodyLevel(std::int32_t districtId) const override;
     std::optional<std::int32_t> FacilityLevel(std::int32_t districtId, std::int32_t facilityId) const override;
 
+    // ---- sales of the run, for the ledger: cash paid by services and services completed
+    void CountSale(std::int32_t amount);
+    std::int64_t SalesCash() const { return salesCash; }
+    std::int64_t ServedCount() const { return servedCount; }
+
     static void Register();
 
 protected:
@@ -83,6 +91,8 @@ protected:
 private:
     bool isInitted = false;
     std::optional<Engine::Color> cinemaNameColor;
+    std::int64_t salesCash = 0;
+    std::int64_t servedCount = 0;
 };
 
 // The estimates that read the screening rooms and the movie timetable. The movies task

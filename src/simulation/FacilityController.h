@@ -97,6 +97,9 @@ public:
     void UpdateLevel(std::int32_t newLevel);
     static const std::vector<std::string>& GetAnimName();
 
+    bool IsFocusing() const { return isFocusing; }
+    void SetFocusing(bool focusing) { isFocusing = focusing; }
+
     // ---- points and admission
     void InitPoints();
     // A point the customer may go to, held for it when a customer is given; none otherwise.

@@ -1,0 +1,186 @@
+#include "simulation/FacilityController.h"
+
+#include <algorithm>
+
+#include "config/lumora/DistrictData.h"
+#include "config/lumora/FacilityData.h"
+#include "config/lumora/TableManager.h"
+#include "engine/core/Log.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/scene/Layers.h"
+#include "framework/Messenger.h"
+#include "framework/record/RecordManager.h"
+#include "simulation/CinemaHooks.h"
+#include "simulation/DistrictController.h"
+#include "simulation/DistrictsManager.h"
+#include "simulation/FacilityModelPool.h"
+#include "simulation/InteractionPoint.h"
+#include "simulation/SafeNumbers.h"
+
+namespace Lumora
+{
+
+using Cfg::Lumora::FacilityDataType;
+using Cfg::Lumora::FacilityType;
+
+FacilityController::FacilityController() = default;
+FacilityController::~FacilityController() = default;
+
+std::int32_t FacilityController::MaxLevel() const
+{
+    if (tbFacilityData == nullptr || tbFacilityData->LevelInfo.empty())
+        return 0;
+    return static_cast<std::int32_t>(tbFacilityData->LevelInfo.size()) - 1;
+}
+
+Engine::SceneObject& FacilityController::WorldUIPosition() const
+{
+    if (worldUIPosition != nullptr && worldUIPosition->IsAlive())
+        return *worldUIPosition;
+    return Owner();
+}
+
+Engine::SceneObject& FacilityController::StarUIPosition() const
+{
+    if (starUseMainBodyPos && districtController != nullptr)
+        if (FacilityController* mainBody = districtController->MainBodyController();
+            mainBody != nullptr && mainBody != this)
+            return mainBody->StarUIPosition();
+    if (starUIPosition != nullptr && starUIPosition->IsAlive())
+        return *starUIPosition;
+    return Owner();
+}
+
+float FacilityController::GetValue(FacilityDataType type, std::int32_t atLevel) const
+{
+    if (tbFacilityData == nullptr || atLevel < 0 || atLevel > MaxLevel() || tbFacilityData->LevelInfo.empty())
+        return 0.0f;
+    return tbFacilityData->GetDataValue(type, atLevel);
+}
+
+std::int32_t FacilityController::GetIntValue(FacilityDataType type, std::int32_t atLevel) const
+{
+    return TruncateToInt(GetValue(type, atLevel));
+}
+
+void FacilityController::Init(Lumora::DistrictController& district, std::int32_t id, std::int32_t startLevel)
+{
+    workers.clear();
+    std::vector<Engine::SceneObject*> stack(Owner().Children().rbegin(), Owner().Children().rend());
+    std::optional<int> passengersLayer = Engine::Layers::NameToLayer("Passengers");
+    while (!stack.empty())
+    {
+        Engine::SceneObject* child = stack.back();
+        stack.pop_back();
+        if (!child->IsAlive() || !child->ActiveInHierarchy())
+            continue;
+        // Staff figures are the active parts on the customers' layer; they show only once built.
+        if (passengersLayer && child->Layer() == *passengersLayer)
+            workers.emplace_back(child);
+        for (auto it = child->Children().rbegin(); it != child->Children().rend(); ++it)
+            stack.push_back(*it);
+    }
+
+    InitPoints();
+
+    districtController = &district;
+    facilityId = id;
+    level = startLevel;
+    const auto* row = district.TbDistrictData();
+    isMainBody = row != nullptr && !row->FacilityIds.empty() && row->FacilityIds.front() == id;
+    tbFacilityData = &Cfg::Lumora::TableManager::TbFacilities().GetById(id);
+
+    if (isMainBody && district.IsBuilding())
+        Building(level);
+    else
+        CreateModel(level);
+
+    if (!district.IsOperating() && !isMainBody)
+        Owner().SetActive(false);
+
+    InitSpawnStars();
+}
+
+void FacilityController::ManualUpdate()
+{
+    DequeueTick();
+}
+
+void FacilityController::StartInteraction(FacilityCustomer& /*customer*/) {}
+void FacilityController::EndInteraction(FacilityCustomer& /*customer*/) {}
+
+void FacilityController::SetWorkersActive(bool active)
+{
+    for (const auto& worker : workers)
+        if (Engine::SceneObject* object = worker.Get())
+            object->SetActive(active);
+}
+
+void FacilityController::Building(std::int32_t newLevel)
+{
+    if (!isMainBody)
+        return;
+    // A construction cancels the service: the customer is sent away by the evacuation.
+    CancelDequeue();
+    level = newLevel;
+    CreateModel(0);
+    CinemaHooks::Get().ShowBuildingCountDown(*this);
+    Corvane::Messenger::Broadcast("OnPowerUpdate");
+    Corvane::Messenger::Broadcast("OnRateUpdate");
+}
+
+void FacilityController::UpdateLevel(std::int32_t newLevel)
+{
+    level = newLevel;
+    CreateModel(newLevel);
+    Corvane::Messenger::Broadcast("OnPowerUpdate");
+    Corvane::Messenger::Broadcast("OnRateUpdate");
+    if (districtController != nullptr && districtController->TbDistrictData() != nullptr && tbFacilityData != nullptr)
+        CinemaHooks::Get().CheckShowTaskPopUp(districtController->TbDistrictData()->Type, tbFacilityData->Type);
+    if (auto* records = Corvane::RecordManager::Instance())
+        records->Save();
+    if (tbFacilityData != nullptr && tbFacilityData->Type == FacilityType::EntranceSquareSignboard)
+        if (auto* manager = DistrictsManager::Instance())
+            manager->UpdateCinemaNameMaterial();
+}
+
+const std::vector<std::string>& FacilityController::GetAnimName()
+{
+    static const std::vector<std::string> names{"Idle", "Sit",  "BasketBall", "Dance", "Drive",
+                                                "Walk", "Wash", "Shoot",      "Tang",  "Game"};
+    return names;
+}
+
+bool FacilityController::DistrictIsBuilding() const
+{
+    return districtController != nullptr && districtController->IsBuilding();
+}
+
+bool FacilityController::DistrictIsOperating() const
+{
+    return districtController != nullptr && districtController->IsOperating();
+}
+
+void FacilityController::Register()
+{
+    Engine::ComponentRegistry::Register<FacilityController>("FacilityController")
+        .Field("customCut", &FacilityController::customCut)
+        .Field("customBuildEffectTrans", &FacilityController::customBuildEffectTrans)
+        .Field("cameraOffsetSize", &FacilityController::cameraOffsetSize)
+        .Field("cameraOffsetPos", &FacilityController::cameraOffsetPos)
+        .Field("PointType", &FacilityController::PointType)
+        .Field("IsTimeOutLeave", &FacilityController::IsTimeOutLeave)
+        .Field("CustomerRouteType", &FacilityController::CustomerRouteType)
+        .Field("endReachedDistance", &FacilityController::endReachedDistance)
+        .Field("IsFixedRestrain", &FacilityController::IsFixedRestrain)
+        .Field("CanEnterScreeningRoom", &FacilityController::CanEnterScreeningRoom)
+        .Field("InteractionAnim", &FacilityController::InteractionAnim)
+        .Field("interactEffectPrefabs", &FacilityController::interactEffectPrefabs)
+        .Field("worldUIPosition", &FacilityController::worldUIPosition)
+        .Field("starUIPosition", &FacilityController::starUIPosition)
+        .Field("starUseMainBodyPos", &FacilityController::starUseMainBodyPos)
+        .Field("IsShowInteractiveUI", &FacilityController::IsShowInteractiveUI)
+        .Field("CanQuickPass", &FacilityController::CanQuickPass);
+}
+
+} // namespace Lumora

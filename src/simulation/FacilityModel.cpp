@@ -1,0 +1,165 @@
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+#include "engine/scene/Layers.h"
+#include "simulation/CinemaHooks.h"
+#include "simulation/DistrictController.h"
+#include "simulation/DistrictsManager.h"
+#include "simulation/FacilityController.h"
+#include "simulation/FacilityModelPool.h"
+#include "simulation/FacilityPlacement.h"
+
+namespace Lumora
+{
+
+namespace
+{
+constexpr std::size_t MaxCombinedVertices = 10000;
+
+bool OnlyHasLumoraMaterial(const Engine::MeshRenderer* renderer)
+{
+    // No material of its own means the shared one.
+    return renderer != nullptr && (!renderer->material || renderer->material->Name() == Engine::Material::SharedName);
+}
+} // namespace
+
+std::unordered_map<std::string, std::unique_ptr<FacilityModelPool>>& FacilityController::modelPools()
+{
+    static std::unordered_map<std::string, std::unique_ptr<FacilityModelPool>> pools;
+    return pools;
+}
+
+void FacilityController::ClearModelPools()
+{
+    modelPools().clear();
+}
+
+void FacilityController::CreateModel(std::int32_t newModelLevel)
+{
+    SetWorkersActive(level != 0);
+
+    if (Engine::SceneObject* shown = facilityModelLOD0.Get())
+    {
+        shown->SetActive(false);
+        if (districtController != nullptr)
+        {
+            districtController->RemoveModelFromLODGroup(0, shown->GetComponent<Engine::MeshRenderer>());
+            // The combined mesh must not keep drawing the model that just left it.
+            if (districtController->Initted())
+                districtController->CombineFacilityMeshesFromAllGroups();
+        }
+        facilityModelLOD0.Reset();
+    }
+    modelLevel = newModelLevel;
+
+    const FacilityPlacement* placement = FacilityPlacement::Find(facilityId);
+    if (placement == nullptr)
+        return;
+    Owner().SetPosition(placement->Position);
+    Owner().SetEulerAngles(placement->Rotation);
+    Owner().SetLocalScale(placement->Scale);
+
+    std::string path = placement->GetPrefabPath(modelLevel);
+    std::string backCull = placement->GetPrefabPath_BackCull(modelLevel);
+    if (!backCull.empty() && backCull != path && Engine::Resources::Exists(backCull) &&
+        Engine::Resources::LoadTemplate(backCull) != nullptr)
+        path = backCull;
+    if (path.empty())
+        return;
+
+    auto& pools = modelPools();
+    auto found = pools.find(path);
+    if (found == pools.end())
+    {
+        if (const Engine::Template* model = Engine::Resources::LoadTemplate(path))
+        {
+            DistrictsManager* manager = DistrictsManager::Instance();
+            auto pool = std::make_unique<FacilityModelPool>("FacilityModel_" + path, *model,
+                                                            manager != nullptr ? &manager->Owner() : nullptr);
+            found = pools.emplace(path, std::move(pool)).first;
+        }
+    }
+
+    try
+    {
+        if (found == pools.end())
+            throw std::runtime_error("no model template");
+        Engine::SceneObject* model = found->second->Take();
+        if (model == nullptr)
+            throw std::runtime_error("the model template could not be instanced");
+        // A model taken again may have been merged before and so have its own drawing off.
+        if (auto* renderer = model->GetComponent<Engine::MeshRenderer>())
+            renderer->SetEnabled(true);
+        facilityModelLOD0 = model;
+        OnModelUpdate(*model);
+    }
+    catch (const std::exception& error)
+    {
+        Engine::Log::Info(fmt::format("{} - {} {} {}", error.what(), facilityId, path, modelLevel));
+    }
+    TryCombineMeshes();
+}
+
+void FacilityController::OnModelUpdate(Engine::SceneObject& model)
+{
+    model.SetParent(&Owner(), false);
+    model.SetLocalPosition(glm::vec3(0.0f));
+    model.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    model.SetLocalScale(glm::vec3(1.0f));
+
+    if (!isMainBody)
+    {
+        std::vector<Engine::MeshRenderer*> renderers;
+        model.GetComponentsInChildren<Engine::MeshRenderer>(renderers, true);
+        for (Engine::MeshRenderer* renderer : renderers)
+        {
+            renderer->SetEnabled(true);
+            if (!renderer->material || renderer->material->Name().find(Engine::Material::SharedName) != std::string::npos)
+                renderer->material = Engine::Material::Shared();
+        }
+    }
+    else if (districtController != nullptr && modelLevel != 0)
+    {
+        districtController->DisplayAllFacilities();
+    }
+    else if (districtController != nullptr)
+    {
+        districtController->HideAllFacilities();
+        districtController->HideAllLODLevel();
+    }
+
+    if (!(isMainBody && modelLevel != 0))
+        if (std::optional<int> layer = Engine::Layers::NameToLayer("Facilities"))
+            model.SetLayer(*layer);
+
+    if (isFocusing)
+        CinemaHooks::Get().FocusFacility(*this);
+}
+
+void FacilityController::TryCombineMeshes()
+{
+    if (districtController == nullptr || districtController->MainBodyController() == nullptr)
+        return;
+    if (districtController->MainBodyController()->Level() <= 0 || !Owner().ActiveInHierarchy() || modelLevel == 0)
+        return;
+    Engine::SceneObject* model = facilityModelLOD0.Get();
+    if (model == nullptr)
+        return;
+    auto* renderer = model->GetComponent<Engine::MeshRenderer>();
+    if (renderer == nullptr || !renderer->mesh || renderer->mesh->Vertices().size() > MaxCombinedVertices)
+        return;
+    if (!OnlyHasLumoraMaterial(renderer))
+        return;
+    renderer->SetEnabled(false);
+    districtController->AddModelToLODGroup(0, renderer);
+    if (districtController->Initted())
+        districtController->CombineFacilityMeshesFromAllGroups();
+}
+
+} // namespace Lumora

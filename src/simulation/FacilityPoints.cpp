@@ -1,0 +1,118 @@
+#include <algorithm>
+
+#include "config/lumora/FacilityData.h"
+#include "engine/core/Random.h"
+#include "simulation/DistrictController.h"
+#include "simulation/FacilityController.h"
+#include "simulation/FacilityCustomer.h"
+#include "simulation/InteractionPoint.h"
+
+namespace Lumora
+{
+
+using Cfg::Lumora::FacilityDataType;
+
+void FacilityController::InitPoints()
+{
+    points.clear();
+    Owner().GetComponentsInChildren<InteractionPoint>(points, true);
+    for (std::size_t i = 0; i < points.size(); ++i)
+    {
+        InteractionPoint* point = points[i];
+        point->FacilityController = this;
+        point->Index = static_cast<std::int32_t>(i);
+        point->PointType = PointType;
+        point->EndReachedDistance = endReachedDistance;
+        // Point 0 is the head of a queue and the last point its tail.
+        point->NextPoint = PointType == InteractionPointType::Queue && i >= 1 ? points[i - 1] : nullptr;
+    }
+}
+
+std::int32_t FacilityController::Capacity() const
+{
+    std::int32_t capacity = GetIntValue(FacilityDataType::Capacity, level);
+    if (tbFacilityData != nullptr && level >= 0 && level <= MaxLevel() &&
+        tbFacilityData->LevelInfo[static_cast<std::size_t>(level)].Capacity < 0)
+        return 10000;
+    return capacity;
+}
+
+std::int32_t FacilityController::TotalLocation() const
+{
+    return std::min(static_cast<std::int32_t>(points.size()), Capacity());
+}
+
+std::int32_t FacilityController::TotalCustomerCount() const
+{
+    std::int32_t total = 0;
+    for (const InteractionPoint* point : points)
+        total += point->CustomerCount();
+    return total;
+}
+
+std::int32_t FacilityController::TotalIdleCustomerCount() const
+{
+    std::int32_t total = 0;
+    for (const InteractionPoint* point : points)
+        for (const FacilityCustomer* customer : point->Customers)
+            if (customer != nullptr && customer->GetCustomerState() == CustomerState::Idle)
+                ++total;
+    return total;
+}
+
+InteractionPoint* FacilityController::GetPoint(FacilityCustomer* customer)
+{
+    if (level <= 0 || !DistrictIsOperating() || points.empty())
+        return nullptr;
+
+    InteractionPoint* result = nullptr;
+    switch (PointType)
+    {
+    case InteractionPointType::Area:
+    {
+        bool admitted = true;
+        if (IsFixedRestrain)
+        {
+            districtController->UpdateLocationCount();
+            const auto& district = *districtController;
+            bool queuesHaveRoom = district.TotalQueueLocation() < 1 ||
+                                  district.QueuePassengerCount() < district.TotalQueueLocation();
+            admitted = queuesHaveRoom && district.TotalPassengerCount() < district.TotalLocation();
+        }
+        if (admitted)
+            result = points[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(points.size())))];
+        break;
+    }
+    case InteractionPointType::Queue:
+        if (TotalCustomerCount() < std::min(Capacity(), static_cast<std::int32_t>(points.size())))
+        {
+            // The tail, even when held: customers move up as places ahead free.
+            result = points.back();
+            districtController->UpdateLocationCount();
+        }
+        break;
+    case InteractionPointType::Fixed:
+        if (TotalCustomerCount() < Capacity())
+        {
+            std::vector<InteractionPoint*> free;
+            for (InteractionPoint* point : points)
+                if (point->CustomerCount() == 0)
+                    free.push_back(point);
+            if (!free.empty())
+                result = free[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(free.size())))];
+        }
+        break;
+    }
+    if (result != nullptr && customer != nullptr)
+        result->Hold(customer);
+    return result;
+}
+
+glm::vec3 FacilityController::GetRandomPosition() const
+{
+    if (points.empty())
+        return Owner().Position();
+    return points[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(points.size())))]->Position();
+}
+
+} // namespace Lumora
