@@ -156,6 +156,8 @@ void CinemaTestWorld::WriteData()
     Write(root / "Data/lumora_tbfacilites.json", facilities.dump());
     Write(root / "Data/lumora_tbdistricts.json", districts.dump());
     Write(root / "Data/lumora_tbline.json", lines.dump());
+    Write(root / "Data/lumora_tbassistant.json", assistants.dump());
+    Write(root / "Data/lumora_tbelitemanager.json", eliteManagers.dump());
     Write(root / "GooglePlay/GameConfig.json", "{}");
 
     json placements = json::object();

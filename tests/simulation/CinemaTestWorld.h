@@ -72,6 +72,8 @@ public:
     nlohmann::json facilities;
     nlohmann::json districts;
     nlohmann::json lines = nlohmann::json::array();
+    nlohmann::json assistants = nlohmann::json::array();
+    nlohmann::json eliteManagers = nlohmann::json::array();
 
     // Writes the data, loads the tables. Call before touching the record.
     void LoadTables();
