@@ -18,7 +18,11 @@ def generate():
     files = {}
     for table in TABLE_ORDER:
         files[f"Data/{document_name(table)}.json"] = writer.table_text(table, tables[table])
-    files["FacilityModelInfoJson.json"] = writer.object_text(placements.placement_document(tables["TbFacilites"]))
+    placement_document = placements.placement_document(tables["TbFacilites"])
+    files["FacilityModelInfoJson.json"] = writer.object_text(placement_document)
+    from . import scene
+    for relative, value in scene.build_scene_files(tables["TbFacilites"], placement_document).items():
+        files[relative] = writer.object_text(value)
     try:
         from . import assets
     except ImportError:

@@ -1,0 +1,67 @@
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "config/assets/GameConfig.h"
+#include "config/lumora/TableManager.h"
+#include "config/lumora/TbDistricts.h"
+#include "engine/app/Runtime.h"
+#include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/ResourcesManager.h"
+#include "framework/record/RecordManager.h"
+#include "simulation/DistrictController.h"
+#include "simulation/DistrictsManager.h"
+#include "simulation/FacilityController.h"
+#include "simulation/FacilityPlacement.h"
+#include "simulation/SimulationComponents.h"
+
+namespace
+{
+
+// The game scene as shipped: every district and facility comes up from its template and model.
+TEST(ShippedCinema, EveryDistrictAndFacilityComesUp)
+{
+    const char* resources = std::getenv("LUMORA_RESOURCES");
+    ASSERT_NE(resources, nullptr);
+    Engine::Resources::SetRoot(resources);
+    Corvane::ResourcesManager::SetTextSource([](std::string_view path) -> std::optional<std::string> {
+        const std::string* text = Engine::Resources::LoadText(path);
+        return text != nullptr ? std::optional<std::string>(*text) : std::nullopt;
+    });
+    Lumora::GameConfig::UnloadForTests();
+    Lumora::FacilityPlacement::Reset();
+    Lumora::FacilityController::ClearModelPools();
+    Cfg::Lumora::TableManager::Init();
+    {
+        Engine::Runtime runtime;
+        Lumora::RegisterSimulationComponents();
+        Corvane::RecordManager::Data() = Corvane::RecordData();
+        Engine::ScopedLogCapture log;
+        ASSERT_TRUE(Engine::SceneManager::LoadScene("Game"));
+        auto* manager = Engine::SceneManager::FindObjectOfType<Lumora::DistrictsManager>();
+        ASSERT_NE(manager, nullptr);
+        manager->Init();
+        for (const auto& line : log.Lines())
+            EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
+        EXPECT_EQ(manager->DistrictControllers.Count(), 18u);
+        EXPECT_EQ(manager->FacilityControllers.Count(),
+                  Cfg::Lumora::TableManager::TbFacilities().DataList().size());
+        // The entrance stands built with its model merged into the district's mesh.
+        auto* entrance = manager->GetDistrict(100);
+        ASSERT_NE(entrance, nullptr);
+        EXPECT_TRUE(entrance->IsOperating());
+        ASSERT_NE(entrance->CombinedMeshOfGroup(0), nullptr);
+        EXPECT_GT(entrance->CombinedMeshOfGroup(0)->mesh->Vertices().size(), 0u);
+        EXPECT_GT(manager->GetTotalTipsPerHour(), 0.0f);
+        runtime.Loop().RunFrame(1.0 / 60.0);
+    }
+    Lumora::FacilityController::ClearModelPools();
+    Lumora::FacilityPlacement::Reset();
+    Corvane::ResourcesManager::SetTextSource(nullptr);
+    Lumora::GameConfig::UnloadForTests();
+}
+
+} // namespace

@@ -1,0 +1,245 @@
+"""The game scene's districts, the facility controller templates and the facility models.
+
+Everything here follows the layout (tools/lumora_data/layout.py) and the facility kinds, so the
+ids of the scene, the templates, the placements and the tables come from one source.
+
+Files written (paths under data/):
+  Scenes/Game.json                      the game scene: MANAGER_ROOTS, then the districts' root
+  Templates/Facilities/Facility_<id>    one controller template per facility: its interaction
+                                        points (queues head first), anchors and flags
+  Models/Facility_<id>_L<level>         the model templates named by the placements: coloured
+                                        boxes and cylinders in the facility's own frame
+
+The scene document is a list of root objects. The start-up's managers are roots that come before
+the districts; they are added to MANAGER_ROOTS (by the start-up's scene module) so the whole
+document stays generated.
+"""
+
+from . import layout, placements
+from .districts import district_id, district_order, facilities_of
+
+# Root objects of the game scene ahead of the districts (the managers the game scene starts).
+MANAGER_ROOTS = []
+
+# Share of a district's places filled with customers when the game starts.
+START_CAPACITY = {"Hall": 0.3, "FoodCounter": 0.3, "TicketCenter": 0.3}
+
+# Colour of the name sign by the entrance signboard's level (index = level).
+NAME_SIGN_COLOURS = ["#9E9E9E", "#FFFFFF", "#FFE082", "#FFCA28", "#FFA000", "#FF6F00",
+                     "#F4511E", "#E53935", "#D81B60", "#8E24AA", "#5E35B1", "#3949AB",
+                     "#1E88E5", "#00ACC1", "#00897B", "#43A047", "#7CB342", "#C0CA33",
+                     "#FDD835", "#FFB300", "#FB8C00", "#F4511E", "#6D4C41", "#546E7A",
+                     "#263238", "#FFD700"]
+
+# Floor colour and wall height of each district kind (rooms are enclosed, open areas are not).
+DISTRICT_LOOK = {
+    "EntranceSquare": ("#B0BEC5", 0.4),
+    "TicketCenter": ("#FFE0B2", 2.4),
+    "Hall": ("#D7CCC8", 2.4),
+    "FoodCounter": ("#FFCCBC", 2.4),
+    "Restroom": ("#B2EBF2", 2.4),
+    "ElectricRoom": ("#CFD8DC", 2.4),
+    "ArcadeHall": ("#D1C4E9", 2.4),
+    "Lounge": ("#C8E6C9", 2.4),
+    "SouvenirShop": ("#F8BBD0", 2.4),
+    "KTV": ("#B39DDB", 2.4),
+}
+SCREENING_ROOM_LOOK = ("#37474F", 3.0)
+
+# Colour of a facility's body by its role.
+ROLE_COLOURS = {
+    "gate": "#607D8B", "arrival": "#0288D1", "tip": "#FFB300", "seller": "#EF6C00",
+    "cashier": "#C62828", "speed": "#00838F", "room": "#5D4037", "reservoir": "#8D6E63",
+    "fixed": "#6A1B9A", "power": "#F9A825",
+}
+
+WALL = 0.3
+
+
+def _look(district):
+    if district.startswith("ScreeningRoom"):
+        return SCREENING_ROOM_LOOK
+    return DISTRICT_LOOK[district]
+
+
+def _r(value):
+    return round(value, 3) + 0.0
+
+
+def _box(size, position, colour, rotation=None):
+    part = {"shape": "box", "size": [_r(v) for v in size], "position": [_r(v) for v in position], "color": colour}
+    if rotation:
+        part["rotation"] = rotation
+    return part
+
+
+def _cylinder(radius, height, position, colour):
+    return {"shape": "cylinder", "radius": _r(radius), "height": _r(height), "segments": 12,
+            "position": [_r(v) for v in position], "color": colour}
+
+
+def _tint(colour, tier):
+    """Brighter as the facility's look tiers up."""
+    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    k = min(0.45, 0.09 * tier)
+    r, g, b = (int(c + (255 - c) * k) for c in (r, g, b))
+    return f"#{r:02X}{g:02X}{b:02X}"
+
+
+def _model_template(name, parts):
+    return {"name": name, "components": [{"type": "MeshRenderer", "parts": parts}]}
+
+
+def main_body_parts(district, level):
+    """The district's floor and walls in the main body's frame; a building site at level 0."""
+    _x, _z, width, depth, _facing = layout.district_frame(district)
+    floor, wall_height = _look(district)
+    if level == 0:
+        site = [_box((width, 0.05, depth), (0, 0.025, 0), "#A1887F")]
+        for sx in (-1, 1):
+            for sz in (-1, 1):
+                site.append(_cylinder(0.15, 2.0, (sx * (width / 2 - 0.5), 1.0, sz * (depth / 2 - 0.5)), "#FFB300"))
+        site.append(_box((width * 0.5, 0.8, depth * 0.3), (0, 0.4, 0), "#BCAAA4"))
+        return site
+    tier = placements.model_level(level) // placements.MODEL_TIER_STEP
+    colour = _tint(floor, tier)
+    parts = [_box((width, 0.1, depth), (0, 0.05, 0), colour)]
+    wall = _tint("#ECEFF1", tier) if wall_height > 1 else "#78909C"
+    # The back wall and the two sides; the camera looks in from the open south side.
+    parts.append(_box((width, wall_height, WALL), (0, wall_height / 2, depth / 2 - WALL / 2), wall))
+    parts.append(_box((WALL, wall_height, depth), (-width / 2 + WALL / 2, wall_height / 2, 0), wall))
+    parts.append(_box((WALL, wall_height, depth), (width / 2 - WALL / 2, wall_height / 2, 0), wall))
+    if district.startswith("ScreeningRoom"):
+        parts.append(_box((width * 0.8, 1.6, 0.1), (0, 1.6, depth / 2 - WALL - 0.1), "#FAFAFA"))
+    if district == "EntranceSquare":
+        parts.append(_box((width * 0.6, 0.6, 0.4), (0, 3.2, depth / 2 - 0.2), "#263238"))
+    return parts
+
+
+def facility_parts(role, kind_name, level):
+    """A facility's body in its own frame, a little larger and brighter at each look tier."""
+    tier = placements.model_level(level) // placements.MODEL_TIER_STEP
+    grow = 1.0 + 0.12 * tier
+    colour = _tint(ROLE_COLOURS[role], tier)
+    if role == "cashier":
+        return [_box((2.0 * grow, 1.0, 0.8), (0, 0.5, 0), colour),
+                _box((1.8 * grow, 0.08, 0.9), (0, 1.04, 0), "#ECEFF1"),
+                _cylinder(0.25, 1.4, (0, 0.7, 0.8), "#FFCC80")]
+    if role == "seller":
+        return [_box((1.6 * grow, 1.6, 0.6), (0, 0.8, 0), colour),
+                _box((1.4 * grow, 0.1, 0.5), (0, 1.2, -0.1), "#FFF8E1")]
+    if role == "fixed":
+        return [_box((1.0 * grow, 1.4, 1.0), (0, 0.7, 0.3), colour),
+                _box((0.8 * grow, 0.5, 0.1), (0, 1.1, -0.22), "#81D4FA")]
+    if role == "reservoir":
+        return [_box((2.4 * grow, 0.45, 0.6), (0, 0.225, 0), colour),
+                _box((2.4 * grow, 0.5, 0.1), (0, 0.7, 0.3), colour)]
+    if role == "room":
+        if "Seat" in kind_name:
+            return [_box((0.8, 0.45, 0.7), (x * 0.9, 0.225, z * 1.0), colour)
+                    for z in (-1, 0, 1) for x in (-1.5, -0.5, 0.5, 1.5)]
+        return [_box((0.8 * grow, 0.8, 0.8), (0, 0.4, 0), colour)]
+    if role == "power":
+        return [_box((1.6 * grow, 1.4, 1.2), (0, 0.7, 0), colour),
+                _cylinder(0.2, 1.8, (0.6, 0.9, 0.4), "#455A64")]
+    if role == "arrival":
+        return [_cylinder(0.08, 2.4, (-1.0, 1.2, 0), "#455A64"), _cylinder(0.08, 2.4, (1.0, 1.2, 0), "#455A64"),
+                _box((2.6 * grow, 0.1, 1.2), (0, 2.45, 0), colour), _box((2.2, 0.4, 0.4), (0, 0.2, 0.3), "#90A4AE")]
+    if role == "speed":
+        return [_box((0.8, 0.9, 0.6), (0, 0.45, 0), colour), _box((0.6, 0.4, 0.05), (0, 1.1, 0), "#212121")]
+    if role == "gate":
+        return [_box((0.6, 3.0 * grow, 0.6), (-2.5, 1.5 * grow, 0), colour),
+                _box((0.6, 3.0 * grow, 0.6), (2.5, 1.5 * grow, 0), colour),
+                _box((5.6, 0.5, 0.6), (0, 3.0 * grow, 0), colour)]
+    # tip: signs, screens, decorations
+    return [_cylinder(0.35 * grow, 0.5, (0, 0.25, 0), "#6D4C41"),
+            _cylinder(0.5 * grow, 1.2 * grow, (0, 1.1, 0), colour)]
+
+
+def _point(name, position, extra=None, scale=None):
+    node = {"name": name, "transform": {"position": [_r(v) for v in position]},
+            "components": [{"type": "InteractionPoint"}]}
+    if scale:
+        node["transform"]["scale"] = [_r(v) for v in scale]
+    if extra:
+        node["components"][0].update(extra)
+    return node
+
+
+def points_of(district, role, point_kind, kind_name, is_main):
+    """The interaction points in the facility's frame; customers stand on the south (−z) side."""
+    if point_kind == "None":
+        return []
+    if point_kind == "Queue":
+        count = 8 if is_main else 5
+        # Point 0 is the head of the line, right in front of the counter; the tail trails south.
+        return [_point(f"Queue{i}", (0.0, 0.0, -1.2 - 0.8 * i)) for i in range(count)]
+    if point_kind == "Area":
+        _x, _z, width, depth, _facing = layout.district_frame(district)
+        return [_point("Area", (0.0, 0.0, -depth * 0.15), scale=(width * 0.5, 1.0, depth * 0.4))]
+    if role == "room" and "Seat" in kind_name:
+        return [_point(f"Seat{i}", (x * 0.9, 0.0, z * 1.0)) for i, (z, x) in
+                enumerate((z, x) for z in (-1, 0, 1) for x in (-1.5, -0.5, 0.5, 1.5))]
+    if role == "reservoir":
+        return [_point(f"Seat{i}", (-1.0 + 0.66 * (i % 4), 0.0, -0.1 - 0.9 * (i // 4))) for i in range(8)]
+    return [_point(f"Spot{i}", (-0.6 + 1.2 * i, 0.0, -0.9)) for i in range(2)]
+
+
+def controller_template(district, member, is_main):
+    fid, kind_name, item, role, point_kind, _init, _paid, _interaction = member
+    controller = {"type": "FacilityController", "PointType": {"Queue": 1, "Area": 2}.get(point_kind, 0),
+                  "worldUIPosition": {"ref": "UIAnchor"}, "starUIPosition": {"ref": "StarAnchor"}}
+    in_hall = district in ("Hall", "TicketCenter")
+    if point_kind == "Queue" and not (role == "room" and is_main):
+        controller.update({"IsShowInteractiveUI": True, "CanQuickPass": True})
+    if point_kind == "Fixed" and role in ("fixed", "reservoir", "tip", "seller"):
+        controller.update({"IsShowInteractiveUI": True, "CanQuickPass": True})
+    if point_kind in ("Fixed", "Area") and role in ("reservoir", "fixed", "tip", "seller", "gate", "arrival"):
+        controller["IsTimeOutLeave"] = True
+    if district == "Hall":
+        controller["CanEnterScreeningRoom"] = True
+        controller["IsFixedRestrain"] = role == "reservoir" and is_main
+    if district == "EntranceSquare":
+        controller["CustomerRouteType"] = 1
+    elif in_hall or district.startswith("ScreeningRoom"):
+        controller["CustomerRouteType"] = 2
+    children = [{"name": "UIAnchor", "transform": {"position": [0.0, 2.6, 0.0]}},
+                {"name": "StarAnchor", "transform": {"position": [0.0, 3.2, 0.0]}}]
+    children += points_of(district, role, point_kind, kind_name, is_main)
+    return {"name": f"Facility_{fid}", "components": [controller], "children": children}
+
+
+def game_scene():
+    districts = []
+    for district in district_order():
+        node = {"name": district, "components": [{"type": "DistrictController", "districtId": district_id(district)}]}
+        if district in START_CAPACITY:
+            node["components"][0]["StartCapacity"] = START_CAPACITY[district]
+        districts.append(node)
+    root = {"name": "Districts",
+            "components": [{"type": "DistrictsManager", "cinemaNameColors": NAME_SIGN_COLOURS}],
+            "children": districts}
+    return list(MANAGER_ROOTS) + [root]
+
+
+def build_scene_files(facility_rows, placement_document):
+    """(path under data/ → JSON value) for the scene, the controller templates and the models."""
+    files = {"Scenes/Game.json": game_scene()}
+    top = {row["id"]: len(row["level_info"]) - 1 for row in facility_rows}
+    for district in district_order():
+        for position, member in enumerate(facilities_of(district)):
+            fid, kind_name, _item, role = member[0], member[1], member[2], member[3]
+            is_main = position == 0
+            files[f"Templates/Facilities/Facility_{fid}.json"] = controller_template(district, member, is_main)
+            levels = {placements.model_level(level) for level in range(1, top[fid] + 1)}
+            if is_main:
+                levels.add(0)
+            for level in sorted(levels):
+                parts = main_body_parts(district, level) if is_main else facility_parts(role, kind_name, level)
+                path = placements.model_path(fid, level)
+                files[path + ".json"] = _model_template(f"Facility_{fid}_L{level}", parts)
+    # Every model path the placements name has its template.
+    for fid, info in placement_document.items():
+        for path in info["PrefabPaths"].values():
+            assert path + ".json" in files, f"no model for {path}"
+    return files
