@@ -13,7 +13,7 @@
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
 #include "simulation/FacilityModelPool.h"
-#include "simulation/FacilityPlacement.h"
+#include "config/assets/FacilityModelConfig.h"
 
 namespace Lumora
 {
@@ -58,7 +58,16 @@ void FacilityController::CreateModel(std::int32_t newModelLevel)
     }
     modelLevel = newModelLevel;
 
-    const FacilityPlacement* placement = FacilityPlacement::Find(facilityId);
+    const FacilityModelInfo* placement = nullptr;
+    try
+    {
+        if (auto* config = FacilityModelConfig::Instance())
+            placement = &config->GetInfoById(facilityId);
+    }
+    catch (const std::exception& error)
+    {
+        Engine::Log::Error("FacilityController {}: {}", facilityId, error.what());
+    }
     if (placement == nullptr)
         return;
     Owner().SetPosition(placement->Position);

@@ -13,7 +13,6 @@
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
-#include "simulation/FacilityPlacement.h"
 #include "simulation/SimulationComponents.h"
 
 namespace CinemaTest
@@ -141,7 +140,6 @@ CinemaTestWorld::~CinemaTestWorld()
     runtime.reset();
     Lumora::CinemaHooks::Set(nullptr);
     Lumora::FacilityController::ClearModelPools();
-    Lumora::FacilityPlacement::Reset();
     Corvane::ResourcesManager::SetTextSource(nullptr);
     Lumora::GameConfig::UnloadForTests();
     Engine::Resources::ClearCache();

@@ -15,7 +15,6 @@
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
-#include "simulation/FacilityPlacement.h"
 #include "simulation/SimulationComponents.h"
 
 namespace
@@ -32,7 +31,6 @@ TEST(ShippedCinema, EveryDistrictAndFacilityComesUp)
         return text != nullptr ? std::optional<std::string>(*text) : std::nullopt;
     });
     Lumora::GameConfig::UnloadForTests();
-    Lumora::FacilityPlacement::Reset();
     Lumora::FacilityController::ClearModelPools();
     Cfg::Lumora::TableManager::Init();
     {
@@ -59,7 +57,6 @@ TEST(ShippedCinema, EveryDistrictAndFacilityComesUp)
         runtime.Loop().RunFrame(1.0 / 60.0);
     }
     Lumora::FacilityController::ClearModelPools();
-    Lumora::FacilityPlacement::Reset();
     Corvane::ResourcesManager::SetTextSource(nullptr);
     Lumora::GameConfig::UnloadForTests();
 }
