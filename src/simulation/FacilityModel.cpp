@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -32,6 +33,15 @@ bool OnlyHasLumoraMaterial(const Engine::MeshRenderer* renderer)
 std::unordered_map<std::string, std::unique_ptr<FacilityModelPool>>& FacilityController::modelPools()
 {
     static std::unordered_map<std::string, std::unique_ptr<FacilityModelPool>> pools;
+    // The pools' objects and templates belong to one run: a new runtime starts without them.
+    static std::uint64_t runOfPools = 0;
+    Engine::Runtime* runtime = Engine::Runtime::Current();
+    std::uint64_t run = runtime != nullptr ? runtime->Serial() : 0;
+    if (run != runOfPools)
+    {
+        pools.clear();
+        runOfPools = run;
+    }
     return pools;
 }
 

@@ -1,0 +1,99 @@
+// One frame of a full cinema: every district built at its top level and every queue serving, on
+// the shipped data set (LUMORA_RESOURCES, else data/ next to the executable). Customers' walking
+// is not part of it.
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "config/lumora/FacilityData.h"
+#include "config/lumora/TableManager.h"
+#include "config/lumora/TbDistricts.h"
+#include "engine/app/Runtime.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/ResourcesManager.h"
+#include "framework/record/RecordManager.h"
+#include "simulation/DistrictController.h"
+#include "simulation/DistrictsManager.h"
+#include "simulation/FacilityController.h"
+#include "simulation/FacilityCustomer.h"
+#include "simulation/InteractionPoint.h"
+#include "simulation/SimulationComponents.h"
+
+namespace
+{
+
+class WaitingCustomer : public Lumora::FacilityCustomer
+{
+public:
+    glm::vec3 CustomerPosition() const override { return glm::vec3(0.0f); }
+    Lumora::CustomerState GetCustomerState() const override { return Lumora::CustomerState::DeQueue; }
+};
+
+// Keeps a facility serving: each sale starts the next service for the same customer. A service
+// without length (completed inside StartDequeue) is not restarted from its own callback.
+void KeepServing(Lumora::FacilityController* facility)
+{
+    auto starting = std::make_shared<bool>(true);
+    facility->StartDequeue([facility, starting] {
+        if (!*starting)
+            KeepServing(facility);
+    });
+    *starting = false;
+}
+
+void BM_FullCinemaFrame(benchmark::State& state)
+{
+    Engine::Resources::SetRoot(Engine::Resources::ResolveRoot(""));
+    Corvane::ResourcesManager::SetTextSource([](std::string_view path) -> std::optional<std::string> {
+        const std::string* text = Engine::Resources::LoadText(path);
+        return text != nullptr ? std::optional<std::string>(*text) : std::nullopt;
+    });
+    Cfg::Lumora::TableManager::Init();
+    Engine::Runtime runtime;
+    Lumora::RegisterSimulationComponents();
+    Corvane::RecordManager::Data() = Corvane::RecordData();
+
+    auto& record = Corvane::RecordManager::Data();
+    for (const auto* district : Cfg::Lumora::TableManager::TbDistricts().DataList())
+    {
+        auto& saved = record.GetDistrictRecordDataByID(district->Id);
+        saved.DistrictState = Corvane::DistrictState::Operating;
+        for (std::int32_t id : district->FacilityIds)
+        {
+            const auto& row = Cfg::Lumora::TableManager::TbFacilities().GetById(id);
+            saved.SetFacilityLevel(id, static_cast<std::int32_t>(row.LevelInfo.size()) - 1);
+        }
+    }
+    if (!Engine::SceneManager::LoadScene("Game"))
+    {
+        state.SkipWithError("the game scene does not load");
+        return;
+    }
+    auto* manager = Engine::SceneManager::FindObjectOfType<Lumora::DistrictsManager>();
+    manager->Init();
+
+    std::vector<std::unique_ptr<WaitingCustomer>> customers;
+    for (const auto& [id, facility] : manager->FacilityControllers)
+    {
+        if (facility->PointType != Lumora::InteractionPointType::Queue || facility->Points().empty())
+            continue;
+        customers.push_back(std::make_unique<WaitingCustomer>());
+        facility->Points().front()->Hold(customers.back().get());
+        KeepServing(facility);
+    }
+    std::size_t serving = 0;
+    for (const auto& [id, facility] : manager->FacilityControllers)
+        serving += facility->IsServing() ? 1 : 0;
+    state.counters["serving"] = static_cast<double>(serving);
+    for (auto _ : state)
+        runtime.Loop().RunFrame(1.0 / 60.0);
+    Corvane::ResourcesManager::SetTextSource(nullptr);
+}
+
+} // namespace
+
+BENCHMARK(BM_FullCinemaFrame)->Unit(benchmark::kMicrosecond);
