@@ -13,6 +13,7 @@
 #include "framework/startup/StartupComponents.h"
 #include "world/camera/CameraComponents.h"
 #include "world/camera/CameraController.h"
+#include "world/camera/FacilityFocusCamera.h"
 
 namespace Lumora
 {
@@ -31,7 +32,10 @@ void EnsureWorldCamera(Engine::Scene& scene)
             camera->Instantiate();
     }
     if (auto* controller = CameraController::Instance(); controller != nullptr && !controller->IsInitted())
+    {
         controller->Init();
+        InstallFacilityFocusCamera();
+    }
 }
 
 void StartGame(Engine::Application& application)
