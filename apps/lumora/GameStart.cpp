@@ -1,5 +1,9 @@
 #include "GameStart.h"
 
+#include <memory>
+
+#include "HeadlessJob.h"
+
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/CameraComponent.h"
@@ -11,6 +15,9 @@
 #include "framework/startup/CorvaneManager.h"
 #include "framework/startup/SplashCanvas.h"
 #include "framework/startup/StartupComponents.h"
+#include "simulation/GameManager.h"
+#include "simulation/GameServices.h"
+#include "simulation/SimulationComponents.h"
 #include "world/camera/CameraComponents.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/FacilityFocusCamera.h"
@@ -22,21 +29,23 @@ namespace
 constexpr const char* SplashScene = "Splash";
 
 // The game scene is seen through the world camera; a scene without one gets the shipped rig.
-void EnsureWorldCamera(Engine::Scene& scene)
+class WorldCamera final : public CameraService
 {
-    if (scene.Name() == SplashScene)
-        return;
-    if (!Engine::CameraComponent::Main())
+public:
+    void Init() override
     {
-        if (const Engine::Template* camera = Engine::Resources::LoadTemplate("Templates/World/WorldCamera"))
-            camera->Instantiate();
+        if (!Engine::CameraComponent::Main())
+        {
+            if (const Engine::Template* camera = Engine::Resources::LoadTemplate("Templates/World/WorldCamera"))
+                camera->Instantiate();
+        }
+        if (auto* controller = CameraController::Instance(); controller != nullptr && !controller->IsInitted())
+        {
+            controller->Init();
+            InstallFacilityFocusCamera();
+        }
     }
-    if (auto* controller = CameraController::Instance(); controller != nullptr && !controller->IsInitted())
-    {
-        controller->Init();
-        InstallFacilityFocusCamera();
-    }
-}
+};
 
 void StartGame(Engine::Application& application)
 {
@@ -44,10 +53,15 @@ void StartGame(Engine::Application& application)
     Engine::UI::RegisterComponents();
     RegisterCameraComponents();
     Corvane::RegisterStartupComponents();
+    RegisterSimulationComponents();
+    RegisterGameServices();
+    GameServices::SetCamera(std::make_shared<WorldCamera>());
     if (options.debug)
         Corvane::BuildConfig::RequestDebugFromCommandLine();
     Corvane::SplashCanvas::SetSkipCountdown(options.skipSplash);
-    Engine::SceneManager::AddSceneLoaded(EnsureWorldCamera);
+    GameManager::SetSkipTutorial(options.skipTutorial || options.autoBuild);
+    if (options.hours)
+        HeadlessJob::Create(*options.hours, options.autoBuild);
 
     if (!Engine::SceneManager::LoadScene(SplashScene))
         Corvane::CorvaneManager::StopStartup("SplashScene", "the first scene 'Splash' cannot be loaded");

@@ -1,5 +1,7 @@
 #include "framework/startup/StartupComponents.h"
 
+#include "engine/resources/ComponentRegistry.h"
+#include "framework/pages/UIManager.h"
 #include "framework/startup/ScenesManager.h"
 #include "framework/startup/SplashCanvas.h"
 
@@ -10,6 +12,7 @@ void RegisterStartupComponents()
 {
     SplashCanvas::Register();
     ScenesManager::Register();
+    Engine::ComponentRegistry::Register<UIManager>("UIManager");
 }
 
 } // namespace Corvane

@@ -1,0 +1,173 @@
+#include "HeadlessJob.h"
+
+#include <cstdio>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "config/lumora/TableManager.h"
+#include "engine/app/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/schedule/Time.h"
+#include "framework/record/RecordManager.h"
+#include "simulation/DistrictController.h"
+#include "simulation/DistrictsManager.h"
+#include "simulation/FacilityController.h"
+#include "simulation/GameManager.h"
+#include "simulation/GameTimeManager.h"
+
+namespace Lumora
+{
+namespace
+{
+// The player looks for a purchase once per second of play.
+constexpr float PurchaseInterval = 1.0f;
+
+DistrictsManager* Districts()
+{
+    return Engine::SceneManager::FindObjectOfType<DistrictsManager>();
+}
+
+std::int32_t Rating()
+{
+    return static_cast<std::int32_t>(
+        Cfg::Lumora::TableManager::TbDistricts().GetTotalDataValueCurLevel(Cfg::Lumora::FacilityDataType::Rating));
+}
+} // namespace
+
+HeadlessJob* HeadlessJob::Create(std::int64_t hours, bool autoBuild)
+{
+    Engine::SceneObject* object = Engine::SceneObject::Create("HeadlessJob");
+    object->DontDestroyOnLoad();
+    auto* job = object->AddComponent<HeadlessJob>();
+    job->hours = hours;
+    job->autoBuild = autoBuild;
+    return job;
+}
+
+std::int32_t HeadlessJob::OperatingDistricts() const
+{
+    std::int32_t operating = 0;
+    if (const DistrictsManager* districts = Districts())
+        for (const auto& [id, district] : districts->DistrictControllers)
+            operating += district->IsOperating() ? 1 : 0;
+    return operating;
+}
+
+void HeadlessJob::Update()
+{
+    const GameManager* game = Engine::SceneManager::FindObjectOfType<GameManager>();
+    const GameTimeManager* clock = Engine::SceneManager::FindObjectOfType<GameTimeManager>(true);
+    DistrictsManager* districts = Districts();
+    if (game == nullptr || !game->Initted() || clock == nullptr || districts == nullptr)
+        return;
+    if (!started)
+    {
+        started = true;
+        seenSettlements = clock->SettlementCount();
+        salesAtHourStart = districts->SalesCash();
+        servedAtHourStart = districts->ServedCount();
+        if (hours <= 0)
+            Finish();
+    }
+
+    std::int32_t building = 0;
+    for (const auto& [id, district] : districts->DistrictControllers)
+        building += district->IsBuilding() ? 1 : 0;
+    if (building < buildingDistricts)
+        constructionsCompleted += buildingDistricts - building;
+    buildingDistricts = building;
+
+    if (autoBuild)
+    {
+        nextPurchase -= Engine::Time::DeltaTime();
+        if (nextPurchase <= 0.0f)
+        {
+            nextPurchase = PurchaseInterval;
+            BuyCheapest();
+        }
+    }
+
+    if (clock->SettlementCount() > seenSettlements && printedHours < hours)
+    {
+        seenSettlements = clock->SettlementCount();
+        totalTips += clock->LastSettlement().tips;
+        totalTickets += clock->LastSettlement().tickets;
+        PrintHour();
+        if (printedHours >= hours)
+            Finish();
+    }
+}
+
+void HeadlessJob::PrintHour()
+{
+    const DistrictsManager* districts = Districts();
+    const Corvane::RecordData& record = Corvane::RecordManager::Data();
+    const GameTimeManager* clock = Engine::SceneManager::FindObjectOfType<GameTimeManager>(true);
+    const std::int64_t sales = districts->SalesCash() - salesAtHourStart;
+    const std::int64_t served = districts->ServedCount() - servedAtHourStart;
+    salesAtHourStart = districts->SalesCash();
+    servedAtHourStart = districts->ServedCount();
+    ++printedHours;
+    std::fputs(fmt::format("{:02}:{:02} cash={} diamonds={} tips={} tickets={} sales={} served={} operating={} rating={}\n",
+                           record.GameHour, record.GameMinute, record.Cash(), record.Diamond(),
+                           clock->LastSettlement().tips, clock->LastSettlement().tickets, sales, served,
+                           OperatingDistricts(), Rating())
+                   .c_str(),
+               stdout);
+    std::fflush(stdout);
+}
+
+void HeadlessJob::Finish()
+{
+    const DistrictsManager* districts = Districts();
+    const Corvane::RecordData& record = Corvane::RecordManager::Data();
+    std::fputs(fmt::format("total hours={} cash={} diamonds={} tips={} tickets={} sales={} served={} purchases={} "
+                           "constructions={} operating={} rating={}\n",
+                           printedHours, record.Cash(), record.Diamond(), totalTips, totalTickets, districts->SalesCash(),
+                           districts->ServedCount(), purchases, constructionsCompleted, OperatingDistricts(), Rating())
+                   .c_str(),
+               stdout);
+    std::fflush(stdout);
+    Corvane::RecordManager::Instance()->ForceSave();
+    Engine::Application::Quit(0);
+}
+
+bool HeadlessJob::BuyCheapest()
+{
+    DistrictsManager* districts = Districts();
+    FacilityController* cheapest = nullptr;
+    std::int32_t lowest = std::numeric_limits<std::int32_t>::max();
+    for (const auto& [id, facility] : districts->FacilityControllers)
+    {
+        if (facility->IsMaxLevel() || facility->UpCostDiamond() > 0 || !facility->IsUpdateConditionEnough())
+            continue;
+        const std::int32_t cost = facility->UpCostCash();
+        if (cost >= 0 && cost < lowest)
+        {
+            lowest = cost;
+            cheapest = facility;
+        }
+    }
+    if (cheapest == nullptr)
+        return false;
+
+    // As the build and upgrade pages do: pay, write the level, then build or raise at once.
+    Corvane::RecordData& record = Corvane::RecordManager::Data();
+    DistrictController* district = cheapest->DistrictController();
+    const std::int32_t newLevel = cheapest->Level() + 1;
+    record.SetCash(record.Cash() - lowest);
+    if (cheapest->IsMainBody() && cheapest->UpCostTime() > 0)
+    {
+        district->DistrictRecordData()->SetFacilityLevel(cheapest->FacilityId(), newLevel);
+        district->Building(newLevel);
+    }
+    else
+        district->UpdateFacility(cheapest->FacilityId(), newLevel);
+    ++purchases;
+    Corvane::RecordManager::Instance()->Save();
+    return true;
+}
+
+} // namespace Lumora

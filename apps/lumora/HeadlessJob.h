@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/scene/Component.h"
+
+namespace Lumora
+{
+
+// The headless main job: once the game scene has started, prints one ledger line per game hour
+// (time, cash, diamonds, the hour's tips, tickets, sales and customers served, districts
+// operating, rating), ends the run after the asked number of game hours with a summary line,
+// and with auto-build lets a simple player build and upgrade the cheapest affordable facility
+// through the same operations as the pages.
+class HeadlessJob : public Engine::Component
+{
+public:
+    std::int64_t hours = 0;
+    bool autoBuild = false;
+
+    // Creates the job on an object that survives the scene change.
+    static HeadlessJob* Create(std::int64_t hours, bool autoBuild);
+
+protected:
+    void Update() override;
+
+private:
+    void PrintHour();
+    void Finish();
+    // One purchase of the cheapest affordable next level; false when nothing can be bought.
+    bool BuyCheapest();
+    std::int32_t OperatingDistricts() const;
+
+    bool started = false;
+    std::int64_t printedHours = 0;
+    std::int64_t seenSettlements = 0;
+    std::int64_t salesAtHourStart = 0;
+    std::int64_t servedAtHourStart = 0;
+    std::int64_t totalTips = 0;
+    std::int64_t totalTickets = 0;
+    std::int64_t purchases = 0;
+    std::int64_t constructionsCompleted = 0;
+    std::int32_t buildingDistricts = 0;
+    float nextPurchase = 0.0f;
+};
+
+} // namespace Lumora

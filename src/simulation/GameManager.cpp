@@ -1,0 +1,132 @@
+#include "simulation/GameManager.h"
+
+#include <cstdint>
+
+#include "config/assets/GameConfig.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/schedule/Time.h"
+#include "framework/Messenger.h"
+#include "framework/TimeManager.h"
+#include "framework/pages/UIManager.h"
+#include "framework/record/RecordHooks.h"
+#include "framework/record/RecordManager.h"
+#include "framework/services/AnalyticsUtil.h"
+#include "framework/startup/CorvaneManager.h"
+#include "simulation/DistrictsManager.h"
+#include "simulation/GameServices.h"
+#include "simulation/GameTimeManager.h"
+
+namespace Lumora
+{
+namespace
+{
+bool skipTutorial = false;
+
+bool IsNovice()
+{
+    return Corvane::RecordHooks::Novice().IsNovice();
+}
+
+// A place in the order for a manager whose subsystem is not part of the build yet.
+void NotYetBuilt() {}
+} // namespace
+
+void GameManager::SetSkipTutorial(bool skip)
+{
+    skipTutorial = skip;
+}
+
+std::vector<GameManager::Step> GameManager::StartSteps()
+{
+    return {
+        // The navigation mesh is updated once here, with periodic updates off, when it lands.
+        {"PathFinder.Scan", NotYetBuilt},
+        {"FacilityEffectManager", NotYetBuilt},
+        {"UIManager.Init", [] { Corvane::UIManager::Instance()->Init(); }},
+        {"CameraController.Init", [] { GameServices::Camera().Init(); }},
+        {"FlyItemManager.Init", [] { GameServices::WorldUI().InitFlyItems(); }},
+        {"TipsPopManager.Init", [] { GameServices::Pages().InitToasts(); }},
+        {"RecordManager.Init", [] { Corvane::RecordManager::Instance()->Init(); }},
+        {"MoviesManager.Init", NotYetBuilt},
+        {"WorldUI.Init", [] { GameServices::WorldUI().InitWorldUI(); }},
+        {"SeasonPassManager.Init", [] { GameServices::Progression().InitSeasonPass(); }},
+        {"CustomersManager.Init", NotYetBuilt},
+        {"VehiclesManager", NotYetBuilt},
+        {"DistrictsManager.Init", [] { DistrictsManager::Instance()->Init(); }},
+        {"ScreeningRoomsManager.Init", NotYetBuilt},
+        {"GameTimeManager", [] { GameTimeManager::Instance(); }},
+        {"TaskManager.Init", [] { GameServices::Progression().InitTasks(); }},
+        {"GuideManager.Init", [] { GameServices::Tutorial().InitGuide(); }},
+        {"DialogManager.Init", [] { GameServices::Tutorial().InitDialog(); }},
+        {"ExCustomerManager.Init", NotYetBuilt},
+        {"DayNightManager.Init", NotYetBuilt},
+        {"AdMgr", NotYetBuilt},
+        {"AnalyticsUtil.OnGameStart", [] { Corvane::AnalyticsUtil::OnGameStart(); }},
+        // The music starts here once the audio player lands: the guide track while the tutorial
+        // runs, else a random game track.
+        {"Music", NotYetBuilt},
+        {"MainPage", [] { GameServices::Pages().OpenMainPage(); }},
+        {"NoviceManager.Init",
+         [] {
+             if (skipTutorial && IsNovice())
+                 GameServices::Tutorial().SkipStartPhase();
+             GameServices::Tutorial().InitNovice();
+         }},
+        {"MainInfoBarPage", [] { GameServices::Pages().OpenMainInfoBarPage(); }},
+        {"OfflineCheck",
+         [] {
+             if (!IsNovice() && AbsentFor(60))
+                 GameServices::Progression().OpenOffLinePage();
+         }},
+        // The debug console's game section is added here when the console lands.
+        {"GMHelper", NotYetBuilt},
+        {"OnMovieInfoFresh", [] { Corvane::Messenger::Broadcast("OnMovieInfoFresh"); }},
+    };
+}
+
+bool GameManager::RunStartSequence()
+{
+    for (const Step& step : StartSteps())
+        if (!Corvane::CorvaneManager::RunStep(step.name, step.run))
+            return false;
+    initted = true;
+    return true;
+}
+
+void GameManager::Start()
+{
+    RunStartSequence();
+}
+
+void GameManager::Update()
+{
+    Corvane::RecordData& record = Corvane::RecordManager::Data();
+    if (record.QuickPassDuration > 0.0f)
+        record.QuickPassDuration -= Engine::Time::UnscaledDeltaTime();
+    else if (record.QuickPassDuration < 0.0f)
+        record.QuickPassDuration = 0.0f;
+}
+
+void GameManager::OnApplicationPause(bool paused)
+{
+    Corvane::AnalyticsUtil::OnAppPause(paused);
+    if (paused || IsNovice() || GameServices::Pages().IsShopOpen())
+        return;
+    if (AbsentFor(300))
+        GameServices::Pages().OpenLoadingPage();
+}
+
+bool GameManager::AbsentFor(int factor)
+{
+    const GameConfig* config = GameConfig::Instance();
+    const std::int32_t setting = config != nullptr ? config->OffLineSetTime : 0;
+    const auto threshold = static_cast<double>(static_cast<std::int64_t>(setting) * factor);
+    return Corvane::TimeManager::LeaveTimeSpan().TotalSeconds() >= threshold;
+}
+
+void GameManager::Register()
+{
+    Engine::ComponentRegistry::Register<GameManager>("GameManager");
+}
+
+} // namespace Lumora

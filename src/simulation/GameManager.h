@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/Singleton.h"
+
+namespace Lumora
+{
+
+// The game scene's conductor: on its first frame it brings every manager of the running game up
+// in one fixed order, opens the main pages, starts the tutorial and offers the offline earnings
+// after a long absence. Afterwards it counts the quick pass down in real time and, on a return
+// from the background after a long absence, shows the resume loading page.
+//
+// A step that fails stops the start with its name logged and ends the run (exit code 1):
+// Initted then stays false.
+class GameManager : public Corvane::Singleton<GameManager>
+{
+public:
+    struct Step
+    {
+        std::string name;
+        std::function<void()> run;
+    };
+
+    bool Initted() const { return initted; }
+
+    // The start sequence in its order.
+    std::vector<Step> StartSteps();
+    // True when every step ran.
+    bool RunStartSequence();
+
+    // Start past the tutorial's start phase (--skip-tutorial, --auto-build).
+    static void SetSkipTutorial(bool skip);
+
+    static void Register();
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    // The absence since the last leave is at least the offline setting × factor seconds.
+    static bool AbsentFor(int factor);
+
+    bool initted = false;
+};
+
+} // namespace Lumora

@@ -1,0 +1,20 @@
+"""The game scene's managers: the root objects ahead of the districts.
+
+The page root carries the canvas the page manager binds; the game manager starts every other
+manager in its fixed order on its first frame. The game clock is not placed: the game manager
+creates it in its turn, so it cannot run before the record is loaded.
+"""
+
+MANAGER_ROOTS = [
+    {
+        "name": "UIRoot",
+        "layer": "UI",
+        "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "Canvas", "sortingOrder": 0},
+            {"type": "CanvasScaler", "referenceResolution": [720, 1280], "matchWidthOrHeight": 0},
+            {"type": "UIManager"},
+        ],
+    },
+    {"name": "GameManager", "components": [{"type": "GameManager"}]},
+]
