@@ -14,10 +14,12 @@
 #include "framework/BuildConfig.h"
 #include "framework/startup/CorvaneManager.h"
 #include "framework/startup/SplashCanvas.h"
+#include "framework/pages/PageComponents.h"
 #include "framework/startup/StartupComponents.h"
 #include "simulation/GameManager.h"
 #include "simulation/GameServices.h"
 #include "simulation/SimulationComponents.h"
+#include "ui/UiPages.h"
 #include "world/camera/CameraComponents.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/FacilityFocusCamera.h"
@@ -53,7 +55,9 @@ void StartGame(Engine::Application& application)
     Engine::UI::RegisterComponents();
     RegisterCameraComponents();
     Corvane::RegisterStartupComponents();
+    Corvane::RegisterPageComponents();
     RegisterSimulationComponents();
+    RegisterUiPages();
     RegisterGameServices();
     GameServices::SetCamera(std::make_shared<WorldCamera>());
     if (options.debug)

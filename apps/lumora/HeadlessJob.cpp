@@ -21,8 +21,10 @@ namespace Lumora
 {
 namespace
 {
-// The player looks for a purchase once per second of play.
+// The player looks for a purchase once per second of play, and spends at most half its cash on
+// one, so its purse grows with the cinema.
 constexpr float PurchaseInterval = 1.0f;
+constexpr std::int32_t SpendShare = 2;
 
 DistrictsManager* Districts()
 {
@@ -144,7 +146,7 @@ bool HeadlessJob::BuyCheapest()
         if (facility->IsMaxLevel() || facility->UpCostDiamond() > 0 || !facility->IsUpdateConditionEnough())
             continue;
         const std::int32_t cost = facility->UpCostCash();
-        if (cost >= 0 && cost < lowest)
+        if (cost >= 0 && cost < lowest && cost <= Corvane::RecordManager::Data().Cash() / SpendShare)
         {
             lowest = cost;
             cheapest = facility;

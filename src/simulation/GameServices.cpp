@@ -8,8 +8,6 @@
 #include "framework/record/RecordManager.h"
 #include "framework/services/AnalyticsUtil.h"
 #include "simulation/CinemaHooks.h"
-#include "simulation/GameManager.h"
-#include "simulation/GameTimeManager.h"
 
 namespace Lumora
 {
@@ -58,8 +56,6 @@ public:
 
 void RegisterGameServices()
 {
-    GameManager::Register();
-    GameTimeManager::Register();
     CinemaHooks::Set(std::make_shared<ForwardingCinemaHooks>());
 }
 

@@ -75,8 +75,8 @@ public:
     virtual void SkipStartPhase();
 };
 
-// Registers the game scene's start (its components, and the cinema's calls upward forwarded
-// to the services above). Start-up calls it once before the game scene loads.
+// Forwards the cinema's calls upward to these services. Start-up calls it once before the game
+// scene loads.
 void RegisterGameServices();
 
 class GameServices

@@ -103,7 +103,7 @@ HourlySettlement GameTimeManager::Settle()
     HourlySettlement paid;
 
     const DistrictsManager* districts = DistrictsManager::Instance();
-    paid.tips = TruncateIncome(districts != nullptr ? districts->GetTotalTipsPerHour() : 0.0f);
+    paid.tips = TruncateIncome(districts != nullptr && districts->IsInitted() ? districts->GetTotalTipsPerHour() : 0.0f);
     if (paid.tips > 0)
     {
         record.AddCash(paid.tips);

@@ -6,6 +6,8 @@
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
+#include "simulation/GameManager.h"
+#include "simulation/GameTimeManager.h"
 #include "simulation/InteractionPoint.h"
 
 namespace Lumora
@@ -36,6 +38,8 @@ void RegisterSimulationComponents()
     FacilityController::Register();
     DistrictController::Register();
     DistrictsManager::Register();
+    GameManager::Register();
+    GameTimeManager::Register();
 }
 
 } // namespace Lumora

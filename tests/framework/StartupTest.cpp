@@ -73,6 +73,7 @@ TEST_F(StartupTest, GameSceneActivatesAfterTheCountdownAndTheLoad)
     for (const Case& c : {Case{1.0, 3.0, 3.05}, Case{5.0, 5.0, 5.05}})
     {
         SCOPED_TRACE(c.loadSeconds);
+        runtime.reset();
         runtime = std::make_unique<Engine::Runtime>();
         Engine::SceneManager::SetSimulatedLoadSeconds(c.loadSeconds);
         SplashCanvas& splash = CreateSplash();
@@ -172,6 +173,7 @@ TEST_F(StartupTest, TipPickerEndsWhenNoNewTextCanCome)
         SCOPED_TRACE(c.tips);
         assets["GooglePlay/GameConfig"] = std::string(R"({"TipsIdts": )") + c.tips + "}";
         Lumora::GameConfig::UnloadForTests();
+        runtime.reset();
         runtime = std::make_unique<Engine::Runtime>();
         SplashCanvas& splash = CreateSplash();
         if (c.expected.empty())

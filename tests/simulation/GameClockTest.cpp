@@ -39,9 +39,12 @@ protected:
         Engine::Resources::SetRoot(Engine::Resources::ResolveRoot({}));
         if (!Cfg::Lumora::TableManager::IsInitialized())
             Cfg::Lumora::TableManager::Init();
+        runtime.reset();
         runtime = std::make_unique<Engine::Runtime>();
         ShowClock::Set(shows);
         GameTimeManager::Pause = false;
+        // Half-second frames stand for a whole game minute each.
+        Engine::Time::SetMaximumDeltaTime(1.0f);
         record().SetComplete("StartPhase", true);
         clock = GameTimeManager::Instance();
     }
@@ -49,6 +52,7 @@ protected:
     {
         GameTimeManager::Pause = false;
         Engine::Time::SetTimeScale(1.0f);
+        Engine::Time::SetMaximumDeltaTime(Engine::Time::DefaultMaximumDeltaTime);
         ShowClock::Set(nullptr);
         runtime.reset();
     }
@@ -92,10 +96,10 @@ TEST_F(GameClockTest, AtMostOneMinutePerFrameWithTheSurplusCarried)
 {
     At(10, 0);
     Frame(0.0);
-    Frame(0.3); // maximum frame time: a long frame counts as 1/3 s
+    Frame(0.3);
     Frame(0.3);
     EXPECT_EQ(record().GameMinute, 1);
-    Engine::Time::SetTimeScale(10.0f);
+    Engine::Time::SetTimeScale(60.0f);
     for (int i = 0; i < 5; ++i)
         Frame(1.0 / 60.0);
     EXPECT_EQ(record().GameMinute, 6) << "one minute per frame however fast time runs";
@@ -153,6 +157,7 @@ TEST_F(GameClockTest, IncomesTruncateIntoTheIntegerRange)
 
 TEST_F(GameClockTest, SavedTimeOutsideADayStartsAtTheNewRecordTime)
 {
+    runtime.reset();
     runtime = std::make_unique<Engine::Runtime>();
     At(31, 75);
     clock = GameTimeManager::Instance();

@@ -12,9 +12,12 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/ResourcesManager.h"
 #include "framework/record/RecordManager.h"
+#include "framework/startup/StartupComponents.h"
+#include "engine/ui/UiComponents.h"
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
+#include "simulation/GameManager.h"
 #include "simulation/SimulationComponents.h"
 
 namespace
@@ -35,10 +38,15 @@ TEST(ShippedCinema, EveryDistrictAndFacilityComesUp)
     Cfg::Lumora::TableManager::Init();
     {
         Engine::Runtime runtime;
+        Engine::UI::RegisterComponents();
+        Corvane::RegisterStartupComponents();
         Lumora::RegisterSimulationComponents();
         Corvane::RecordManager::Data() = Corvane::RecordData();
         Engine::ScopedLogCapture log;
         ASSERT_TRUE(Engine::SceneManager::LoadScene("Game"));
+        // The districts are brought up by hand here, without the rest of the game's start.
+        if (auto* game = Engine::SceneManager::FindObjectOfType<Lumora::GameManager>())
+            game->SetEnabled(false);
         auto* manager = Engine::SceneManager::FindObjectOfType<Lumora::DistrictsManager>();
         ASSERT_NE(manager, nullptr);
         manager->Init();

@@ -10,16 +10,14 @@ Files written (paths under data/):
   Models/Facility_<id>_L<level>         the model templates named by the placements: coloured
                                         boxes and cylinders in the facility's own frame
 
-The scene document is a list of root objects. The start-up's managers are roots that come before
-the districts; they are added to MANAGER_ROOTS (by the start-up's scene module) so the whole
-document stays generated.
+The scene document is a list of root objects: the start-up's managers (managers.MANAGER_ROOTS)
+come before the districts, so the whole document stays generated.
 """
 
 from . import layout, placements
+from .managers import MANAGER_ROOTS
 from .districts import district_id, district_order, facilities_of
 
-# Root objects of the game scene ahead of the districts (the managers the game scene starts).
-MANAGER_ROOTS = []
 
 # Share of a district's places filled with customers when the game starts.
 START_CAPACITY = {"Hall": 0.3, "FoodCounter": 0.3, "TicketCenter": 0.3}
