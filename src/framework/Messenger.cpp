@@ -22,8 +22,10 @@ struct Entry
 
 std::map<std::string, Entry, std::less<>>& EventTable()
 {
-    static std::map<std::string, Entry, std::less<>> table;
-    return table;
+    // Never destroyed: listener tokens held by other statics detach from it while the program
+    // ends, in whatever order those statics go.
+    static auto* table = new std::map<std::string, Entry, std::less<>>();
+    return *table;
 }
 
 std::unordered_map<std::type_index, std::string>& TypeNames()
