@@ -21,6 +21,8 @@
 #include "framework/TimeManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/debug/GMManager.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/debug/GMManager.h"
 #include "framework/localization/LanguageManager.h"
 #include "framework/services/AdsManager.h"
 #include "framework/services/AnalyticsManager.h"

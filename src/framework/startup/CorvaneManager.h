@@ -12,8 +12,8 @@ namespace Corvane
 // first half (frame rate, language, time, audio, tweens, tables, debug console) and the second
 // half (app, ads and analytics services).
 //
-// Every step has a name ("TableManager.Init", ...). A step whose subsystem is not part of the
-// build yet does nothing until that subsystem puts its work in with SetStep. A step that throws
+// Every step has a name ("TableManager.Init", ...); SetStep puts other work in its place (tests
+// record the order with it). A step that throws
 // stops the start-up: the error is logged with the step's name, no later step runs and the run
 // ends with exit code 1, so a half-started game never looks alive.
 class CorvaneManager

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/BuildConfig.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/ListExtensions.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/localization/Loc.h"
