@@ -249,6 +249,7 @@ void DistrictController::ManualUpdate()
         if (facility->Owner().ActiveSelf())
             facility->ManualUpdate();
     CheckBuildComplete(false);
+    hint.CheckShowUpHint(*this);
 }
 
 void DistrictController::UpdateLocationCount()
@@ -345,8 +346,7 @@ void DistrictController::FocusTo(std::int32_t facilityId)
     if (found == nullptr)
         return;
     focusedFacilityId = facilityId;
-    (*found)->SetFocusing(true);
-    CinemaHooks::Get().FocusFacility(**found);
+    (*found)->Focus();
 }
 
 void DistrictController::DeFocusCurrent()
@@ -355,8 +355,7 @@ void DistrictController::DeFocusCurrent()
         return;
     if (FacilityController* const* found = facilityControllers.Find(focusedFacilityId))
     {
-        (*found)->SetFocusing(false);
-        CinemaHooks::Get().DefocusFacility(**found);
+        (*found)->DeFocus();
     }
     focusedFacilityId = 0;
 }

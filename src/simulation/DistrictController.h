@@ -9,6 +9,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 #include "simulation/OrderedMap.h"
+#include "simulation/presentation/DistrictHint.h"
 
 namespace Cfg::Lumora
 {
@@ -85,6 +86,8 @@ public:
 
     void OpenRefitPage();
     void FocusTo(std::int32_t facilityId);
+    // The marker shown over the district now (tests).
+    const DistrictHint& Hint() const { return hint; }
     void DeFocusCurrent();
     // The touch facility's selection notifications.
     void OnSelected();
@@ -120,6 +123,7 @@ private:
     std::vector<std::vector<Engine::Handle<Engine::Component>>> facilityModelsLODGroup;
     std::vector<Engine::Handle<Engine::Component>> meshRendererLODGroup;
     std::int32_t focusedFacilityId = 0;
+    DistrictHint hint;
 };
 
 } // namespace Lumora

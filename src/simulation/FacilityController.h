@@ -100,6 +100,21 @@ public:
     bool IsFocusing() const { return isFocusing; }
     void SetFocusing(bool focusing) { isFocusing = focusing; }
 
+    // ---- focus: the pulsing highlight copy and the camera framing
+    void Focus();
+    void DeFocus();
+    void RefreshFocusModel();
+    void HideFocusModel();
+    void FocusCamera();
+    // Puts the camera on this facility's framing at once.
+    void SetCamera();
+    // The build burst over a new model; nothing for the main body.
+    void ShowBuildEffect(Engine::SceneObject& model);
+
+    // The pool of one model path, shared by the models and the highlight copies of every
+    // facility; made on first use, none while the path's template does not load.
+    static FacilityModelPool* ModelPoolFor(const std::string& path);
+
     // ---- points and admission
     void InitPoints();
     // A point the customer may go to, held for it when a customer is given; none otherwise.

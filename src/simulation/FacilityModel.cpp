@@ -14,6 +14,7 @@
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
 #include "simulation/FacilityModelPool.h"
+#include "simulation/presentation/BuildingModelController.h"
 #include "config/assets/FacilityModelConfig.h"
 
 namespace Lumora
@@ -48,6 +49,23 @@ std::unordered_map<std::string, std::unique_ptr<FacilityModelPool>>& FacilityCon
 void FacilityController::ClearModelPools()
 {
     modelPools().clear();
+}
+
+FacilityModelPool* FacilityController::ModelPoolFor(const std::string& path)
+{
+    auto& pools = modelPools();
+    auto found = pools.find(path);
+    if (found == pools.end())
+    {
+        const Engine::Template* model = Engine::Resources::LoadTemplate(path);
+        if (model == nullptr)
+            return nullptr;
+        DistrictsManager* manager = DistrictsManager::Instance();
+        auto pool = std::make_unique<FacilityModelPool>("FacilityModel_" + path, *model,
+                                                        manager != nullptr ? &manager->Owner() : nullptr);
+        found = pools.emplace(path, std::move(pool)).first;
+    }
+    return found->second.get();
 }
 
 void FacilityController::CreateModel(std::int32_t newModelLevel)
@@ -92,24 +110,12 @@ void FacilityController::CreateModel(std::int32_t newModelLevel)
     if (path.empty())
         return;
 
-    auto& pools = modelPools();
-    auto found = pools.find(path);
-    if (found == pools.end())
-    {
-        if (const Engine::Template* model = Engine::Resources::LoadTemplate(path))
-        {
-            DistrictsManager* manager = DistrictsManager::Instance();
-            auto pool = std::make_unique<FacilityModelPool>("FacilityModel_" + path, *model,
-                                                            manager != nullptr ? &manager->Owner() : nullptr);
-            found = pools.emplace(path, std::move(pool)).first;
-        }
-    }
-
+    FacilityModelPool* pool = ModelPoolFor(path);
     try
     {
-        if (found == pools.end())
+        if (pool == nullptr)
             throw std::runtime_error("no model template");
-        Engine::SceneObject* model = found->second->Take();
+        Engine::SceneObject* model = pool->Take();
         if (model == nullptr)
             throw std::runtime_error("the model template could not be instanced");
         // A model taken again may have been merged before and so have its own drawing off.
@@ -151,14 +157,19 @@ void FacilityController::OnModelUpdate(Engine::SceneObject& model)
     {
         districtController->HideAllFacilities();
         districtController->HideAllLODLevel();
+        if (auto* site = model.GetComponentInChildren<BuildingModelController>(true))
+            site->Init(*this);
     }
 
     if (!(isMainBody && modelLevel != 0))
+    {
         if (std::optional<int> layer = Engine::Layers::NameToLayer("Facilities"))
             model.SetLayer(*layer);
+        ShowBuildEffect(model);
+    }
 
     if (isFocusing)
-        CinemaHooks::Get().FocusFacility(*this);
+        RefreshFocusModel();
 }
 
 void FacilityController::TryCombineMeshes()

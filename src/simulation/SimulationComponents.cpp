@@ -9,6 +9,7 @@
 #include "simulation/GameManager.h"
 #include "simulation/GameTimeManager.h"
 #include "simulation/InteractionPoint.h"
+#include "simulation/presentation/PresentationComponents.h"
 
 namespace Lumora
 {
@@ -40,6 +41,7 @@ void RegisterSimulationComponents()
     DistrictsManager::Register();
     GameManager::Register();
     GameTimeManager::Register();
+    RegisterPresentationComponents();
 }
 
 } // namespace Lumora

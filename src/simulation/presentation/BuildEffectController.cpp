@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/Runtime.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/schedule/Time.h"
 
 namespace Lumora
@@ -33,6 +36,26 @@ std::int32_t BuildEffectController::MaxParticlesOf(const glm::vec3& size)
     if (!std::isfinite(sum))
         return 10;
     return static_cast<std::int32_t>(std::clamp(std::trunc(sum), 10.0f, 25.0f));
+}
+
+BuildEffectController* BuildEffectController::Find()
+{
+    static Engine::Handle<Engine::Component> cached;
+    // A handle of an earlier run means nothing in this one.
+    static std::uint64_t runOfCache = 0;
+    const Engine::Runtime* runtime = Engine::Runtime::Current();
+    if (runtime == nullptr)
+        return nullptr;
+    if (runtime->Serial() != runOfCache)
+    {
+        cached.Reset();
+        runOfCache = runtime->Serial();
+    }
+    if (auto* found = static_cast<BuildEffectController*>(cached.Get()))
+        return found;
+    auto* found = Engine::SceneManager::FindObjectOfType<BuildEffectController>(true);
+    cached = found;
+    return found;
 }
 
 void BuildEffectController::Awake()

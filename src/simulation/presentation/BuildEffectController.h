@@ -45,6 +45,9 @@ class BuildEffectController : public Engine::Component
 public:
     static constexpr float ShowSeconds = 2.0f;
 
+    // The scene's build effect; none when the scene has none.
+    static BuildEffectController* Find();
+
     void Show(const glm::vec3& position, const glm::vec3& eulerDegrees, const glm::vec3& size);
     float ShowTime() const { return showTime; }
 
