@@ -15,6 +15,8 @@
 #include "simulation/DistrictsManager.h"
 #include "simulation/GameServices.h"
 #include "simulation/GameTimeManager.h"
+#include "simulation/presentation/DayNightManager.h"
+#include "simulation/presentation/FacilityEffectManager.h"
 
 namespace Lumora
 {
@@ -41,7 +43,7 @@ std::vector<GameManager::Step> GameManager::StartSteps()
     return {
         // The navigation mesh is updated once here, with periodic updates off, when it lands.
         {"PathFinder.Scan", NotYetBuilt},
-        {"FacilityEffectManager", NotYetBuilt},
+        {"FacilityEffectManager", [] { FacilityEffectManager::Instance()->Init(); }},
         {"UIManager.Init", [] { Corvane::UIManager::Instance()->Init(); }},
         {"CameraController.Init", [] { GameServices::Camera().Init(); }},
         {"FlyItemManager.Init", [] { GameServices::WorldUI().InitFlyItems(); }},
@@ -59,7 +61,7 @@ std::vector<GameManager::Step> GameManager::StartSteps()
         {"GuideManager.Init", [] { GameServices::Tutorial().InitGuide(); }},
         {"DialogManager.Init", [] { GameServices::Tutorial().InitDialog(); }},
         {"ExCustomerManager.Init", NotYetBuilt},
-        {"DayNightManager.Init", NotYetBuilt},
+        {"DayNightManager.Init", [] { DayNightManager::Instance()->Init(); }},
         {"AdMgr", NotYetBuilt},
         {"AnalyticsUtil.OnGameStart", [] { Corvane::AnalyticsUtil::OnGameStart(); }},
         // The music starts here once the audio player lands: the guide track while the tutorial

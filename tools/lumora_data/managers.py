@@ -5,6 +5,8 @@ manager in its fixed order on its first frame. The game clock is not placed: the
 creates it in its turn, so it cannot run before the record is loaded.
 """
 
+from . import presentation
+
 MANAGER_ROOTS = [
     {
         "name": "UIRoot",
@@ -17,4 +19,4 @@ MANAGER_ROOTS = [
         ],
     },
     {"name": "GameManager", "components": [{"type": "GameManager"}]},
-]
+] + presentation.manager_roots()

@@ -14,7 +14,7 @@ The scene document is a list of root objects: the start-up's managers (managers.
 come before the districts, so the whole document stays generated.
 """
 
-from . import layout, placements
+from . import layout, placements, presentation
 from .managers import MANAGER_ROOTS
 from .districts import district_id, district_order, facilities_of
 
@@ -235,7 +235,12 @@ def build_scene_files(facility_rows, placement_document):
             for level in sorted(levels):
                 parts = main_body_parts(district, level) if is_main else facility_parts(role, kind_name, level)
                 path = placements.model_path(fid, level)
-                files[path + ".json"] = _model_template(f"Facility_{fid}_L{level}", parts)
+                name = f"Facility_{fid}_L{level}"
+                if is_main and level == 0:
+                    _x, _z, width, depth, _facing = layout.district_frame(district)
+                    files[path + ".json"] = presentation.construction_site(name, parts, width, depth)
+                else:
+                    files[path + ".json"] = _model_template(name, parts)
     # Every model path the placements name has its template.
     for fid, info in placement_document.items():
         for path in info["PrefabPaths"].values():

@@ -89,8 +89,9 @@ void DayNightManager::PrepareLampPulse()
         return;
     // The lamps share one material of their own, so the pulse never fades anything else.
     const Engine::MaterialPtr& first = renderers.front()->material;
-    lampMaterial = std::make_shared<Engine::Material>(first ? first->Name() : std::string("StreetLamp"));
-    if (first)
+    const bool own = first && first != Engine::Material::Shared();
+    lampMaterial = std::make_shared<Engine::Material>(own ? first->Name() : std::string("StreetLamp"));
+    if (own)
         lampMaterial->Values() = first->Values();
     for (Engine::MeshRenderer* renderer : renderers)
         renderer->material = lampMaterial;
