@@ -23,6 +23,7 @@
 #include "world/camera/CameraComponents.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/FacilityFocusCamera.h"
+#include "world/screen/ScreenGlue.h"
 
 namespace Lumora
 {
@@ -54,6 +55,7 @@ void StartGame(Engine::Application& application)
     const Engine::LaunchOptions& options = application.Options();
     Engine::UI::RegisterComponents();
     RegisterCameraComponents();
+    InstallScreenGlue();
     Corvane::RegisterStartupComponents();
     Corvane::RegisterPageComponents();
     RegisterSimulationComponents();

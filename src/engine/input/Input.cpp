@@ -16,8 +16,31 @@ Input& Input::Current()
 void Input::Reset()
 {
     OverUiTest keep = std::move(overUiTest_);
+    auto listeners = std::move(listeners_);
+    const int token = nextListenerToken_;
     *this = Input();
     overUiTest_ = std::move(keep);
+    listeners_ = std::move(listeners);
+    nextListenerToken_ = token;
+}
+
+int Input::AddPointerListener(PointerListener listener)
+{
+    listeners_.emplace_back(++nextListenerToken_, std::move(listener));
+    return nextListenerToken_;
+}
+
+void Input::RemovePointerListener(int token)
+{
+    std::erase_if(listeners_, [token](const auto& entry) { return entry.first == token; });
+}
+
+void Input::Notify(const PointerChange& change)
+{
+    // A listener may add or remove listeners; it runs on a copy of the list.
+    const auto listeners = listeners_;
+    for (const auto& [token, listener] : listeners)
+        listener(change);
 }
 
 void Input::NewFrame(double realtime)
@@ -58,12 +81,17 @@ void Input::Press(long id, const glm::vec2& position)
     finger.startedOverUi = IsOverUi(position);
     finger.began = true;
     fingers_.push_back(finger);
+    Notify({PointerChange::Phase::Down, id, position, true, nullptr});
 }
 
 void Input::Move(long id, const glm::vec2& position)
 {
-    if (Finger* finger = FindFinger(id))
+    Finger* finger = FindFinger(id);
+    if (finger)
         finger->position = position;
+    // The mouse is heard also without its button: hovering.
+    if (finger || id == MouseFingerId)
+        Notify({PointerChange::Phase::Move, id, position, finger != nullptr, nullptr});
 }
 
 void Input::Release(long id, const glm::vec2& position)
@@ -73,8 +101,11 @@ void Input::Release(long id, const glm::vec2& position)
         return;
     finger->position = position;
     finger->ended = true;
-    if (glm::distance(finger->startPosition, position) <= TapMaxMovePixels && now_ - finger->startTime <= TapMaxSeconds)
+    const bool tap =
+        glm::distance(finger->startPosition, position) <= TapMaxMovePixels && now_ - finger->startTime <= TapMaxSeconds;
+    if (tap)
         taps_.push_back({position, finger->startedOverUi || IsOverUi(position)});
+    Notify({PointerChange::Phase::Up, id, position, false, tap ? &taps_.back() : nullptr});
 }
 
 void Input::MouseMoved(const glm::vec2& position)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -27,6 +28,24 @@ struct Tap
 {
     glm::vec2 position{0.0f};
     bool overUi = false;
+};
+
+// One pointer event as it arrives, for the layers that react at once (the UI's pointer routing,
+// taps on the world). Moves of the mouse without its left button come as moves of the mouse
+// finger's id with pressed clear.
+struct PointerChange
+{
+    enum class Phase
+    {
+        Down,
+        Move,
+        Up,
+    };
+    Phase phase = Phase::Move;
+    long fingerId = 0;
+    glm::vec2 position{0.0f};
+    bool pressed = false;       // the finger is down after this event
+    const Tap* tap = nullptr;   // set on an Up that counts as a tap
 };
 
 // The one input layer. The window back end, tests and scripted runs feed it events; everything
@@ -69,11 +88,17 @@ public:
     void SetOverUiTest(OverUiTest test) { overUiTest_ = std::move(test); }
     bool IsOverUi(const glm::vec2& position) const { return overUiTest_ && overUiTest_(position); }
 
+    // Listeners hear every pointer event in the order they were added; Reset keeps them.
+    using PointerListener = std::function<void(const PointerChange&)>;
+    int AddPointerListener(PointerListener listener);
+    void RemovePointerListener(int token);
+
 private:
     Finger* FindFinger(long id);
     void Press(long id, const glm::vec2& position);
     void Move(long id, const glm::vec2& position);
     void Release(long id, const glm::vec2& position);
+    void Notify(const PointerChange& change);
 
     std::vector<Finger> fingers_;
     std::vector<Tap> taps_;
@@ -83,6 +108,8 @@ private:
     float wheelAxis_ = 0.0f;
     double now_ = 0.0;
     OverUiTest overUiTest_;
+    std::vector<std::pair<int, PointerListener>> listeners_;
+    int nextListenerToken_ = 0;
 };
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include "engine/render/Colliders.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 
@@ -64,6 +65,30 @@ bool ReadTint(MeshRenderer& renderer, const Json& value, FieldContext& ctx)
     renderer.material->Values().SetColor("_Color", color);
     return true;
 }
+// [{"time": 0, "count": 12}, ...]
+bool ReadBursts(ParticleEmitter& emitter, const Json& value, FieldContext& ctx)
+{
+    if (!value.is_array())
+        return ctx.Fail("bursts is a list of {\"time\": seconds, \"count\": n}");
+    std::vector<ParticleEmitter::Burst> bursts;
+    for (const Json& entry : value)
+    {
+        ParticleEmitter::Burst burst;
+        if (!entry.is_object() || !entry.contains("time") || !entry.contains("count") ||
+            !FieldReader<float>::Read(entry["time"], burst.time, ctx) ||
+            !FieldReader<int>::Read(entry["count"], burst.count, ctx))
+            return ctx.error.empty() ? ctx.Fail("a burst is {\"time\": seconds, \"count\": n}") : false;
+        bursts.push_back(burst);
+    }
+    emitter.bursts = std::move(bursts);
+    return true;
+}
+
+template <Color ParticleEmitter::*Member>
+bool ReadEmitterColor(ParticleEmitter& emitter, const Json& value, FieldContext& ctx)
+{
+    return ReadColor(value, emitter.*Member, ctx);
+}
 } // namespace
 
 void RegisterRenderComponents()
@@ -88,6 +113,27 @@ void RegisterRenderComponents()
     ComponentRegistry::Register<SphereCollider>("SphereCollider")
         .Field("center", &SphereCollider::center)
         .Field("radius", &SphereCollider::radius);
+    ComponentRegistry::Register<ParticleEmitter>("ParticleEmitter")
+        .Field("space", &ParticleEmitter::space)
+        .Field("maxParticles", &ParticleEmitter::maxParticles)
+        .Field("duration", &ParticleEmitter::duration)
+        .Field("looping", &ParticleEmitter::looping)
+        .Field("playOnAwake", &ParticleEmitter::playOnAwake)
+        .Field("useUnscaledTime", &ParticleEmitter::useUnscaledTime)
+        .Field("deactivateWhenDone", &ParticleEmitter::deactivateWhenDone)
+        .Field("rateOverTime", &ParticleEmitter::rateOverTime)
+        .FieldSetter("bursts", ReadBursts)
+        .Field("lifetime", &ParticleEmitter::lifetime)
+        .Field("startSpeed", &ParticleEmitter::startSpeed)
+        .Field("startSize", &ParticleEmitter::startSize)
+        .Field("endSizeFactor", &ParticleEmitter::endSizeFactor)
+        .FieldSetter("startColor", ReadEmitterColor<&ParticleEmitter::startColor>)
+        .FieldSetter("endColor", ReadEmitterColor<&ParticleEmitter::endColor>)
+        .Field("shapeBox", &ParticleEmitter::shapeBox)
+        .Field("direction", &ParticleEmitter::direction)
+        .Field("spreadAngle", &ParticleEmitter::spreadAngle)
+        .Field("gravity", &ParticleEmitter::gravity)
+        .Field("randomSeed", &ParticleEmitter::randomSeed);
 }
 
 } // namespace Engine

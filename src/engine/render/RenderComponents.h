@@ -9,6 +9,7 @@ namespace Engine
 //   {"type": "MeshRenderer", "parts": [{"shape": "box", "size": [1, 1, 1]}]}
 //   {"type": "BoxCollider", "center": [0, 0.5, 0], "size": [1, 1, 1]}
 //   {"type": "SphereCollider", "center": [0, 0, 0], "radius": 0.5}
+//   {"type": "ParticleEmitter", "bursts": [{"time": 0, "count": 12}], "startColor": "#FFD24A", "endColor": "#FFD24A00"}
 // Runs at start-up; registering again changes nothing.
 void RegisterRenderComponents();
 

@@ -59,6 +59,20 @@ void Renderer::RenderFrame(const Camera* camera, const RenderQueue& queue, const
                 Count(*draw.mesh, world);
             stats_.instancesDrawn += static_cast<std::uint32_t>(draw.transforms.size());
         }
+        // After every mesh: the dots blend over what they stand in front of.
+        for (const ParticleDraw& draw : queue.Particles())
+        {
+            if (draw.dots.empty())
+                continue;
+            if (!camera->DrawsLayer(draw.layer))
+            {
+                ++stats_.skippedByMask;
+                continue;
+            }
+            DrawParticles(draw, *camera);
+            ++stats_.drawCalls;
+            stats_.particlesDrawn += static_cast<std::uint32_t>(draw.dots.size());
+        }
     }
     if (ui && !ui->Empty())
     {

@@ -21,6 +21,7 @@ struct RenderStats
     std::uint32_t instancesDrawn = 0; // copies drawn through instanced calls
     std::uint64_t trianglesDrawn = 0;
     std::uint32_t skippedByMask = 0;  // draws whose layer the camera does not show
+    std::uint32_t particlesDrawn = 0;
     std::uint32_t uiQuads = 0;
     bool worldDrawn = false;
     Bounds drawnBounds; // world bounds of everything drawn; meaningful while worldDrawn
@@ -48,6 +49,7 @@ protected:
     virtual void BeginFrame(const Camera* camera) = 0;
     virtual void DrawMesh(const MeshDraw& draw, const Camera& camera) = 0;
     virtual void DrawInstanced(const InstancedDraw& draw, const Camera& camera) = 0;
+    virtual void DrawParticles(const ParticleDraw& draw, const Camera& camera) = 0;
     virtual void DrawUi(const UiDrawList& ui) = 0;
     virtual void EndFrame() = 0;
 
@@ -69,6 +71,7 @@ protected:
     void BeginFrame(const Camera*) override {}
     void DrawMesh(const MeshDraw&, const Camera&) override {}
     void DrawInstanced(const InstancedDraw&, const Camera&) override {}
+    void DrawParticles(const ParticleDraw&, const Camera&) override {}
     void DrawUi(const UiDrawList&) override {}
     void EndFrame() override {}
 };

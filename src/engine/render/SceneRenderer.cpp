@@ -2,6 +2,7 @@
 
 #include "engine/render/CameraComponent.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -28,6 +29,19 @@ void SceneRenderer::Gather(RenderQueue& queue)
             continue;
         queue.Add(MeshDraw{renderer->mesh, renderer->material, renderer->Owner().LocalToWorld(),
                            renderer->Owner().Layer()});
+    }
+    for (ParticleEmitter* emitter : SceneManager::FindObjectsOfType<ParticleEmitter>())
+    {
+        // UI effects are drawn by their canvas.
+        if (!emitter->IsActiveAndEnabled() || emitter->space != ParticleEmitter::Space::World || emitter->AliveCount() == 0)
+            continue;
+        ParticleDraw draw;
+        draw.layer = emitter->Owner().Layer();
+        draw.dots.reserve(static_cast<std::size_t>(emitter->AliveCount()));
+        for (const Particle& particle : emitter->Particles())
+            if (particle.alive)
+                draw.dots.push_back({particle.position, emitter->SizeOf(particle), emitter->ColorOf(particle)});
+        queue.Add(std::move(draw));
     }
 }
 

@@ -29,6 +29,18 @@ GlRenderer::GlRenderer(const GlFunctions& gl, bool es) : gl_(gl), es_(es)
 {
     litProgram_ = Compile(Shaders::LitVertex, Shaders::LitFragment);
     uiProgram_ = Compile(Shaders::UiVertex, Shaders::UiFragment);
+    particleProgram_ = Compile(Shaders::ParticleVertex, Shaders::ParticleFragment);
+    gl_.GenVertexArrays(1, &particleVao_);
+    gl_.GenBuffers(1, &particleBuffer_);
+    gl_.BindVertexArray(particleVao_);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+    gl_.EnableVertexAttribArray(0);
+    gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex), reinterpret_cast<void*>(offsetof(ParticleVertex, x)));
+    gl_.EnableVertexAttribArray(1);
+    gl_.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex), reinterpret_cast<void*>(offsetof(ParticleVertex, u)));
+    gl_.EnableVertexAttribArray(2);
+    gl_.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex), reinterpret_cast<void*>(offsetof(ParticleVertex, r)));
+    gl_.BindVertexArray(0);
     gl_.GenBuffers(1, &instanceBuffer_);
     gl_.GenVertexArrays(1, &uiVao_);
     gl_.GenBuffers(1, &uiBuffer_);
@@ -66,6 +78,9 @@ GlRenderer::~GlRenderer()
     gl_.DeleteBuffers(1, &instanceBuffer_);
     gl_.DeleteBuffers(1, &uiBuffer_);
     gl_.DeleteVertexArrays(1, &uiVao_);
+    gl_.DeleteBuffers(1, &particleBuffer_);
+    gl_.DeleteVertexArrays(1, &particleVao_);
+    gl_.DeleteProgram(particleProgram_);
     gl_.DeleteProgram(litProgram_);
     gl_.DeleteProgram(uiProgram_);
 }
@@ -272,6 +287,37 @@ void GlRenderer::DrawInstanced(const InstancedDraw& draw, const Camera& camera)
         instances_[i].tint[3] = tint.a;
     }
     DrawInstances(*draw.mesh, draw.material ? *draw.material : *Material::Shared(), camera);
+}
+
+void GlRenderer::DrawParticles(const ParticleDraw& draw, const Camera& camera)
+{
+    const glm::vec3 right = camera.Right();
+    const glm::vec3 up = camera.Up();
+    particleVertices_.clear();
+    particleVertices_.reserve(draw.dots.size() * 6);
+    for (const Billboard& dot : draw.dots)
+    {
+        const glm::vec3 x = right * (dot.size * 0.5f);
+        const glm::vec3 y = up * (dot.size * 0.5f);
+        const Color& c = dot.color;
+        auto corner = [&](float sx, float sy) {
+            const glm::vec3 p = dot.center + x * sx + y * sy;
+            return ParticleVertex{p.x, p.y, p.z, (sx + 1.0f) * 0.5f, (sy + 1.0f) * 0.5f, c.r, c.g, c.b, c.a};
+        };
+        particleVertices_.insert(particleVertices_.end(),
+                                 {corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, -1), corner(1, 1), corner(-1, 1)});
+    }
+    gl_.UseProgram(particleProgram_);
+    gl_.UniformMatrix4fv(gl_.GetUniformLocation(particleProgram_, "u_viewProjection"), 1, GL_FALSE,
+                         glm::value_ptr(camera.ViewProjection()));
+    gl_.DepthMask(GL_FALSE);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices_.size() * sizeof(ParticleVertex)),
+                   particleVertices_.data(), GL_STREAM_DRAW);
+    gl_.BindVertexArray(particleVao_);
+    gl_.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVertices_.size()));
+    gl_.BindVertexArray(0);
+    gl_.DepthMask(GL_TRUE);
 }
 
 GLuint GlRenderer::GlyphPageTexture(int page)

@@ -19,7 +19,7 @@ public:
     GlRenderer(const GlFunctions& gl, bool es);
     ~GlRenderer() override;
 
-    bool Ready() const { return litProgram_ != 0 && uiProgram_ != 0; }
+    bool Ready() const { return litProgram_ != 0 && uiProgram_ != 0 && particleProgram_ != 0; }
     std::string Name() const override { return es_ ? "gles3" : "gl33"; }
     bool ReadPixels(Image& out) override;
 
@@ -27,6 +27,7 @@ protected:
     void BeginFrame(const Camera* camera) override;
     void DrawMesh(const MeshDraw& draw, const Camera& camera) override;
     void DrawInstanced(const InstancedDraw& draw, const Camera& camera) override;
+    void DrawParticles(const ParticleDraw& draw, const Camera& camera) override;
     void DrawUi(const UiDrawList& ui) override;
     void EndFrame() override;
 
@@ -53,6 +54,10 @@ private:
     {
         float x, y, u, v, r, g, b, a;
     };
+    struct ParticleVertex
+    {
+        float x, y, z, u, v, r, g, b, a;
+    };
 
     GLuint Compile(const char* vertex, const char* fragment);
     GpuMesh& Upload(const Mesh& mesh);
@@ -67,6 +72,10 @@ private:
     bool es_;
     GLuint litProgram_ = 0;
     GLuint uiProgram_ = 0;
+    GLuint particleProgram_ = 0;
+    GLuint particleVao_ = 0;
+    GLuint particleBuffer_ = 0;
+    std::vector<ParticleVertex> particleVertices_;
     GLuint instanceBuffer_ = 0;
     GLuint uiVao_ = 0;
     GLuint uiBuffer_ = 0;

@@ -60,6 +60,33 @@ void main()
 }
 )";
 
+// Particles: camera-facing quads built on the CPU, each a soft round dot of its colour.
+inline constexpr const char* ParticleVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_viewProjection;
+out vec2 v_uv;
+out vec4 v_color;
+void main()
+{
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = u_viewProjection * vec4(a_position, 1.0);
+}
+)";
+
+inline constexpr const char* ParticleFragment = R"(
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main()
+{
+    float fromCentre = length(v_uv * 2.0 - 1.0);
+    o_color = vec4(v_color.rgb, v_color.a * (1.0 - smoothstep(0.5, 1.0, fromCentre)));
+}
+)";
+
 // UI quads in screen pixels; mode 0 flat colour, 1 glyph coverage, 2 RGBA texture.
 inline constexpr const char* UiVertex = R"(
 layout(location = 0) in vec2 a_position;

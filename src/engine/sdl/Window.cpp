@@ -17,12 +17,26 @@ void* CreateContext(SDL_Window* window, bool es)
     return SDL_GL_CreateContext(window);
 }
 
+// Screen points are drawable pixels, which differ from window coordinates on high-density displays.
 glm::vec2 TouchPixels(const SDL_TouchFingerEvent& event, SDL_Window* window)
 {
     int width = 0;
     int height = 0;
-    SDL_GetWindowSize(window, &width, &height);
+    SDL_GL_GetDrawableSize(window, &width, &height);
     return {event.x * static_cast<float>(width), event.y * static_cast<float>(height)};
+}
+
+glm::vec2 MousePixels(int x, int y, SDL_Window* window)
+{
+    int windowWidth = 0;
+    int windowHeight = 0;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    const float scaleX = windowWidth > 0 ? static_cast<float>(width) / static_cast<float>(windowWidth) : 1.0f;
+    const float scaleY = windowHeight > 0 ? static_cast<float>(height) / static_cast<float>(windowHeight) : 1.0f;
+    return {static_cast<float>(x) * scaleX, static_cast<float>(y) * scaleY};
 }
 
 int MouseButtonIndex(Uint8 button)
@@ -107,13 +121,13 @@ bool Window::PumpEvents(Input& input)
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)
-                input.MouseMoved({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+                input.MouseMoved(MousePixels(event.motion.x, event.motion.y, window_));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which != SDL_TOUCH_MOUSEID)
             {
-                input.MouseMoved({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+                input.MouseMoved(MousePixels(event.button.x, event.button.y, window_));
                 input.MouseButtonChanged(MouseButtonIndex(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
             }
             break;

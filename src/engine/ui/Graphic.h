@@ -27,7 +27,7 @@ public:
     // Appends the graphic's quads; alpha is the product of the canvas groups above.
     virtual void Populate(UiDrawList& list, float alpha) {}
 
-protected:
+    // A rectangle of the UI (y up from the bottom) in draw-list pixels (y down from the top).
     static ScreenRect ToScreenRect(const UIRect& rect);
 };
 

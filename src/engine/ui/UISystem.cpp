@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace Engine::UI
 {
@@ -71,7 +74,34 @@ struct GroupState
     float alpha = 1.0f;
     bool blocksRaycasts = true;
     bool interactable = true;
+    bool clipped = false;
+    UIRect clip;
 };
+
+UIRect Intersect(const UIRect& a, const UIRect& b)
+{
+    const glm::vec2 min = glm::max(a.min, b.min);
+    return {min, glm::max(glm::min(a.Max(), b.Max()) - min, glm::vec2(0.0f))};
+}
+
+ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b)
+{
+    const float x0 = std::max(a.x, b.x);
+    const float y0 = std::max(a.y, b.y);
+    return {x0, y0, std::max(std::min(a.Right(), b.Right()) - x0, 0.0f), std::max(std::min(a.Bottom(), b.Bottom()) - y0, 0.0f)};
+}
+
+// A scroll view shows its content only inside its viewport (its own rectangle when it has none).
+void ClipToScrollView(SceneObject& object, GroupState& groups)
+{
+    auto* scroll = object.GetComponent<ScrollRect>();
+    if (scroll == nullptr || !scroll->Enabled())
+        return;
+    RectTransform* view = scroll->viewport.Get();
+    const UIRect rect = (view != nullptr ? *view : RectOf(object)).WorldRect();
+    groups.clip = groups.clipped ? Intersect(groups.clip, rect) : rect;
+    groups.clipped = true;
+}
 
 struct Batch
 {
@@ -91,7 +121,13 @@ void Walk(SceneObject& object, GroupState groups, std::size_t batch, std::vector
         if (!group->Enabled())
             continue;
         if (group->ignoreParentGroups)
+        {
+            // Only the groups' values start afresh; a scroll view above still clips.
+            const GroupState clipping = groups;
             groups = GroupState{};
+            groups.clipped = clipping.clipped;
+            groups.clip = clipping.clip;
+        }
         groups.alpha *= group->alpha;
         groups.blocksRaycasts = groups.blocksRaycasts && group->blocksRaycasts;
         groups.interactable = groups.interactable && group->interactable;
@@ -106,7 +142,9 @@ void Walk(SceneObject& object, GroupState groups, std::size_t batch, std::vector
     for (Graphic* graphic : graphics)
         if (graphic->Enabled())
             batches[batch].entries.push_back({graphic, groups.alpha, groups.blocksRaycasts, groups.interactable,
-                                              batches[batch].sortingLayer, batches[batch].sortingOrder});
+                                              batches[batch].sortingLayer, batches[batch].sortingOrder,
+                                              groups.clipped, groups.clip});
+    ClipToScrollView(object, groups);
     for (SceneObject* child : object.Children())
         Walk(*child, groups, batch, batches);
 }
@@ -198,6 +236,8 @@ std::vector<RaycastResult> UISystem::RaycastAll(glm::vec2 screenPoint)
         Graphic* graphic = it->graphic;
         if (!it->blocksRaycasts || !graphic->raycastTarget || !graphic->HitTest(screenPoint))
             continue;
+        if (it->clipped && !it->clip.Contains(screenPoint))
+            continue;
         bool accepted = true;
         for (SceneObject* at = &graphic->Owner(); at != nullptr && accepted; at = at->Parent())
         {
@@ -223,8 +263,21 @@ std::vector<RaycastResult> UISystem::RaycastAll(glm::vec2 screenPoint)
 void UISystem::BuildDrawList(UiDrawList& list)
 {
     for (const GraphicEntry& entry : CollectGraphics())
-        if (entry.alpha > 0.0f)
-            entry.graphic->Populate(list, entry.alpha);
+    {
+        if (entry.alpha <= 0.0f)
+            continue;
+        const std::size_t first = list.quads.size();
+        entry.graphic->Populate(list, entry.alpha);
+        if (!entry.clipped)
+            continue;
+        const ScreenRect clip = Graphic::ToScreenRect(entry.clip);
+        for (std::size_t i = first; i < list.quads.size(); ++i)
+        {
+            UiQuad& quad = list.quads[i];
+            quad.clip = quad.clipped ? Intersect(quad.clip, clip) : clip;
+            quad.clipped = true;
+        }
+    }
 }
 
 void UISystem::Reset()

@@ -9,6 +9,7 @@
 #include "engine/render/UiDrawList.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Sprite.h"
 
@@ -32,6 +33,9 @@ struct GraphicEntry
     bool interactable = true;
     int sortingLayer = 0;
     std::int64_t sortingOrder = 0;
+    // Inside a scroll view only the part within its viewport shows and takes pointers.
+    bool clipped = false;
+    UIRect clip;
 };
 
 // Process-wide state of the UI: the screen, the font, the style sheet, the sprites and the live
@@ -63,7 +67,8 @@ public:
     // Every active graphic of every root canvas, back to front: sorting layer, then sorting order,
     // then tree order.
     static std::vector<GraphicEntry> CollectGraphics();
-    // Hits at a screen point, topmost first, skipping graphics whose groups block no raycasts.
+    // Hits at a screen point, topmost first, skipping graphics whose groups block no raycasts and
+    // the parts of scroll-view content outside their viewport.
     static std::vector<RaycastResult> RaycastAll(glm::vec2 screenPoint);
     static void BuildDrawList(UiDrawList& list);
 

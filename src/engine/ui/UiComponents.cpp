@@ -1,5 +1,6 @@
 #include "engine/ui/UiComponents.h"
 
+#include "engine/render/RenderComponents.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIParticles.h"
 
 namespace Engine::UI
 {
@@ -104,6 +106,11 @@ void RegisterComponents()
         .Field("alignment", &Text::alignment)
         .Field("wrap", &Text::wrap)
         .Field("lineSpacing", &Text::lineSpacing);
+
+    // UI effects pair a ParticleEmitter (space 1) with the graphic that draws it.
+    RegisterRenderComponents();
+    auto particles = ComponentRegistry::Register<UIParticles>("UIParticles");
+    GraphicFields(particles);
 
     auto button = ComponentRegistry::Register<Button>("Button");
     SelectableFields(button);

@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderComponents.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "world/camera/CameraAnchorProvider.h"
 #include "world/camera/CameraBounds.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/OrthoCamera.h"
@@ -60,6 +61,10 @@ void RegisterCameraComponents()
         .Field("CameraMainBodyBoarderPercent", &CameraController::CameraMainBodyBoarderPercent)
         .Field("CameraNormalBoarderPercent", &CameraController::CameraNormalBoarderPercent)
         .Field("LowFPS", &CameraController::LowFPS);
+    Engine::ComponentRegistry::Register<CameraAnchorProvider>("CameraAnchorProvider")
+        .Field("top", &CameraAnchorProvider::top)
+        .Field("bottom", &CameraAnchorProvider::bottom)
+        .Field("bottomScreeningRoom", &CameraAnchorProvider::bottomScreeningRoom);
 }
 
 } // namespace Lumora
