@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include <glm/geometric.hpp>
 
 #include "engine/app/Runtime.h"
 #include "engine/render/Material.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "simulation/presentation/BuildEffectController.h"
 #include "simulation/presentation/DistrictHint.h"
+#include "simulation/presentation/FacilityEffectManager.h"
 #include "simulation/presentation/FocusFraming.h"
 #include "simulation/presentation/MaterialAlphaPulse.h"
 
@@ -159,5 +165,38 @@ TEST(MaterialAlphaPulseTest, FadesThereAndBackWithoutEnd)
     EXPECT_NEAR(material->Tint().a, 0.57f, 1e-5f);
 }
 
+} // namespace
+} // namespace Lumora
+
+namespace Lumora
+{
+namespace
+{
+TEST(FacilityEffectManagerTest, OneTemplateSharedByManyCustomersGrowsItsOnePool)
+{
+    const std::filesystem::path before = Engine::Resources::Root();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "lumora-effects-test";
+    std::filesystem::create_directories(folder / "Effects");
+    std::ofstream(folder / "Effects/Dust.json") << R"({"name": "Dust"})";
+    Engine::Resources::SetRoot(folder);
+    Engine::Runtime runtime;
+    auto* manager = FacilityEffectManager::Instance();
+    const std::string effect = "Effects/Dust";
+    Engine::SceneObject* first = manager->Show(effect, {1.0f, 0.0f, 2.0f}, {1.0f, 0.0f, 0.0f});
+    Engine::SceneObject* second = manager->Show(effect, {3.0f, 0.0f, 2.0f}, {0.0f, 0.0f, 1.0f});
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(manager->PoolOf(effect)->pooledObjects.size(), 2u);
+    EXPECT_EQ(first->Position(), glm::vec3(1.0f, 0.0f, 2.0f));
+    EXPECT_NEAR(glm::dot(first->Forward(), glm::vec3(1.0f, 0.0f, 0.0f)), 1.0f, 1e-4f);
+    // Given back by deactivating, it is handed out again.
+    first->SetActive(false);
+    EXPECT_EQ(manager->Show(effect, glm::vec3(0.0f), glm::vec3(0.0f)), first);
+    EXPECT_EQ(manager->PoolOf(effect)->pooledObjects.size(), 2u);
+    EXPECT_EQ(manager->Show("Effects/Missing", glm::vec3(0.0f), glm::vec3(0.0f)), nullptr);
+    Engine::Resources::SetRoot(before);
+    std::filesystem::remove_all(folder);
+}
 } // namespace
 } // namespace Lumora
