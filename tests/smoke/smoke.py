@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
-"""Starts the game windowed on a small scene, lets it render, and checks the screenshot: a PNG of
-the window's size that is not one flat colour."""
+"""Starts the game windowed, lets it render past the splash into the game scene with its pages, and
+checks the screenshot: a PNG of the window's size that is not one flat colour."""
 
 import argparse
-import json
 import os
 import shutil
 import struct
@@ -11,22 +10,6 @@ import subprocess
 import sys
 import tempfile
 import zlib
-
-
-def scene():
-    """A floor with boxes and cylinders in their own colours, as a scene document."""
-    def prop(name, position, parts):
-        return {"name": name, "transform": {"position": position},
-                "components": [{"type": "MeshRenderer", "material": "Lumora", "parts": parts}]}
-    return [
-        prop("Floor", [0, 0, 0], [{"shape": "quad", "size": [40, 0, 40], "color": "#8C8C80"}]),
-        prop("Hall", [-6, 0, 2], [{"shape": "box", "size": [8, 4, 6], "position": [0, 2, 0], "color": "#D9633F"}]),
-        prop("Kiosk", [5, 0, -4], [{"shape": "box", "size": [3, 2, 3], "position": [0, 1, 0], "color": "#3F8FD9"},
-                                   {"shape": "cylinder", "radius": 0.8, "height": 3, "position": [0, 3.5, 0],
-                                    "color": "#F2C53D"}]),
-        prop("Tower", [4, 0, 6], [{"shape": "cylinder", "radius": 1.5, "height": 6, "segments": 24,
-                                   "position": [0, 3, 0], "color": "#5AB552"}]),
-    ]
 
 
 def read_png(path):
@@ -84,9 +67,6 @@ def main():
     with tempfile.TemporaryDirectory(prefix="lumora-smoke-") as work:
         resources = os.path.join(work, "data")
         shutil.copytree(args.data, resources)
-        os.makedirs(os.path.join(resources, "Scenes"), exist_ok=True)
-        with open(os.path.join(resources, "Scenes", "Game.json"), "w", encoding="utf-8") as handle:
-            json.dump(scene(), handle)
         if os.path.exists(args.screenshot):
             os.remove(args.screenshot)
         command = [args.game, "--resources", resources, "--data-dir", os.path.join(work, "save"),
