@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""Prints the benchmark table of scripts/bench from Google Benchmark's JSON output, then plays one
+headless game day to measure its time and the peak resident memory of the process."""
+
+import argparse
+import json
+import re
+import resource
+import subprocess
+import sys
+import tempfile
+import time
+
+# (benchmark name pattern, the figure read, target, unit, what it is). A row without a target is
+# shown for comparison: the plain work beside the full cost. A figure of "real_time" is the median
+# wall time of one iteration; any other figure is a counter the benchmark reports.
+ROWS = [
+    (r"BM_LoadShippedTables$", "real_time", 50.0, "ms", "21 shipped tables loaded and checked"),
+    (r"BM_ParseShippedTablesOnly$", "real_time", None, "ms", "  only parsing the same bytes"),
+    (r"BM_SaveSerialiseEncryptWrite$", "real_time", 2.0, "ms", "late-game save written"),
+    (r"BM_SaveSerialiseEncryptOnly$", "real_time", None, "ms", "  without the write"),
+    (r"BM_OnlyAesAndBase64Encrypt$", "real_time", None, "ms", "  only AES + Base64"),
+    (r"BM_LoadReadDecryptParse$", "real_time", 2.0, "ms", "late-game save read"),
+    (r"BM_OnlyBase64AndAesDecrypt$", "real_time", None, "ms", "  only Base64 + AES"),
+    (r"FullCinema", "real_time", 1.0, "ms", "one frame of a full cinema"),
+    (r"BM_PathQueryPercentiles", "p99_us", 50.0, "us", "path query, 99th percentile"),
+    (r"BM_PathQuery$", "real_time", None, "us", "  path query, mean"),
+    (r"StartupToFirstGameFrame", "real_time", None, "ms", "start-up to the first game frame"),
+]
+# Rows whose benchmark must exist: a missing one is reported, not skipped quietly.
+REQUIRED = {r"BM_LoadShippedTables$", r"BM_SaveSerialiseEncryptWrite$", r"BM_LoadReadDecryptParse$",
+            r"FullCinema", r"BM_PathQueryPercentiles", r"StartupToFirstGameFrame"}
+
+UNIT_SCALE = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}  # to milliseconds
+GAME_DAY_SECONDS = 2.0
+PEAK_RSS_MB = 200.0
+LEDGER_LINE = re.compile(r"^\d\d:\d\d cash=")
+# A game hour is 30 s of play at 60 frames a second; the cap ends a run that never counts hours.
+DAY_FRAMES = 24 * 30 * 60 + 600
+
+
+def medians(results_path):
+    with open(results_path) as f:
+        report = json.load(f)
+    found = {}
+    for entry in report.get("benchmarks", []):
+        if entry.get("aggregate_name") != "median":
+            continue
+        found[entry["run_name"]] = entry
+    return found
+
+
+def figure(entry, field, unit):
+    if field == "real_time":
+        millis = entry["real_time"] * UNIT_SCALE[entry.get("time_unit", "ns")]
+        return millis / UNIT_SCALE[unit]
+    return entry.get(field)
+
+
+def format_row(name, value, target, unit):
+    shown = "-" if value is None else f"{value:.3g} {unit}"
+    goal = "-" if target is None else f"< {target:g} {unit}"
+    ratio = "-" if value is None or target is None else f"{value / target:.2f}"
+    return f"{name:<44} {shown:>14} {goal:>12} {ratio:>7}"
+
+
+def game_day(game, work):
+    """Plays 24 game hours headless with the built-in player; answers (seconds, peak MB, problem)."""
+    with tempfile.TemporaryDirectory(dir=work) as data_dir:
+        command = [game, "--headless", "--skip-splash", "--auto-build", "--hours", "24", "--seed", "1",
+                   "--frames", str(DAY_FRAMES), "--data-dir", data_dir]
+        start = time.monotonic()
+        try:
+            run = subprocess.run(command, capture_output=True, text=True, timeout=120)
+        except subprocess.TimeoutExpired:
+            return None, None, "the run did not end within 120 s"
+        seconds = time.monotonic() - start
+    peak_mb = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024.0
+    hours = sum(1 for line in run.stdout.splitlines() if LEDGER_LINE.match(line))
+    if run.returncode != 0:
+        return seconds, peak_mb, f"the run ended with exit code {run.returncode}"
+    if hours < 24:
+        return seconds, peak_mb, f"the run printed {hours} of 24 ledger lines"
+    return seconds, peak_mb, None
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--results", required=True)
+    parser.add_argument("--game", required=True)
+    parser.add_argument("--work", required=True)
+    args = parser.parse_args()
+
+    found = medians(args.results)
+    missed, missing = [], []
+    print(f"{'benchmark (median)':<44} {'measured':>14} {'target':>12} {'ratio':>7}")
+    shown = set()
+    for pattern, field, target, unit, label in ROWS:
+        names = [name for name in found if re.search(pattern, name)]
+        if not names:
+            if pattern in REQUIRED:
+                missing.append(label.strip())
+                print(format_row(label, None, target, unit) + "  (no such benchmark yet)")
+            continue
+        for name in names:
+            shown.add(name)
+            value = figure(found[name], field, unit)
+            print(format_row(label if len(names) == 1 else f"{label} [{name}]", value, target, unit))
+            if target is not None and value is not None and value >= target:
+                missed.append(name)
+    for name in sorted(set(found) - shown):
+        print(format_row(name, figure(found[name], "real_time", "ms"), None, "ms"))
+
+    seconds, peak_mb, problem = game_day(args.game, args.work)
+    print(format_row("headless game day (24 h, auto-build)", seconds, GAME_DAY_SECONDS, "s")
+          + (f"  ({problem})" if problem else ""))
+    print(format_row("  peak resident memory of that run", peak_mb, PEAK_RSS_MB, "MB"))
+    if problem:
+        missing.append(f"headless game day: {problem}")
+    else:
+        if seconds >= GAME_DAY_SECONDS:
+            missed.append("headless game day")
+        if peak_mb >= PEAK_RSS_MB:
+            missed.append("peak resident memory")
+
+    if missing:
+        print("not measured: " + "; ".join(missing))
+    if missed:
+        print("targets missed: " + ", ".join(missed))
+    if missing or missed:
+        return 1
+    print("every target met")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
