@@ -10,6 +10,9 @@
 #include "simulation/GameTimeManager.h"
 #include "simulation/InteractionPoint.h"
 #include "simulation/presentation/PresentationComponents.h"
+#include "simulation/movies/MoviesManager.h"
+#include "simulation/rooms/ScreeningRoomsManager.h"
+#include "simulation/rooms/WatchMovieItemManager.h"
 
 namespace Lumora
 {
@@ -42,6 +45,9 @@ void RegisterSimulationComponents()
     GameManager::Register();
     GameTimeManager::Register();
     RegisterPresentationComponents();
+    MoviesManager::Register();
+    ScreeningRoomsManager::Register();
+    WatchMovieItemManager::Register();
 }
 
 } // namespace Lumora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "simulation/rooms/ShowVisitCustomer.h"
+
+namespace Lumora
+{
+
+// The part of a customer's step that ties it to the shows and to construction: four attempts,
+// tried in order, of which the first that acts ends the step: leave a district under
+// construction, line up for a show, take a seat at get-in, leave the seat when the show is over.
+// And the emojis of a customer watching from its seat.
+class CustomerShowVisits
+{
+public:
+    // True when one of the attempts acted.
+    static bool TryAttempts(ShowVisitCustomer& customer);
+
+    static bool TryEvacuate(ShowVisitCustomer& customer);
+    static bool TryLineUp(ShowVisitCustomer& customer);
+    static bool TryGetIn(ShowVisitCustomer& customer);
+    static bool TryLeaveShow(ShowVisitCustomer& customer);
+
+    // One interaction step at a seat; deltaTime in scaled seconds.
+    static void UpdateSeatEmoji(ShowVisitCustomer& customer, SeatEmojiTimers& timers, float deltaTime);
+
+    // Where a room's customers come from: rooms 3, 4, 7 and 8 from the right, the others from the left.
+    static CustomerRouteType ApproachRouteOf(std::int32_t room);
+    static bool WearsGlasses(std::int32_t room) { return room >= 3; }
+
+    // The window after sitting down in which emojis may show, in seconds.
+    static constexpr float EmojiWindowStart = 8.0f;
+    static constexpr float EmojiWindowEnd = 40.0f;
+};
+
+} // namespace Lumora
