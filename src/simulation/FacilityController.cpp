@@ -1,4 +1,5 @@
 #include "simulation/FacilityController.h"
+#include "simulation/FacilityControllerFields.h"
 
 #include <algorithm>
 
@@ -163,24 +164,8 @@ bool FacilityController::DistrictIsOperating() const
 
 void FacilityController::Register()
 {
-    Engine::ComponentRegistry::Register<FacilityController>("FacilityController")
-        .Field("customCut", &FacilityController::customCut)
-        .Field("customBuildEffectTrans", &FacilityController::customBuildEffectTrans)
-        .Field("cameraOffsetSize", &FacilityController::cameraOffsetSize)
-        .Field("cameraOffsetPos", &FacilityController::cameraOffsetPos)
-        .Field("PointType", &FacilityController::PointType)
-        .Field("IsTimeOutLeave", &FacilityController::IsTimeOutLeave)
-        .Field("CustomerRouteType", &FacilityController::CustomerRouteType)
-        .Field("endReachedDistance", &FacilityController::endReachedDistance)
-        .Field("IsFixedRestrain", &FacilityController::IsFixedRestrain)
-        .Field("CanEnterScreeningRoom", &FacilityController::CanEnterScreeningRoom)
-        .Field("InteractionAnim", &FacilityController::InteractionAnim)
-        .Field("interactEffectPrefabs", &FacilityController::interactEffectPrefabs)
-        .Field("worldUIPosition", &FacilityController::worldUIPosition)
-        .Field("starUIPosition", &FacilityController::starUIPosition)
-        .Field("starUseMainBodyPos", &FacilityController::starUseMainBodyPos)
-        .Field("IsShowInteractiveUI", &FacilityController::IsShowInteractiveUI)
-        .Field("CanQuickPass", &FacilityController::CanQuickPass);
+    auto builder = Engine::ComponentRegistry::Register<FacilityController>("FacilityController");
+    AddFacilityControllerFields(builder);
 }
 
 } // namespace Lumora

@@ -1,5 +1,6 @@
 #include "simulation/SimulationComponents.h"
 
+#include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -11,6 +12,9 @@
 #include "simulation/InteractionPoint.h"
 #include "simulation/presentation/PresentationComponents.h"
 #include "simulation/movies/MoviesManager.h"
+#include "simulation/rooms/ArcadeGameMachineController.h"
+#include "simulation/rooms/DoorControllers.h"
+#include "simulation/rooms/ScreeningRoomLightingController.h"
 #include "simulation/rooms/ScreeningRoomsManager.h"
 #include "simulation/rooms/WatchMovieItemManager.h"
 
@@ -33,6 +37,17 @@ void RegisterModelRenderer()
             return renderer.mesh != nullptr || ctx.Fail("no usable shape");
         });
 }
+// A model part can name its material, so a facility finds its light part by it.
+void RegisterLightMaterial()
+{
+    Engine::ComponentRegistry::Register<Engine::MeshRenderer>("MeshRenderer")
+        .FieldSetter("material", [](Engine::MeshRenderer& renderer, const Engine::Json& value, Engine::FieldContext& ctx) {
+            if (!value.is_string())
+                return ctx.Fail("expected a material name");
+            renderer.material = std::make_shared<Engine::Material>(value.get<std::string>());
+            return true;
+        });
+}
 } // namespace
 
 void RegisterSimulationComponents()
@@ -48,6 +63,11 @@ void RegisterSimulationComponents()
     MoviesManager::Register();
     ScreeningRoomsManager::Register();
     WatchMovieItemManager::Register();
+    ArcadeGameMachineController::Register();
+    KTVCompartmentController::Register();
+    ToiletController::Register();
+    ScreeningRoomLightingController::Register();
+    RegisterLightMaterial();
 }
 
 } // namespace Lumora
