@@ -31,8 +31,10 @@ void FacilityController::InitPoints()
 std::int32_t FacilityController::Capacity() const
 {
     std::int32_t capacity = GetIntValue(FacilityDataType::Capacity, level);
+    // The table marks a kind the facility does not have by a negative value in its entry 0.
     if (tbFacilityData != nullptr && level >= 0 && level <= MaxLevel() &&
-        tbFacilityData->LevelInfo[static_cast<std::size_t>(level)].Capacity < 0)
+        (tbFacilityData->LevelInfo[static_cast<std::size_t>(level)].Capacity < 0 ||
+         tbFacilityData->LevelInfo.front().Capacity < 0))
         return 10000;
     return capacity;
 }

@@ -14,7 +14,7 @@ The scene document is a list of root objects: the start-up's managers (managers.
 come before the districts, so the whole document stays generated.
 """
 
-from . import layout, placements, presentation
+from . import layout, placements, presentation, rooms
 from .managers import MANAGER_ROOTS
 from .districts import district_id, district_order, facilities_of
 
@@ -134,8 +134,7 @@ def facility_parts(role, kind_name, level):
                 _box((2.4 * grow, 0.5, 0.1), (0, 0.7, 0.3), colour)]
     if role == "room":
         if "Seat" in kind_name:
-            return [_box((0.8, 0.45, 0.7), (x * 0.9, 0.225, z * 1.0), colour)
-                    for z in (-1, 0, 1) for x in (-1.5, -0.5, 0.5, 1.5)]
+            return [_box((0.7, 0.45, 0.6), (x, 0.225, z), colour) for x, z in rooms.seat_positions()]
         return [_box((0.8 * grow, 0.8, 0.8), (0, 0.4, 0), colour)]
     if role == "power":
         return [_box((1.6 * grow, 1.4, 1.2), (0, 0.7, 0), colour),
@@ -169,15 +168,14 @@ def points_of(district, role, point_kind, kind_name, is_main):
     if point_kind == "None":
         return []
     if point_kind == "Queue":
-        count = 8 if is_main else 5
+        count = rooms.LINE_UP_PLACES if is_main else 5
         # Point 0 is the head of the line, right in front of the counter; the tail trails south.
         return [_point(f"Queue{i}", (0.0, 0.0, -1.2 - 0.8 * i)) for i in range(count)]
     if point_kind == "Area":
         _x, _z, width, depth, _facing = layout.district_frame(district)
         return [_point("Area", (0.0, 0.0, -depth * 0.15), scale=(width * 0.5, 1.0, depth * 0.4))]
     if role == "room" and "Seat" in kind_name:
-        return [_point(f"Seat{i}", (x * 0.9, 0.0, z * 1.0)) for i, (z, x) in
-                enumerate((z, x) for z in (-1, 0, 1) for x in (-1.5, -0.5, 0.5, 1.5))]
+        return [_point(f"Seat{i}", (x, 0.0, z)) for i, (x, z) in enumerate(rooms.seat_positions())]
     if role == "reservoir":
         return [_point(f"Seat{i}", (-1.0 + 0.66 * (i % 4), 0.0, -0.1 - 0.9 * (i // 4))) for i in range(8)]
     return [_point(f"Spot{i}", (-0.6 + 1.2 * i, 0.0, -0.9)) for i in range(2)]
@@ -185,8 +183,10 @@ def points_of(district, role, point_kind, kind_name, is_main):
 
 def controller_template(district, member, is_main):
     fid, kind_name, item, role, point_kind, _init, _paid, _interaction = member
-    controller = {"type": "FacilityController", "PointType": {"Queue": 1, "Area": 2}.get(point_kind, 0),
+    controller_type, extra = rooms.controller_of(district, item)
+    controller = {"type": controller_type, "PointType": {"Queue": 1, "Area": 2}.get(point_kind, 0),
                   "worldUIPosition": {"ref": "UIAnchor"}, "starUIPosition": {"ref": "StarAnchor"}}
+    controller.update(extra)
     in_hall = district in ("Hall", "TicketCenter")
     if point_kind == "Queue" and not (role == "room" and is_main):
         controller.update({"IsShowInteractiveUI": True, "CanQuickPass": True})
@@ -226,9 +226,11 @@ def build_scene_files(facility_rows, placement_document):
     top = {row["id"]: len(row["level_info"]) - 1 for row in facility_rows}
     for district in district_order():
         for position, member in enumerate(facilities_of(district)):
-            fid, kind_name, _item, role = member[0], member[1], member[2], member[3]
+            fid, kind_name, item, role = member[0], member[1], member[2], member[3]
             is_main = position == 0
-            files[f"Templates/Facilities/Facility_{fid}.json"] = controller_template(district, member, is_main)
+            template = controller_template(district, member, is_main)
+            files[f"Templates/Facilities/Facility_{fid}.json"] = template
+            point_count = sum(1 for child in template["children"] if child["name"][-1].isdigit())
             levels = {placements.model_level(level) for level in range(1, top[fid] + 1)}
             if is_main:
                 levels.add(0)
@@ -239,8 +241,13 @@ def build_scene_files(facility_rows, placement_document):
                 if is_main and level == 0:
                     _x, _z, width, depth, _facing = layout.district_frame(district)
                     files[path + ".json"] = presentation.construction_site(name, parts, width, depth)
-                else:
-                    files[path + ".json"] = _model_template(name, parts)
+                    continue
+                model = _model_template(name, parts)
+                if level > 0 and not is_main:
+                    children = rooms.model_children(district, item, point_count, _box)
+                    if children:
+                        model["children"] = children
+                files[path + ".json"] = model
     # Every model path the placements name has its template.
     for fid, info in placement_document.items():
         for path in info["PrefabPaths"].values():
