@@ -112,10 +112,10 @@ bool CustomerShowVisits::TryLineUp(ShowVisitCustomer& customer)
     const ScreeningRoomInfo& info = rooms.ScreeningRoomInfos[static_cast<std::size_t>(room)];
     FacilityController* mainBody = info.ScreeningRoomController;
     InteractionPoint* tail = mainBody != nullptr ? mainBody->GetPoint(&customer.AsFacilityCustomer()) : nullptr;
-    customer.SetTarget(info.ScreeningRoomId, tail);
     customer.SetAgentSpeed(config.CustomerGetInSpeed);
-    if (!customer.FollowRandomRoute(ApproachRouteOf(room)))
-        customer.WalkToTarget();
+    customer.WalkToPoint(info.ScreeningRoomId, tail);
+    if (tail != nullptr)
+        customer.FollowRandomRoute(ApproachRouteOf(room));
     return true;
 }
 
@@ -130,9 +130,8 @@ bool CustomerShowVisits::TryGetIn(ShowVisitCustomer& customer)
         return false;
     FacilityController* seat = DistrictsManager::Instance()->GetFacility(seatId);
     customer.Detach();
-    customer.SetTarget(seatId, seat != nullptr ? seat->GetPoint(&customer.AsFacilityCustomer()) : nullptr);
     customer.SetAgentSpeed(CurrentGameConfig().CustomerGetInSpeed);
-    customer.WalkToTarget();
+    customer.WalkToPoint(seatId, seat != nullptr ? seat->GetPoint(&customer.AsFacilityCustomer()) : nullptr);
     DropItem(customer.GlassModel());
     if (WearsGlasses(customer.ScreeningRoomIndex()))
         Carry(WatchMovieItemType::Glass, customer.GlassAnchor(), customer.GlassModel());
@@ -155,15 +154,15 @@ bool CustomerShowVisits::TryLeaveShow(ShowVisitCustomer& customer)
     return true;
 }
 
-void CustomerShowVisits::UpdateSeatEmoji(ShowVisitCustomer& customer, SeatEmojiTimers& timers, float deltaTime)
+void CustomerShowVisits::UpdateSeatEmoji(ShowVisitCustomer& customer, float& checkEmojiTimer,
+                                         float& totalCheckEmojiTimer, float deltaTime)
 {
-    timers.totalCheckEmojiTimer += deltaTime;
-    timers.checkEmojiTimer -= deltaTime;
-    if (timers.checkEmojiTimer >= 0.0f || timers.totalCheckEmojiTimer < EmojiWindowStart ||
-        timers.totalCheckEmojiTimer > EmojiWindowEnd)
+    totalCheckEmojiTimer += deltaTime;
+    checkEmojiTimer -= deltaTime;
+    if (checkEmojiTimer >= 0.0f || totalCheckEmojiTimer < EmojiWindowStart || totalCheckEmojiTimer > EmojiWindowEnd)
         return;
     const GameConfig& config = CurrentGameConfig();
-    timers.checkEmojiTimer = Corvane::RandomUtil::RandomFloat(config.MovieEmojiTimeInterval.x, config.MovieEmojiTimeInterval.y);
+    checkEmojiTimer = Corvane::RandomUtil::RandomFloat(config.MovieEmojiTimeInterval.x, config.MovieEmojiTimeInterval.y);
     const std::int32_t room = customer.ScreeningRoomIndex();
     ScreeningRoomsManager& rooms = *ScreeningRoomsManager::Instance();
     const std::int32_t rate = room >= 1 && room <= ScreeningRoomsManager::RoomCount
@@ -173,7 +172,7 @@ void CustomerShowVisits::UpdateSeatEmoji(ShowVisitCustomer& customer, SeatEmojiT
     if (Corvane::RandomUtil::RandomUniform() < chance)
     {
         ScreeningRoomHooks::Get().ShowEmojiScreeningRoom(customer.AsFacilityCustomer());
-        timers.checkEmojiTimer = Corvane::RandomUtil::RandomFloat(8.0f, 15.0f);
+        checkEmojiTimer = Corvane::RandomUtil::RandomFloat(8.0f, 15.0f);
     }
 }
 

@@ -20,8 +20,10 @@ public:
     static bool TryGetIn(ShowVisitCustomer& customer);
     static bool TryLeaveShow(ShowVisitCustomer& customer);
 
-    // One interaction step at a seat; deltaTime in scaled seconds.
-    static void UpdateSeatEmoji(ShowVisitCustomer& customer, SeatEmojiTimers& timers, float deltaTime);
+    // One interaction step at a seat; deltaTime in scaled seconds. The customer keeps the two
+    // timers and sets both to 0 when it sits down.
+    static void UpdateSeatEmoji(ShowVisitCustomer& customer, float& checkEmojiTimer, float& totalCheckEmojiTimer,
+                                float deltaTime);
 
     // Where a room's customers come from: rooms 3, 4, 7 and 8 from the right, the others from the left.
     static CustomerRouteType ApproachRouteOf(std::int32_t room);

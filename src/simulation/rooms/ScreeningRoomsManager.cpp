@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include <fmt/format.h>
@@ -23,6 +24,7 @@
 #include "simulation/SafeNumbers.h"
 #include "simulation/movies/CurrentGameConfig.h"
 #include "simulation/movies/MoviesManager.h"
+#include "simulation/rooms/CustomerShowVisitHooks.h"
 
 namespace Lumora
 {
@@ -133,6 +135,10 @@ void ScreeningRoomsManager::Init()
         throw std::runtime_error(text);
     }
     ScreeningRoomEstimates::Set(std::make_shared<RoomEstimates>());
+    // Customers ask the rooms for their show visits through their hooks; hooks registered by
+    // start-up forward the same calls.
+    if (typeid(CustomerHooks::Get()) == typeid(CustomerHooks))
+        CustomerHooks::Set(std::make_shared<CustomerShowVisitHooks>());
     initted = true;
     RefreshScreeningRoom();
 }

@@ -35,14 +35,13 @@ public:
     // Ends whatever the customer does at its target (service cancelled, interaction ended, its
     // points released) before it is sent elsewhere.
     virtual void Detach() = 0;
-    // A new target held for the customer (the point may be none).
-    virtual void SetTarget(std::int32_t facilityId, InteractionPoint* point) = 0;
+    // The facility and its point (already held for the customer) become the target, and the
+    // customer walks there; without a point it leaves instead.
+    virtual void WalkToPoint(std::int32_t facilityId, InteractionPoint* point) = 0;
     virtual void SetAgentSpeed(float speed) = 0;
     virtual void PlaceAt(const glm::vec3& position) = 0;
-    // State Walk, the agent sent to the target point.
-    virtual void WalkToTarget() = 0;
-    // State MoveAlongRoute on a random route of the type from its first point; false when the
-    // scene has no route of that type.
+    // State MoveAlongRoute on a random route of the type from its first point, keeping the
+    // target it walks to at the route's end; false when the scene has no route of that type.
     virtual bool FollowRandomRoute(CustomerRouteType type) = 0;
     // Leaving the cinema along a route of the type.
     virtual void LeaveAlongRoute(CustomerRouteType type) = 0;
@@ -53,13 +52,6 @@ public:
     virtual Engine::SceneObject* GlassAnchor() = 0;
     virtual Engine::SceneObject*& FoodModel() = 0;
     virtual Engine::SceneObject*& GlassModel() = 0;
-};
-
-// The emoji timers of a seated customer; the customer keeps one and resets it when it sits down.
-struct SeatEmojiTimers
-{
-    float checkEmojiTimer = 0.0f;
-    float totalCheckEmojiTimer = 0.0f;
 };
 
 } // namespace Lumora

@@ -1,0 +1,73 @@
+#include "simulation/rooms/CustomerShowVisitHooks.h"
+
+#include "engine/nav/NavAgent.h"
+#include "engine/schedule/Time.h"
+#include "simulation/customers/CustomerController.h"
+#include "simulation/customers/CustomerRouteController.h"
+#include "simulation/rooms/CustomerShowVisits.h"
+#include "simulation/rooms/ShowVisitCustomer.h"
+
+namespace Lumora
+{
+
+namespace
+{
+// The show visits' view of a customer controller.
+class CustomerAdapter final : public ShowVisitCustomer
+{
+public:
+    explicit CustomerAdapter(CustomerController& customer) : c(customer) {}
+
+    FacilityCustomer& AsFacilityCustomer() override { return c; }
+    InteractionPoint* TargetPoint() const override { return c.TargetPoint(); }
+    std::int32_t TargetFacilityId() const override { return c.TargetFacilityId; }
+    CustomerState State() const override { return c.customerState; }
+    void SetScreeningRoomIndex(std::int32_t room) override { c.screeningRoomIndex = room; }
+    std::int32_t ScreeningRoomIndex() const override { return c.screeningRoomIndex; }
+    void Detach() override { c.Detach(); }
+    void WalkToPoint(std::int32_t facilityId, InteractionPoint* point) override { c.WalkToPoint(facilityId, point, false); }
+    void SetAgentSpeed(float speed) override
+    {
+        if (Engine::NavAgent* agent = c.NavAgent())
+            agent->SetSpeed(speed);
+    }
+    void PlaceAt(const glm::vec3& position) override
+    {
+        if (Engine::NavAgent* agent = c.NavAgent())
+            agent->Warp(position);
+        c.Owner().SetPosition(position);
+    }
+    bool FollowRandomRoute(CustomerRouteType type) override
+    {
+        // Without a route the customer would be reclaimed; it walks straight there instead.
+        if (CustomerRouteManager::Pick(type) == nullptr)
+            return false;
+        c.TransToLeaveState(type);
+        return true;
+    }
+    void LeaveAlongRoute(CustomerRouteType type) override { c.TransToLeaveState(type); }
+    void MoveToHall() override { c.MoveToHall(); }
+    Engine::SceneObject* FoodAnchor() override { return c.foodPosition; }
+    Engine::SceneObject* GlassAnchor() override { return c.glassPosition; }
+    Engine::SceneObject*& FoodModel() override { return c.foodModel; }
+    Engine::SceneObject*& GlassModel() override { return c.glassModel; }
+
+private:
+    CustomerController& c;
+};
+} // namespace
+
+bool CustomerShowVisitHooks::RunShowVisit(CustomerController& customer)
+{
+    CustomerAdapter adapter(customer);
+    return CustomerShowVisits::TryAttempts(adapter);
+}
+
+void CustomerShowVisitHooks::RunSeatStep(CustomerController& customer)
+{
+    CustomerAdapter adapter(customer);
+    CustomerShowVisits::UpdateSeatEmoji(adapter, customer.checkEmojiTimer, customer.totalCheckEmojiTimer,
+                                        Engine::Time::DeltaTime());
+}
+
+} // namespace Lumora
