@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "simulation/ShippedData.h"
+
 #include "config/assets/GameConfig.h"
 #include "config/lumora/TableManager.h"
 #include "config/lumora/TbDistricts.h"
@@ -26,16 +28,8 @@ namespace
 // The game scene as shipped: every district and facility comes up from its template and model.
 TEST(ShippedCinema, EveryDistrictAndFacilityComesUp)
 {
-    const char* resources = std::getenv("LUMORA_RESOURCES");
-    ASSERT_NE(resources, nullptr);
-    Engine::Resources::SetRoot(resources);
-    Corvane::ResourcesManager::SetTextSource([](std::string_view path) -> std::optional<std::string> {
-        const std::string* text = Engine::Resources::LoadText(path);
-        return text != nullptr ? std::optional<std::string>(*text) : std::nullopt;
-    });
-    Lumora::GameConfig::UnloadForTests();
-    Lumora::FacilityController::ClearModelPools();
-    Cfg::Lumora::TableManager::Init();
+    CinemaTest::ShippedData shipped;
+    ASSERT_TRUE(shipped.Load());
     {
         Engine::Runtime runtime;
         Engine::UI::RegisterComponents();
@@ -64,9 +58,6 @@ TEST(ShippedCinema, EveryDistrictAndFacilityComesUp)
         EXPECT_GT(manager->GetTotalTipsPerHour(), 0.0f);
         runtime.Loop().RunFrame(1.0 / 60.0);
     }
-    Lumora::FacilityController::ClearModelPools();
-    Corvane::ResourcesManager::SetTextSource(nullptr);
-    Lumora::GameConfig::UnloadForTests();
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "simulation/ShippedData.h"
+
 #include "config/assets/GameConfig.h"
 #include "config/lumora/TableManager.h"
 #include "engine/app/Runtime.h"
@@ -26,16 +28,8 @@ namespace
 // facilities with the parts their controllers need, and a room's light on during its show.
 TEST(ShippedRooms, RoomsAndSpecialFacilitiesComeUp)
 {
-    const char* resources = std::getenv("LUMORA_RESOURCES");
-    ASSERT_NE(resources, nullptr);
-    Engine::Resources::SetRoot(resources);
-    Corvane::ResourcesManager::SetTextSource([](std::string_view path) -> std::optional<std::string> {
-        const std::string* text = Engine::Resources::LoadText(path);
-        return text != nullptr ? std::optional<std::string>(*text) : std::nullopt;
-    });
-    Lumora::GameConfig::UnloadForTests();
-    Lumora::FacilityController::ClearModelPools();
-    Cfg::Lumora::TableManager::Init();
+    CinemaTest::ShippedData shipped;
+    ASSERT_TRUE(shipped.Load());
     {
         Engine::Runtime runtime;
         Lumora::RegisterSimulationComponents();
@@ -78,9 +72,6 @@ TEST(ShippedRooms, RoomsAndSpecialFacilitiesComeUp)
             runtime.Loop().RunFrame(1.0 / 60.0);
         EXPECT_TRUE(light->Lighting()->Owner().ActiveInHierarchy());
     }
-    Lumora::FacilityController::ClearModelPools();
-    Corvane::ResourcesManager::SetTextSource(nullptr);
-    Lumora::GameConfig::UnloadForTests();
 }
 
 } // namespace
