@@ -15,6 +15,8 @@
 #include "simulation/DistrictsManager.h"
 #include "simulation/GameServices.h"
 #include "simulation/GameTimeManager.h"
+#include "simulation/movies/MoviesManager.h"
+#include "simulation/rooms/ScreeningRoomsManager.h"
 #include "simulation/presentation/DayNightManager.h"
 #include "simulation/presentation/FacilityEffectManager.h"
 
@@ -49,13 +51,13 @@ std::vector<GameManager::Step> GameManager::StartSteps()
         {"FlyItemManager.Init", [] { GameServices::WorldUI().InitFlyItems(); }},
         {"TipsPopManager.Init", [] { GameServices::Pages().InitToasts(); }},
         {"RecordManager.Init", [] { Corvane::RecordManager::Instance()->Init(); }},
-        {"MoviesManager.Init", NotYetBuilt},
+        {"MoviesManager.Init", [] { MoviesManager::Instance()->Init(); }},
         {"WorldUI.Init", [] { GameServices::WorldUI().InitWorldUI(); }},
         {"SeasonPassManager.Init", [] { GameServices::Progression().InitSeasonPass(); }},
         {"CustomersManager.Init", NotYetBuilt},
         {"VehiclesManager", NotYetBuilt},
         {"DistrictsManager.Init", [] { DistrictsManager::Instance()->Init(); }},
-        {"ScreeningRoomsManager.Init", NotYetBuilt},
+        {"ScreeningRoomsManager.Init", [] { ScreeningRoomsManager::Instance()->Init(); }},
         {"GameTimeManager", [] { GameTimeManager::Instance(); }},
         {"TaskManager.Init", [] { GameServices::Progression().InitTasks(); }},
         {"GuideManager.Init", [] { GameServices::Tutorial().InitGuide(); }},

@@ -5,7 +5,9 @@
 
 #include "config/assets/GameConfig.h"
 #include "framework/record/RecordManager.h"
+#include "engine/schedule/Time.h"
 #include "simulation/FacilityController.h"
+#include "simulation/GameTimeManager.h"
 #include "simulation/InteractionPoint.h"
 #include "simulation/RoomsTestWorld.h"
 #include "simulation/movies/MoviesManager.h"
@@ -90,6 +92,56 @@ TEST_F(ScreeningRoomsTest, PhasesAtTheirMinutes)
     EXPECT_FALSE(Rooms().IsMoviePlayOver());
     EXPECT_EQ(Rooms().ScreeningRoomInfos[1].LastMovieId, 3001);
     EXPECT_EQ(world.cinema.hooks->sounds, std::vector<std::string>{"MovieStart"});
+}
+
+// The game clock drives two rooms through three hours: line-up from 30, the audience leaving at
+// 50, get-in at 55, the next show at 0, and each show's tickets paid at the next settlement.
+TEST_F(ScreeningRoomsTest, TwoRoomsThroughSeveralGameHours)
+{
+    StartAt(9, 25, [](Lumora::MoviesManager& movies) {
+        std::int32_t id = 3001;
+        for (std::int32_t hour : {10, 11, 12})
+            for (std::int32_t room : {1, 2})
+            {
+                movies.GainMovie(id);
+                movies.ScheduleMovie(room, hour, id);
+                id = id == 3004 ? 3001 : id + 1;
+            }
+    });
+    Engine::Time::SetMaximumDeltaTime(1.0f);
+    auto* clock = Lumora::GameTimeManager::Instance();
+    std::vector<std::pair<std::int32_t, ScreeningRoomPhase>> changes;
+    std::vector<std::int32_t> tickets;
+    std::int32_t lined = 0;
+    ScreeningRoomPhase last = Rooms().Phase();
+    while (!(Record().GameHour == 12 && Record().GameMinute == 1))
+    {
+        const auto settled = clock->SettlementCount();
+        world.cinema.RunFrames(1, 0.5);
+        if (Rooms().Phase() != last)
+            changes.emplace_back(Record().GameMinute, last = Rooms().Phase());
+        if (clock->SettlementCount() != settled)
+            tickets.push_back(clock->LastSettlement().tickets);
+        std::int32_t room = -1;
+        if (Rooms().TryLineUpToSeeMovie(room))
+            ++lined;
+    }
+    Engine::Time::SetMaximumDeltaTime(Engine::Time::DefaultMaximumDeltaTime);
+    const std::vector<std::pair<std::int32_t, ScreeningRoomPhase>> cycle = {
+        {30, ScreeningRoomPhase::StartLineUp}, {40, ScreeningRoomPhase::EndLineUp},
+        {50, ScreeningRoomPhase::StopPlayLastMovie}, {55, ScreeningRoomPhase::CustomerGetIn},
+        {0, ScreeningRoomPhase::StartPlayMovie}};
+    ASSERT_EQ(changes.size(), 3 * cycle.size());
+    for (std::size_t i = 0; i < changes.size(); ++i)
+        EXPECT_EQ(changes[i], cycle[i % cycle.size()]) << i;
+    // Three places per line-up (an empty hall); at 11:30 the 12:00 slots hold movies already
+    // played today, so nobody lines up for them.
+    EXPECT_EQ(lined, 6);
+    EXPECT_EQ(Rooms().ScreeningRoomInfos[1].LastMovieId, -1);
+    ASSERT_EQ(tickets.size(), 3u);
+    EXPECT_EQ(tickets[0], 0);  // 09:00 to 10:00: nothing ran
+    EXPECT_GT(tickets[1], 0);  // the 10:00 shows had their audience
+    EXPECT_GT(tickets[2], 0);
 }
 
 TEST_F(ScreeningRoomsTest, StartAfterTheLineUpWaitsForTheEndOfTheShow)

@@ -21,6 +21,8 @@
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
+#include "simulation/GameServices.h"
+#include "simulation/GameTimeManager.h"
 #include "simulation/SafeNumbers.h"
 #include "simulation/movies/CurrentGameConfig.h"
 #include "simulation/movies/MoviesManager.h"
@@ -39,6 +41,30 @@ std::shared_ptr<ScreeningRoomHooks>& HooksSlot()
     static std::shared_ptr<ScreeningRoomHooks> hooks = std::make_shared<ScreeningRoomHooks>();
     return hooks;
 }
+
+// The game clock moves the shows and settles their tickets through this.
+class RoomsShowClock final : public ShowClock
+{
+public:
+    void UpdateState() override
+    {
+        if (ScreeningRoomsManager* rooms = ScreeningRoomsManager::Instance())
+            rooms->UpdateState();
+    }
+    void ResetAllMovieStateToNoPlayed() override
+    {
+        if (MoviesManager* movies = MoviesManager::Instance(); movies != nullptr && movies->Initted())
+            movies->ResetAllMovieStateToNoPlayed();
+    }
+    std::vector<std::int32_t> LastHourIncomes() const override
+    {
+        std::vector<std::int32_t> incomes;
+        if (ScreeningRoomsManager* rooms = ScreeningRoomsManager::Instance(); rooms != nullptr && rooms->Initted())
+            for (const ScreeningRoomInfo& room : rooms->ScreeningRoomInfos)
+                incomes.push_back(room.ScreeningRoomIndex > 0 ? room.LastHourIncome() : 0);
+        return incomes;
+    }
+};
 
 // The district's estimates read the rooms through this.
 class RoomEstimates final : public ScreeningRoomEstimates
@@ -93,6 +119,12 @@ void ScreeningRoomsManager::Init()
 {
     const auto& mainBodies = TableManager::TbFacilities().GetFacilityIds(FacilityType::ScreeningRoomMainBody);
     DistrictsManager& districts = *DistrictsManager::Instance();
+    if (districts.DistrictControllers.Empty())
+    {
+        // A start without the cinema's scene (the start sequence's own checks) has no rooms to run.
+        Engine::Log::Warning("ScreeningRoomsManager: the scene has no districts; no screening room runs");
+        return;
+    }
     std::vector<std::string> problems;
     if (mainBodies.size() != static_cast<std::size_t>(RoomCount))
         problems.push_back(fmt::format("the facility table has {} screening-room main bodies, not {}",
@@ -135,6 +167,7 @@ void ScreeningRoomsManager::Init()
         throw std::runtime_error(text);
     }
     ScreeningRoomEstimates::Set(std::make_shared<RoomEstimates>());
+    ShowClock::Set(std::make_shared<RoomsShowClock>());
     // Customers ask the rooms for their show visits through their hooks; hooks registered by
     // start-up forward the same calls.
     if (typeid(CustomerHooks::Get()) == typeid(CustomerHooks))
@@ -146,6 +179,7 @@ void ScreeningRoomsManager::Init()
 void ScreeningRoomsManager::OnDestroy()
 {
     ScreeningRoomEstimates::Set(nullptr);
+    ShowClock::Set(nullptr);
     Singleton::OnDestroy();
 }
 
@@ -204,7 +238,7 @@ void ScreeningRoomsManager::RefreshScreeningRoom()
             next = -1;
         room.LastCustomerCount = room.NextCustomerCount;
         room.NextMovieId = next;
-        ScreeningRoomHooks::Get().AddAudienceStatics(room.LastCustomerCount);
+        GameServices::Progression().AddStatics(room.LastCustomerCount, static_cast<int>(Cfg::Lumora::TaskType::CustomerCount));
         room.NextCustomerCount = 0;
         room.UpdateMovieRate();
     }

@@ -14,14 +14,12 @@ namespace Lumora
 
 class FacilityCustomer;
 
-// What the shows tell the layers above: the audience of each show for the tasks, and the emoji
-// over a seated customer. Start-up registers the forwarding implementation; until then nothing
-// is counted or shown.
+// The emoji over a seated customer, shown by the world labels. Start-up registers the forwarding
+// implementation; until then nothing is shown.
 class ScreeningRoomHooks
 {
 public:
     virtual ~ScreeningRoomHooks() = default;
-    virtual void AddAudienceStatics(std::int32_t /*count*/) {}
     virtual void ShowEmojiScreeningRoom(FacilityCustomer& /*customer*/) {}
 
     static ScreeningRoomHooks& Get();
