@@ -14,6 +14,7 @@
 #include "framework/record/RecordManager.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
+#include "simulation/GameManager.h"
 #include "simulation/SimulationComponents.h"
 #include "simulation/movies/MoviesManager.h"
 #include "simulation/rooms/ArcadeGameMachineController.h"
@@ -45,6 +46,9 @@ TEST(ShippedRooms, RoomsAndSpecialFacilitiesComeUp)
         record.GetDistrictRecordDataByID(105).SetFacilityLevel(10503, 1); // the projector and its light
         record.GameHour = 9;
         ASSERT_TRUE(Engine::SceneManager::LoadScene("Game"));
+        // The managers are started by hand here, on the record set up above.
+        if (auto* game = Engine::SceneManager::FindObjectOfType<Lumora::GameManager>())
+            game->Owner().SetActive(false);
         auto* districts = Engine::SceneManager::FindObjectOfType<Lumora::DistrictsManager>();
         ASSERT_NE(districts, nullptr);
         districts->Init();
