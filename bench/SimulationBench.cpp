@@ -14,8 +14,13 @@
 #include "engine/app/Runtime.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiComponents.h"
 #include "framework/ResourcesManager.h"
 #include "framework/record/RecordManager.h"
+#include "framework/pages/PageComponents.h"
+#include "framework/startup/StartupComponents.h"
+#include "simulation/GameServices.h"
+#include "ui/UiPages.h"
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
@@ -54,7 +59,13 @@ void BM_FullCinemaFrame(benchmark::State& state)
     });
     Cfg::Lumora::TableManager::Init();
     Engine::Runtime runtime;
+    // The game scene carries the UI root, its pages and the start-up managers beside the cinema.
+    Engine::UI::RegisterComponents();
+    Corvane::RegisterStartupComponents();
+    Corvane::RegisterPageComponents();
     Lumora::RegisterSimulationComponents();
+    Lumora::RegisterUiPages();
+    Lumora::RegisterGameServices();
     Corvane::RecordManager::Data() = Corvane::RecordData();
 
     auto& record = Corvane::RecordManager::Data();
@@ -74,7 +85,14 @@ void BM_FullCinemaFrame(benchmark::State& state)
         return;
     }
     auto* manager = Engine::SceneManager::FindObjectOfType<Lumora::DistrictsManager>();
-    manager->Init();
+    // The scene's game manager runs the cinema's start-up in its own order on the first frames.
+    for (int frame = 0; frame < 600 && manager != nullptr && !manager->IsInitted(); ++frame)
+        runtime.Loop().RunFrame(1.0 / 60.0);
+    if (manager == nullptr || !manager->IsInitted())
+    {
+        state.SkipWithError("the cinema does not start");
+        return;
+    }
 
     std::vector<std::unique_ptr<WaitingCustomer>> customers;
     for (const auto& [id, facility] : manager->FacilityControllers)
@@ -89,6 +107,12 @@ void BM_FullCinemaFrame(benchmark::State& state)
     for (const auto& [id, facility] : manager->FacilityControllers)
         serving += facility->IsServing() ? 1 : 0;
     state.counters["serving"] = static_cast<double>(serving);
+    // A cinema that serves nothing is not the full cinema this frame is meant to cost.
+    if (serving == 0)
+    {
+        state.SkipWithError("no facility is serving");
+        return;
+    }
     for (auto _ : state)
         runtime.Loop().RunFrame(1.0 / 60.0);
     Corvane::ResourcesManager::SetTextSource(nullptr);

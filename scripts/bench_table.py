@@ -4,8 +4,8 @@ headless game day to measure its time and the peak resident memory of the proces
 
 import argparse
 import json
+import os
 import re
-import resource
 import subprocess
 import sys
 import tempfile
@@ -42,12 +42,13 @@ DAY_FRAMES = 24 * 30 * 60 + 600
 def medians(results_path):
     with open(results_path) as f:
         report = json.load(f)
-    found = {}
+    found, failed = {}, {}
     for entry in report.get("benchmarks", []):
-        if entry.get("aggregate_name") != "median":
-            continue
-        found[entry["run_name"]] = entry
-    return found
+        if entry.get("error_occurred"):
+            failed[entry["run_name"]] = entry.get("error_message", "failed")
+        elif entry.get("aggregate_name") == "median":
+            found[entry["run_name"]] = entry
+    return found, failed
 
 
 def figure(entry, field, unit):
@@ -69,16 +70,20 @@ def game_day(game, work):
     with tempfile.TemporaryDirectory(dir=work) as data_dir:
         command = [game, "--headless", "--skip-splash", "--auto-build", "--hours", "24", "--seed", "1",
                    "--frames", str(DAY_FRAMES), "--data-dir", data_dir]
+        ledger_path = os.path.join(data_dir, "ledger.txt")
         start = time.monotonic()
-        try:
-            run = subprocess.run(command, capture_output=True, text=True, timeout=120)
-        except subprocess.TimeoutExpired:
-            return None, None, "the run did not end within 120 s"
+        with open(ledger_path, "w") as ledger:
+            game_process = subprocess.Popen(command, stdout=ledger, stderr=subprocess.DEVNULL)
+            # This one process's usage: the children's total of RUSAGE_CHILDREN would also count
+            # what the shell that became this script ran before (the benchmarks).
+            _, status, usage = os.wait4(game_process.pid, 0)
         seconds = time.monotonic() - start
-    peak_mb = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024.0
-    hours = sum(1 for line in run.stdout.splitlines() if LEDGER_LINE.match(line))
-    if run.returncode != 0:
-        return seconds, peak_mb, f"the run ended with exit code {run.returncode}"
+        with open(ledger_path) as ledger:
+            hours = sum(1 for line in ledger if LEDGER_LINE.match(line))
+    peak_mb = usage.ru_maxrss / 1024.0
+    code = os.waitstatus_to_exitcode(status)
+    if code != 0:
+        return seconds, peak_mb, f"the run ended with exit code {code}"
     if hours < 24:
         return seconds, peak_mb, f"the run printed {hours} of 24 ledger lines"
     return seconds, peak_mb, None
@@ -91,16 +96,18 @@ def main():
     parser.add_argument("--work", required=True)
     args = parser.parse_args()
 
-    found = medians(args.results)
+    found, failed = medians(args.results)
     missed, missing = [], []
     print(f"{'benchmark (median)':<44} {'measured':>14} {'target':>12} {'ratio':>7}")
     shown = set()
     for pattern, field, target, unit, label in ROWS:
         names = [name for name in found if re.search(pattern, name)]
         if not names:
-            if pattern in REQUIRED:
+            errors = [f"{name}: {message}" for name, message in failed.items() if re.search(pattern, name)]
+            if errors or pattern in REQUIRED:
                 missing.append(label.strip())
-                print(format_row(label, None, target, unit) + "  (no such benchmark yet)")
+                why = errors[0] if errors else "no such benchmark yet"
+                print(format_row(label, None, target, unit) + f"  ({why})")
             continue
         for name in names:
             shown.add(name)
