@@ -13,6 +13,7 @@
 #include "engine/ui/UiComponents.h"
 #include "framework/BuildConfig.h"
 #include "framework/startup/CorvaneManager.h"
+#include "framework/startup/RecordPageServices.h"
 #include "framework/startup/SplashCanvas.h"
 #include "framework/pages/PageComponents.h"
 #include "framework/startup/StartupComponents.h"
@@ -61,6 +62,7 @@ void StartGame(Engine::Application& application)
     RegisterSimulationComponents();
     RegisterUiPages();
     RegisterGameServices();
+    Corvane::InstallRecordPageServices();
     GameServices::SetCamera(std::make_shared<WorldCamera>());
     if (options.debug)
         Corvane::BuildConfig::RequestDebugFromCommandLine();

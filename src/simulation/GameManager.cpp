@@ -1,12 +1,17 @@
 #include "simulation/GameManager.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
+#include "config/assets/AudioConfig.h"
 #include "config/assets/GameConfig.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/schedule/Time.h"
 #include "framework/Messenger.h"
 #include "framework/TimeManager.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/localization/Loc.h"
 #include "framework/pages/UIManager.h"
 #include "framework/record/RecordHooks.h"
 #include "framework/record/RecordManager.h"
@@ -33,6 +38,33 @@ bool IsNovice()
 
 // A place in the order for a manager whose subsystem is not part of the build yet.
 void NotYetBuilt() {}
+
+// The guide track while the tutorial runs, else one of the game tracks. Without an audio
+// configuration the player gets an empty clip and stays silent.
+void PlayGameMusic()
+{
+    const AudioConfig* audio = AudioConfig::Instance();
+    std::string track;
+    if (audio != nullptr)
+        track = IsNovice() ? audio->GuideBGM : audio->GetRandomMusic().value_or("");
+    Corvane::AudioManager::PlayMusic(track, 1.0f, 0.0f);
+}
+
+// A save that could not be read was moved aside at load; the player hears of it once, in a
+// message box over the pages the start has opened, so it is not hidden behind them.
+void ShowSaveLoadNotice()
+{
+    Corvane::RecordManager* records = Corvane::RecordManager::Instance();
+    if (records == nullptr)
+        return;
+    std::optional<Corvane::SaveLoadNotice> notice = records->TakeLoadNotice();
+    if (!notice)
+        return;
+    const char* term = notice->outcome == Corvane::SaveLoadNotice::Outcome::RestoredBackup
+                           ? "Common_Tips_SaveRestored"
+                           : "Common_Tips_SaveReset";
+    Corvane::UIManager::CommonPopSingle(Corvane::Loc::GetText(term), nullptr);
+}
 } // namespace
 
 void GameManager::SetSkipTutorial(bool skip)
@@ -66,9 +98,7 @@ std::vector<GameManager::Step> GameManager::StartSteps()
         {"DayNightManager.Init", [] { DayNightManager::Instance()->Init(); }},
         {"AdMgr", NotYetBuilt},
         {"AnalyticsUtil.OnGameStart", [] { Corvane::AnalyticsUtil::OnGameStart(); }},
-        // The music starts here once the audio player lands: the guide track while the tutorial
-        // runs, else a random game track.
-        {"Music", NotYetBuilt},
+        {"Music", PlayGameMusic},
         {"MainPage", [] { GameServices::Pages().OpenMainPage(); }},
         {"NoviceManager.Init",
          [] {
@@ -82,6 +112,7 @@ std::vector<GameManager::Step> GameManager::StartSteps()
              if (!IsNovice() && AbsentFor(60))
                  GameServices::Progression().OpenOffLinePage();
          }},
+        {"SaveLoadNotice", ShowSaveLoadNotice},
         // The debug console's game section is added here when the console lands.
         {"GMHelper", NotYetBuilt},
         {"OnMovieInfoFresh", [] { Corvane::Messenger::Broadcast("OnMovieInfoFresh"); }},

@@ -216,6 +216,20 @@ TEST(RecordMarks, AskingAddsTheMissingEntryButStarCountsDoNot)
     EXPECT_EQ(track.ClaimedCount(), 1);
 }
 
+TEST(RecordMarks, StarCountsNeverGoBelowZero)
+{
+    RecordData record;
+    record.SetStarSpawnCount(10001, 1);
+    record.SetStarSpawnCount(10001, record.GetStarSpawnCount(10001) - 1);
+    record.SetStarSpawnCount(10001, record.GetStarSpawnCount(10001) - 1); // the same star collected again
+    EXPECT_EQ(record.StarSpawnCount.at(10001), 0);
+    record.SetStarSpawnCount(10001, record.GetStarSpawnCount(10001) + 1);
+    EXPECT_EQ(record.GetStarSpawnCount(10001), 1) << "the next star counts from zero";
+
+    record.StarSpawnCount[10002] = -3; // as a damaged file may hold it
+    EXPECT_EQ(record.GetStarSpawnCount(10002), 0);
+}
+
 TEST(RecordCinemaName, TheNameIsStoredAsGivenAndAnnounced)
 {
     auto game = std::make_shared<RecordingGame>();

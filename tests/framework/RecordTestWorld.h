@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShippedText.h"
+
 #include "config/assets/GameConfig.h"
 #include "config/assets/StoreConfig.h"
 #include "config/lumora/TableManager.h"
@@ -118,15 +120,7 @@ private:
     {
         if (auto it = documents_.find(std::string(path)); it != documents_.end())
             return it->second;
-        const char* root = std::getenv("LUMORA_RESOURCES");
-        if (!root)
-            return std::nullopt;
-        std::ifstream file(std::filesystem::path(root) / (std::string(path) + ".json"), std::ios::binary);
-        if (!file)
-            return std::nullopt;
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
+        return ShippedText(path);
     }
 
     TempDir dir_;

@@ -143,6 +143,12 @@ TEST(SaveFile, ADebugBuildWritesThePlainCopyThatTheSaveDecryptsTo)
     std::filesystem::path plain = world.SaveDir() / "SaveData.json";
     ASSERT_TRUE(std::filesystem::exists(plain));
     EXPECT_EQ(IOUtils::RijndaelDecrypt(ReadFile(world.SavePath())), ReadFile(plain));
+
+    // Reading it back shows the decrypted text in the tagged debug log.
+    world.Restart();
+    Engine::ScopedLogCapture log;
+    StartedManager();
+    EXPECT_TRUE(log.Contains("IOUtils  ReadData --- data:" + ReadFile(plain) + " --- "));
 }
 
 TEST(RecordManagerLoad, WithoutAFileANewRecordStartsAndTheFolderIsMade)

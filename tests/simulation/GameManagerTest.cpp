@@ -1,18 +1,41 @@
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
+#include "config/assets/AudioConfig.h"
+#include "config/assets/GameConfig.h"
 #include "config/lumora/TableManager.h"
+#include "engine/TempDir.h"
+#include "framework/ShippedText.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
+#include "framework/GameSettingsPrefs.h"
+#include "framework/ResourcesManager.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/localization/Loc.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/pages/PageComponents.h"
+#include "framework/pages/UIManager.h"
+#include "framework/record/IOUtils.h"
 #include "framework/record/RecordHooks.h"
 #include "framework/record/RecordManager.h"
+#include "framework/services/AnalyticsManager.h"
+#include "framework/services/AnalyticsUtil.h"
 #include "framework/startup/CorvaneManager.h"
+#include "framework/startup/RecordPageServices.h"
 #include "simulation/GameManager.h"
 #include "simulation/GameServices.h"
 
@@ -29,7 +52,32 @@ public:
     void InitWorldUI() override { throw std::runtime_error("no poster pool"); }
 };
 
-// The shipped tables, an empty persistent data folder (a new player) and the stand-ins.
+// The pages the start and the return check open, recorded by name.
+class RecordingPages : public Lumora::PageService
+{
+public:
+    bool shopOpen = false;
+    void OpenMainPage() override { StandInLog::Record("MainPage"); }
+    void OpenMainInfoBarPage() override { StandInLog::Record("MainInfoBarPage"); }
+    void OpenLoadingPage() override { StandInLog::Record("LoadingPage"); }
+    bool IsShopOpen() override { return shopOpen; }
+};
+
+// A tutorial that keeps its start phase running.
+class RunningTutorial : public Lumora::TutorialService
+{
+public:
+    void InitNovice() override {}
+};
+
+bool Logged(const std::string& call)
+{
+    const auto& calls = StandInLog::Calls();
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+// The shipped tables and data, an empty persistent data folder (a new player), a wall clock that
+// stands still, and the stand-ins.
 class GameManagerTest : public ::testing::Test
 {
 protected:
@@ -41,17 +89,29 @@ protected:
         folder = std::filesystem::temp_directory_path() /
                  ("lumora-game-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
-        Engine::Files::SetPersistentDataDir(folder);
-        GameServices::Reset();
-        StandInLog::Clear();
-        runtime = std::make_unique<Engine::Runtime>();
+        NewRun();
     }
     void TearDown() override
     {
         runtime.reset();
         GameServices::Reset();
         GameManager::SetSkipTutorial(false);
+        Corvane::UIManager::Services() = Corvane::PageServices{};
+        Corvane::GameSettingsPrefs::ClearCacheForRestart();
+        Lumora::GameConfig::UnloadForTests();
         std::filesystem::remove_all(folder);
+    }
+
+    // Ends the run and starts the next one on the same files, as a restart of the game does.
+    void NewRun()
+    {
+        runtime.reset();
+        StandInLog::Clear();
+        Engine::Files::SetPersistentDataDir(folder);
+        std::filesystem::create_directories(folder);
+        Engine::Preferences::Open(folder / "prefs.json");
+        Corvane::GameSettingsPrefs::ClearCacheForRestart();
+        runtime = std::make_unique<Engine::Runtime>();
     }
     GameManager& StartGame()
     {
@@ -61,6 +121,9 @@ protected:
     }
 
     std::filesystem::path folder;
+    std::shared_ptr<Engine::ManualClock> clock =
+        std::make_shared<Engine::ManualClock>(*Engine::DateTime::FromParts(2026, 12, 26, 10, 0, 0));
+    Engine::ScopedClockOverride clockOverride{clock};
     std::unique_ptr<Engine::Runtime> runtime;
 };
 
@@ -96,6 +159,264 @@ TEST_F(GameManagerTest, QuickPassCountsDownInRealTimeAndSettlesAtZero)
     EXPECT_NEAR(record.QuickPassDuration, -0.01f, 1e-6f);
     runtime->Loop().RunFrame(0.02);
     EXPECT_EQ(record.QuickPassDuration, 0.0f);
+}
+
+TEST_F(GameManagerTest, TheGuideTrackPlaysForANewPlayerAndAGameTrackOnceTheTutorialIsDone)
+{
+    const Lumora::AudioConfig* audio = Lumora::AudioConfig::Instance();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_FALSE(audio->GameBGM.empty());
+
+    StartGame();
+    EXPECT_EQ(Corvane::AudioManager::CurrentMusicClip(), Corvane::AudioManager::LoadClip(audio->GuideBGM))
+        << "the music starts before the tutorial's start phase is skipped";
+    Corvane::RecordManager::Instance()->ForceSave();
+
+    NewRun();
+    StartGame();
+    const Corvane::AudioManager::Clip& playing = Corvane::AudioManager::CurrentMusicClip();
+    ASSERT_NE(playing, nullptr);
+    bool isGameTrack = false;
+    for (const std::string& track : audio->GameBGM)
+        isGameTrack = isGameTrack || playing == Corvane::AudioManager::LoadClip(track);
+    EXPECT_TRUE(isGameTrack) << playing->Name();
+}
+
+// The offline page at the start and the loading page on a return from the background: both
+// measure the absence since the last leave against the offline setting, × 60 s at the start and
+// × 300 s on a return, never while the tutorial runs, and no loading page over the open shop.
+TEST_F(GameManagerTest, OfflineAndLoadingPagesFollowTheAbsenceThresholds)
+{
+    struct Case
+    {
+        const char* name;
+        std::int32_t offLineSetTime;
+        double absenceSeconds;
+        bool tutorialRuns;
+        bool shopOpen;
+        bool offlinePage;
+        bool loadingPage;
+    };
+    const Case cases[] = {
+        {"ten minutes away", 2, 600, false, false, true, true},
+        {"nine minutes away", 2, 540, false, false, true, false},
+        {"just under the start threshold", 2, 119.5, false, false, false, false},
+        {"exactly the start threshold", 2, 120, false, false, true, false},
+        {"a setting of 0", 0, 0, false, false, true, true},
+        {"during the tutorial", 2, 36000, true, false, false, false},
+        {"the shop is open on return", 2, 36000, false, true, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder);
+        NewRun();
+        Lumora::GameConfig::Instance()->OffLineSetTime = c.offLineSetTime;
+        auto pages = std::make_shared<RecordingPages>();
+        pages->shopOpen = c.shopOpen;
+        GameServices::SetPages(pages);
+        GameServices::SetTutorial(c.tutorialRuns ? std::make_shared<RunningTutorial>() : nullptr);
+        Corvane::GameSettingsPrefs::SetDateTime("LeaveTime", clock->Now().AddSeconds(-c.absenceSeconds));
+
+        ASSERT_TRUE(StartGame().Initted());
+        EXPECT_EQ(Corvane::RecordHooks::Novice().IsNovice(), c.tutorialRuns);
+        EXPECT_EQ(Logged("OffLinePage"), c.offlinePage);
+
+        runtime->Loop().NotifyApplicationPause(false);
+        EXPECT_EQ(Logged("LoadingPage"), c.loadingPage);
+    }
+}
+
+TEST_F(GameManagerTest, APauseOpensNoLoadingPage)
+{
+    Lumora::GameConfig::Instance()->OffLineSetTime = 0;
+    GameServices::SetPages(std::make_shared<RecordingPages>());
+    StartGame();
+    runtime->Loop().NotifyApplicationPause(true);
+    EXPECT_FALSE(Logged("LoadingPage"));
+}
+
+// A message box that keeps what it was asked to show.
+class RecordingBox : public Corvane::UIBasePage, public Corvane::IMessageBox
+{
+public:
+    static inline int shown = 0;
+    static inline std::string lastDesc;
+    static inline ResultAction lastAction;
+
+    void OnCommonPop(const std::string& desc, const std::string&, const std::string&, ResultAction action,
+                     const std::string&, const std::string&) override
+    {
+        Keep(desc, std::move(action));
+    }
+    void OnCommonPopSingle(const std::string& desc, const std::string&, const std::string&, ResultAction action,
+                           const std::string&, const std::string&) override
+    {
+        Keep(desc, std::move(action));
+    }
+    void OnCommonPopIcon(const std::string&, const std::string& desc, const std::string&, const std::string&,
+                         ResultAction action, const std::string&, const std::string&) override
+    {
+        Keep(desc, std::move(action));
+    }
+
+private:
+    static void Keep(const std::string& desc, ResultAction action)
+    {
+        ++shown;
+        lastDesc = desc;
+        lastAction = std::move(action);
+    }
+};
+
+class RecordingAnalytics final : public Corvane::IAnalyticsHandler
+{
+public:
+    std::vector<std::pair<std::string, Corvane::AnalyticsParams>> events;
+    void Init() override {}
+    void AdjustEvent(std::string_view) override {}
+    void OVYEvent(std::string_view name, const Corvane::AnalyticsParams* params) override
+    {
+        events.emplace_back(std::string(name), params ? *params : Corvane::AnalyticsParams{});
+    }
+    void OVYUserSetOnce(const Corvane::AnalyticsParams*) override {}
+    void OVYUserSet(const Corvane::AnalyticsParams*) override {}
+    void OVYUserAdd(const Corvane::AnalyticsParams*) override {}
+};
+
+// The running game with its page manager on a root canvas, as the game scene has it, and the
+// page services wired as start-up wires them. The message box is a recording one; the
+// configuration still comes from the shipped data.
+class GameStartPagesTest : public GameManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        GameManagerTest::SetUp();
+        Corvane::LocalizationManager::EnsureLoaded();
+        Engine::UI::RegisterComponents();
+        Corvane::RegisterPageComponents();
+        Corvane::RegisterPage<RecordingBox>("RecordingBox");
+        Write("UI/PopUpBg", R"({"name": "PopUpBg", "components": [
+            {"type": "RectTransform"}, {"type": "Canvas"}, {"type": "CanvasGroup"}]})");
+        Write("Templates/UI/Box", R"({"name": "Box", "active": false, "components": [
+            {"type": "RectTransform"}, {"type": "Canvas"}, {"type": "CanvasGroup"},
+            {"type": "RecordingBox", "IsPopUp": true}]})");
+        Engine::Resources::SetRoot(pagesData.Path());
+        Corvane::ResourcesManager::SetTextSource(ShippedText);
+        GameServices::SetPages(std::make_shared<RecordingPages>());
+        Corvane::InstallRecordPageServices();
+        Corvane::UIManager::Services().commonPopTemplate = "Templates/UI/Box";
+        Corvane::AnalyticsManager::SetHandler(&analytics);
+        RecordingBox::shown = 0;
+        RecordingBox::lastDesc.clear();
+        RecordingBox::lastAction = nullptr;
+    }
+    void TearDown() override
+    {
+        GameManagerTest::TearDown();
+        RecordingBox::lastAction = nullptr;
+        Corvane::AnalyticsUtil::ResetForTests();
+        Corvane::AnalyticsManager::ResetForTests();
+        Corvane::ResourcesManager::SetTextSource(nullptr);
+        Engine::Resources::SetRoot(Engine::Resources::ResolveRoot({}));
+    }
+
+    void Write(const std::string& path, const std::string& json)
+    {
+        auto file = pagesData.Path() / (path + ".json");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << json;
+    }
+
+    GameManager& StartGameWithPages()
+    {
+        auto* ui = Engine::SceneObject::Create("UIRoot");
+        ui->AddComponent<Engine::UI::RectTransform>();
+        ui->AddComponent<Engine::UI::Canvas>();
+        ui->AddComponent<Corvane::UIManager>();
+        return StartGame();
+    }
+
+    std::filesystem::path SavePath() const { return folder / "Save" / "SaveData.sav"; }
+
+    TempDir pagesData;
+    RecordingAnalytics analytics;
+};
+
+TEST_F(GameStartPagesTest, ADamagedSaveIsToldOnceInTheMessageBox)
+{
+    struct Case
+    {
+        const char* name;
+        bool goodBackup;
+        const char* term;
+    };
+    const Case cases[] = {
+        {"the backup loads", true, "Common_Tips_SaveRestored"},
+        {"no good copy is left", false, "Common_Tips_SaveReset"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder);
+        NewRun();
+        RecordingBox::shown = 0;
+        std::filesystem::create_directories(SavePath().parent_path());
+        std::ofstream(SavePath()) << "not a saved game";
+        if (c.goodBackup)
+        {
+            Corvane::RecordData saved;
+            saved.SetComplete(std::string(Corvane::INoviceState::StartPhaseName), true);
+            ASSERT_TRUE(Corvane::IOUtils::SaveData(folder / "Save" / "SaveData.sav.bak", saved));
+        }
+
+        ASSERT_TRUE(StartGameWithPages().Initted());
+        for (int frame = 0; frame < 60; ++frame)
+            runtime->Loop().RunFrame(1.0 / 60.0);
+        EXPECT_EQ(RecordingBox::shown, 1);
+        EXPECT_EQ(RecordingBox::lastDesc, Corvane::Loc::GetText(c.term));
+        EXPECT_NE(RecordingBox::lastDesc, c.term) << "the term has a text in the data";
+
+        // The damaged file stays aside; the next start has nothing more to tell.
+        NewRun();
+        RecordingBox::shown = 0;
+        ASSERT_TRUE(StartGameWithPages().Initted());
+        EXPECT_EQ(RecordingBox::shown, 0);
+    }
+}
+
+TEST_F(GameStartPagesTest, AReadableSaveOpensNoMessageBox)
+{
+    StartGameWithPages();
+    EXPECT_EQ(RecordingBox::shown, 0);
+}
+
+TEST_F(GameStartPagesTest, DiamondsAreCheckedAndSpentOnTheSavedRecord)
+{
+    StartGameWithPages();
+    Corvane::RecordData& record = Corvane::RecordManager::Data();
+    record.SetDiamond(10);
+
+    EXPECT_TRUE(Corvane::UIManager::CheckDiamondEnough(10));
+    EXPECT_EQ(RecordingBox::shown, 0);
+    bool spent = false;
+    EXPECT_FALSE(Corvane::UIManager::ConfirmDiamondUse(11, [&] { spent = true; }));
+    EXPECT_FALSE(spent);
+    EXPECT_EQ(record.Diamond(), 10);
+    EXPECT_TRUE(Corvane::UIManager::ConfirmDiamondUse(4, [&] { spent = true; }));
+    EXPECT_TRUE(spent);
+    EXPECT_EQ(record.Diamond(), 6);
+
+    // Short of diamonds, the offer's OK reports the shop entry to analytics.
+    EXPECT_FALSE(Corvane::UIManager::CheckDiamondEnough(7));
+    ASSERT_EQ(RecordingBox::shown, 1);
+    ASSERT_TRUE(RecordingBox::lastAction);
+    analytics.events.clear();
+    RecordingBox::lastAction(true);
+    ASSERT_EQ(analytics.events.size(), 1u);
+    EXPECT_EQ(analytics.events[0].first, "shopenter");
+    EXPECT_EQ(analytics.events[0].second.at("enter_path"), "diamond_lack");
 }
 
 } // namespace

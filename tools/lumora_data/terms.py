@@ -2,10 +2,23 @@
 
 from .enums import LANGUAGES
 
+# Messages the game shows on its own, named by the code rather than by a table.
+GAME_MESSAGES = {
+    "Common_Tips_SaveRestored": (
+        "Your saved game could not be read. The last good copy has been loaded; the damaged file was kept aside.",
+        "存档无法读取，已载入上一份完好的存档；损坏的文件已另行保留。"),
+    "Common_Tips_SaveReset": (
+        "Your saved game could not be read and no good copy was left, so a new game has started. "
+        "The damaged file was kept aside.",
+        "存档无法读取，且没有完好的备份，已开始新的游戏；损坏的文件已另行保留。"),
+}
+
 
 class Terms:
     def __init__(self):
         self._texts = {}
+        for term, (english, chinese) in GAME_MESSAGES.items():
+            self.add(term, english, chinese)
 
     def add(self, term, english, chinese, **others):
         """Registers a term; adding the same term twice must give the same texts."""

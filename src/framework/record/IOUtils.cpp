@@ -1,10 +1,13 @@
 #include "framework/record/IOUtils.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/crypto/Aes256Ecb.h"
 #include "engine/crypto/Base64.h"
 #include "engine/io/Files.h"
 #include "framework/BuildConfig.h"
+#include "framework/debug/MLog.h"
 #include "framework/record/RecordSerializer.h"
 
 #include <algorithm>
@@ -160,8 +163,9 @@ std::optional<RecordData> IOUtils::ReadRecordText(std::string_view fileText, std
     std::optional<std::string> json = cipher->Decrypt(*bytes);
     if (!json)
         return fail("the file does not decrypt with this build's key");
+    // The whole save text is formatted only when the debug log will take it.
     if (BuildConfig::IsDebug())
-        Engine::Log::Info("IOUtils  ReadData --- data:{} --- ", *json);
+        MLog::Log("IOUtils", fmt::format(" ReadData --- data:{} --- ", *json));
     return DeserializeObject(*json, error);
 }
 

@@ -258,12 +258,14 @@ void RecordData::SetComplete(const std::string& phase, bool state)
 std::int32_t RecordData::GetStarSpawnCount(std::int32_t facilityId) const
 {
     auto it = StarSpawnCount.find(facilityId);
-    return it == StarSpawnCount.end() ? 0 : it->second;
+    // A count read from the file is outside input: a negative one stands for no stars.
+    return it == StarSpawnCount.end() ? 0 : std::max(0, it->second);
 }
 
 void RecordData::SetStarSpawnCount(std::int32_t facilityId, std::int32_t value)
 {
-    StarSpawnCount[facilityId] = value;
+    // A star collected twice, or one shown again after a load, must not leave the count owing stars.
+    StarSpawnCount[facilityId] = std::max(0, value);
 }
 
 // ---------------- cinema name and districts ----------------
