@@ -10,8 +10,9 @@ namespace Lumora
 {
 
 // The game scene's conductor: on its first frame it brings every manager of the running game up
-// in one fixed order, opens the main pages, starts the tutorial and offers the offline earnings
-// after a long absence. Afterwards it counts the quick pass down in real time and, on a return
+// in one fixed order, starts the music, opens the main pages, starts the tutorial, offers the
+// offline earnings after a long absence and tells the player once when the save could not be
+// read. Afterwards it counts the quick pass down in real time and, on a return
 // from the background after a long absence, shows the resume loading page.
 //
 // A step that fails stops the start with its name logged and ends the run (exit code 1):

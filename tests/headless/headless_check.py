@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Plays a few game hours headless with the built-in player, then starts again on the save it
 left: the ledger has one line per hour, tips are paid every hour, something was bought, and the
-second run goes on from the saved cinema."""
+second run goes on from the saved cinema. A last run starts on a damaged save: it plays on from a
+new cinema, keeps the damaged file aside, and the message box that tells the player opens without
+an error."""
 
 import argparse
+import os
 import re
 import subprocess
 import sys
@@ -24,7 +27,22 @@ def run(game, data_dir, hours, *extra):
     hourly = [LINE.match(line) for line in lines[:-1]]
     if len(hourly) != hours or not all(hourly) or not lines[-1].startswith("total "):
         raise SystemExit(f"unexpected ledger:\n{result.stdout}")
-    return hourly, dict(part.split("=") for part in lines[-1].split()[1:])
+    return hourly, dict(part.split("=") for part in lines[-1].split()[1:]), result.stderr
+
+
+def check_damaged_save(game):
+    with tempfile.TemporaryDirectory(prefix="lumora-damaged-") as data_dir:
+        save = os.path.join(data_dir, "Save")
+        os.makedirs(save)
+        with open(os.path.join(save, "SaveData.sav"), "w") as file:
+            file.write("not a saved game")
+        _, _, log = run(game, data_dir, 1)
+        if not any(name.startswith("SaveData.sav.damaged-") for name in os.listdir(save)):
+            raise SystemExit(f"the damaged save was not kept aside: {os.listdir(save)}")
+        # The record's own report of the damaged file is the one error expected.
+        errors = [line for line in log.splitlines() if "[error]" in line and "RecordManager:" not in line]
+        if errors:
+            raise SystemExit("the damaged save's message box did not open cleanly:\n" + "\n".join(errors))
 
 
 def main():
@@ -33,15 +51,16 @@ def main():
     parser.add_argument("--hours", type=int, default=3)
     args = parser.parse_args()
     with tempfile.TemporaryDirectory(prefix="lumora-headless-") as data_dir:
-        hourly, total = run(args.game, data_dir, args.hours, "--auto-build")
+        hourly, total, _ = run(args.game, data_dir, args.hours, "--auto-build")
         if any(int(match.group(4)) <= 0 for match in hourly):
             raise SystemExit("an hour paid no tips")
         if int(total["purchases"]) == 0:
             raise SystemExit("the player bought nothing")
         rating = int(total["rating"])
-        again, _ = run(args.game, data_dir, 1)
+        again, _, _ = run(args.game, data_dir, 1)
         if int(again[0].group(9)) != rating:
             raise SystemExit(f"the next run did not start from the save (rating {again[0].group(9)}, saved {rating})")
+    check_damaged_save(args.game)
     print("headless ledger and save: ok")
     return 0
 
