@@ -337,6 +337,10 @@ TEST(RecordManagerSave, AWriteKilledAtAnyStepLeavesTheLastSaveLoadable)
                 EXPECT_NO_THROW(manager.ForceSave());
             }
             EXPECT_TRUE(log.Contains("could not be saved")) << static_cast<int>(failing);
+            // The save file itself never goes missing: a kill right now must not leave only the backup.
+            std::optional<RecordData> onDisk = IOUtils::ReadData(world.SavePath(), nullptr);
+            ASSERT_TRUE(onDisk.has_value()) << "step " << static_cast<int>(failing);
+            EXPECT_EQ(onDisk->Cash(), 1111);
         }
         // The game dies here without another write: the next start must find the first save.
         {

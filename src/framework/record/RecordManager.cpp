@@ -152,9 +152,33 @@ void RecordManager::ForceSave()
     Write();
 }
 
+namespace
+{
+
+// Keeps the current save as the backup without ever leaving the save itself missing: a process
+// killed at any point still finds "SaveData.sav" (the old or the new one) on the next start. A hard
+// link costs no copy; where the file system has none, the bytes are copied atomically.
+bool KeepAsBackup(const std::filesystem::path& save, const std::filesystem::path& backup)
+{
+    std::filesystem::path staging = backup;
+    staging += ".tmp";
+    std::error_code error;
+    std::filesystem::remove(staging, error);
+    std::filesystem::create_hard_link(save, staging, error);
+    if (error)
+    {
+        std::optional<std::string> bytes = Engine::Files::ReadAll(save);
+        return bytes && Engine::Files::WriteAtomic(backup, *bytes);
+    }
+    std::filesystem::rename(staging, backup, error);
+    return !error;
+}
+
+} // namespace
+
 bool RecordManager::Write()
 {
-    if (!keepBadFile && IOUtils::IsFileExists(filePath) && !Engine::Files::Move(filePath, BackupPath()))
+    if (!keepBadFile && IOUtils::IsFileExists(filePath) && !KeepAsBackup(filePath, BackupPath()))
         Engine::Log::Warning("RecordManager: the previous save could not be kept as {}", BackupPath().string());
     if (!IOUtils::SaveData(filePath, data))
     {

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/scene/Handle.h"
+#include "framework/Messenger.h"
+#include "framework/record/RecordManager.h"
 #include "framework/pages/UIBasePage.h"
 
 namespace Lumora
 {
 
-// The status bar. Its counters and fly targets come with the main-screen pages.
+// The status bar. Its counters and fly targets come with the main-screen pages; it already does
+// what the game relies on: every cash or diamond change asks the record manager to save (the
+// manager's throttle decides whether it writes).
 class MainInfoBarPage : public Corvane::UIBasePage
 {
 public:
@@ -14,6 +21,15 @@ public:
     bool buttonsShown = true;
     // Other full-screen pages hide the bar's buttons while they are open.
     void SwitchButtonState(bool shown) { buttonsShown = shown; }
+
+protected:
+    void Awake() override;
+
+private:
+    void SaveRecord();
+
+    std::vector<Corvane::ListenerToken> listeners;
+    Engine::Handle<Corvane::RecordManager> recordManager;
 };
 
 } // namespace Lumora
