@@ -121,23 +121,29 @@ TEST(BuildEffectTest, ASecondShowMovesAndRestartsTheOneBurst)
     Engine::Runtime runtime;
     auto* effect = Engine::SceneObject::Create("BuildEffect");
     auto* burstObject = Engine::SceneObject::Create("Burst", effect);
-    Engine::SceneObject::Create("Parts", burstObject);
-    auto* burst = burstObject->AddComponent<PlaceholderBurst>();
+    auto* burst = burstObject->AddComponent<Engine::ParticleEmitter>();
+    burst->playOnAwake = false;
+    burst->bursts = {{0.0f, 40}};
+    burst->lifetime = {0.5f, 1.0f};
     auto* controller = effect->AddComponent<BuildEffectController>();
     effect->SetActive(false);
 
     controller->Show({1.0f, 0.0f, 1.0f}, glm::vec3(0.0f), {6.0f, 2.0f, 4.0f});
     EXPECT_TRUE(effect->ActiveSelf());
-    EXPECT_EQ(burst->shape, glm::vec3(6.0f, 4.0f, 2.0f));
-    EXPECT_EQ(burstObject->Child(0)->LocalScale(), glm::vec3(6.0f, 2.0f, 4.0f));
-    for (int i = 0; i < 90; ++i)
+    // The emitter's box runs x, height, depth.
+    EXPECT_EQ(burst->shapeBox, glm::vec3(6.0f, 2.0f, 4.0f));
+    runtime.Loop().RunFrame(1.0 / 60.0);
+    EXPECT_EQ(burst->AliveCount(), 10);
+    for (int i = 0; i < 89; ++i)
         runtime.Loop().RunFrame(1.0 / 60.0);
+    EXPECT_EQ(burst->AliveCount(), 0);
     controller->Show({5.0f, 0.0f, 5.0f}, glm::vec3(0.0f), {20.0f, 8.0f, 20.0f});
-    EXPECT_EQ(burst->plays, 2);
     EXPECT_EQ(burst->maxParticles, 25);
     EXPECT_EQ(effect->Position(), glm::vec3(5.0f, 0.0f, 5.0f));
+    runtime.Loop().RunFrame(1.0 / 60.0);
+    EXPECT_EQ(burst->AliveCount(), 25);
     // Two seconds from the second show, not the first.
-    for (int i = 0; i < 90; ++i)
+    for (int i = 0; i < 89; ++i)
         runtime.Loop().RunFrame(1.0 / 60.0);
     EXPECT_TRUE(effect->ActiveSelf());
     for (int i = 0; i < 40; ++i)

@@ -70,13 +70,15 @@ def day_night_root():
 
 
 def build_effect():
-    """The one build burst; the stand-in scales its parts to the emission shape (x, depth, height)."""
-    sparks = [_box((0.08, 0.08, 0.08), (x * 0.45, 0.2 + 0.35 * ((i * 7) % 3), z * 0.45), "#FFE08A")
-              for i, (x, z) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1), (0, -1), (0, 1), (-1, 0), (1, 0),
-                                          (0, 0), (0.5, -0.5)])]
+    """The one build burst: golden sparks rising out of the new model; the controller sizes the
+    emitter's box and particle cap to the model and plays it."""
+    burst = {"type": "ParticleEmitter", "playOnAwake": False, "duration": 1.0, "maxParticles": 25,
+             "bursts": [{"time": 0, "count": 25}, {"time": 0.4, "count": 25}],
+             "lifetime": [0.8, 1.4], "startSpeed": [1.5, 3.5], "startSize": [0.25, 0.45], "endSizeFactor": 0.3,
+             "startColor": "#FFE08A", "endColor": "#FFB30000", "direction": [0, 1, 0], "spreadAngle": 35,
+             "gravity": [0, -2.5, 0]}
     return {"name": "BuildEffect", "active": False, "components": [{"type": "BuildEffectController"}],
-            "children": [{"name": "Burst", "components": [{"type": "PlaceholderBurst"}],
-                          "children": [_shape("Parts", sparks)]}]}
+            "children": [{"name": "Burst", "components": [burst]}]}
 
 
 def manager_roots():

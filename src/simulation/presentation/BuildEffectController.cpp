@@ -12,17 +12,22 @@
 namespace Lumora
 {
 
-void PlaceholderBurst::SetShape(const glm::vec3& scale)
+void EmitterBurst::SetShape(const glm::vec3& scale)
 {
-    shape = scale;
-    // The child is authored in the burst's own axes: x, height, depth.
-    if (Engine::SceneObject* parts = Owner().Child(0))
-        parts->SetLocalScale({scale.x, scale.z, scale.y});
+    if (Engine::ParticleEmitter* target = emitter.Get())
+        target->shapeBox = {scale.x, scale.z, scale.y};
 }
 
-void PlaceholderBurst::Register()
+void EmitterBurst::SetMaxParticles(std::int32_t count)
 {
-    Engine::ComponentRegistry::Register<PlaceholderBurst>("PlaceholderBurst");
+    if (Engine::ParticleEmitter* target = emitter.Get())
+        target->maxParticles = count;
+}
+
+void EmitterBurst::Play()
+{
+    if (Engine::ParticleEmitter* target = emitter.Get())
+        target->Play();
 }
 
 glm::vec3 BuildEffectController::ShapeOf(const glm::vec3& size)
@@ -60,7 +65,10 @@ BuildEffectController* BuildEffectController::Find()
 
 void BuildEffectController::Awake()
 {
-    particle = Owner().GetComponentInChildren<PlaceholderBurst>(true);
+    if (particle != nullptr)
+        return;
+    if (auto* emitter = Owner().GetComponentInChildren<Engine::ParticleEmitter>(true))
+        particle = std::make_unique<EmitterBurst>(*emitter);
 }
 
 void BuildEffectController::Show(const glm::vec3& position, const glm::vec3& eulerDegrees, const glm::vec3& size)

@@ -5,13 +5,14 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/render/ParticleEmitter.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace Lumora
 {
 
-// The particle system the build effect plays. The effect asks for it on its own object; until
-// the game's particle emitter carries it, PlaceholderBurst stands in.
+// The particle system the build effect plays.
 class ParticleBurst
 {
 public:
@@ -22,20 +23,19 @@ public:
     virtual void Play() = 0;
 };
 
-// Stands in for the particle burst: scales its object's first child to the emission shape, so
-// the burst's authored parts cover the facility while the effect shows.
-class PlaceholderBurst : public Engine::Component, public ParticleBurst
+// Plays the burst on the engine's pooled emitter, whose box is laid out in its own axes
+// (x, height, depth).
+class EmitterBurst : public ParticleBurst
 {
 public:
+    explicit EmitterBurst(Engine::ParticleEmitter& emitter) : emitter(&emitter) {}
+
     void SetShape(const glm::vec3& scale) override;
-    void SetMaxParticles(std::int32_t count) override { maxParticles = count; }
-    void Play() override { ++plays; }
+    void SetMaxParticles(std::int32_t count) override;
+    void Play() override;
 
-    glm::vec3 shape{1.0f};
-    std::int32_t maxParticles = 0;
-    std::int32_t plays = 0;
-
-    static void Register();
+private:
+    Engine::Handle<Engine::ParticleEmitter> emitter;
 };
 
 // The one build effect of the scene: a burst over a facility that takes a new model, shown for
@@ -63,7 +63,7 @@ protected:
     void Update() override;
 
 private:
-    ParticleBurst* particle = nullptr;
+    std::unique_ptr<ParticleBurst> particle;
     float showTime = 0.0f;
 };
 

@@ -16,7 +16,6 @@ void RegisterPresentationComponents()
     DayNightSwitchItem::Register();
     DistrictHintManager::Register();
     BuildEffectController::Register();
-    PlaceholderBurst::Register();
     BuildingModelController::Register();
     FacilityEffectManager::Register();
 }
