@@ -5,6 +5,7 @@
 #include "engine/input/TouchGestures.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiScreen.h"
@@ -144,6 +145,27 @@ TEST_F(UiScreenTest, ScrollContentShowsAndTakesPointersOnlyInsideItsViewport)
     EXPECT_EQ(clicks, 0);
     Click({360, 710});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiScreenTest, TypingReachesTheTappedFieldUntilReturn)
+{
+    auto* field = ImageBox("Field", root, {400, 80})->AddComponent<Engine::UI::InputField>();
+    std::string ended;
+    field->onEndEdit.AddListener([&ended](const std::string& text) { ended = text; });
+    Input& input = Input::Current();
+    input.TextTyped("lost"); // nothing has the focus yet
+    Click(Centre());
+    ASSERT_TRUE(field->IsFocused());
+    input.TextTyped("Caf\xC3\xA9");
+    input.TextTyped("!");
+    input.BackspacePressed();
+    input.BackspacePressed();
+    EXPECT_EQ(field->GetText(), "Caf");
+    input.SubmitPressed();
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(ended, "Caf");
+    input.TextTyped("x");
+    EXPECT_EQ(field->GetText(), "Caf");
 }
 
 } // namespace

@@ -16,10 +16,12 @@ Input& Input::Current()
 void Input::Reset()
 {
     OverUiTest keep = std::move(overUiTest_);
+    TypingHandler typing = std::move(typingHandler_);
     auto listeners = std::move(listeners_);
     const int token = nextListenerToken_;
     *this = Input();
     overUiTest_ = std::move(keep);
+    typingHandler_ = std::move(typing);
     listeners_ = std::move(listeners);
     nextListenerToken_ = token;
 }
@@ -42,6 +44,22 @@ void Input::Notify(const PointerChange& change)
     for (const auto& [token, listener] : listeners)
         listener(change);
 }
+
+void Input::Type(const TextEdit& edit)
+{
+    if (typingHandler_)
+        typingHandler_(edit);
+}
+
+void Input::TextTyped(std::string_view utf8)
+{
+    if (!utf8.empty())
+        Type({TextEdit::Kind::Text, utf8});
+}
+
+void Input::BackspacePressed() { Type({TextEdit::Kind::Backspace, {}}); }
+
+void Input::SubmitPressed() { Type({TextEdit::Kind::Submit, {}}); }
 
 void Input::NewFrame(double realtime)
 {

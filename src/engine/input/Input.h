@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,19 @@ struct PointerChange
     const Tap* tap = nullptr;   // set on an Up that counts as a tap
 };
 
+// One edit typed on a keyboard, for the text field that has the focus.
+struct TextEdit
+{
+    enum class Kind
+    {
+        Text,      // text holds the typed UTF-8
+        Backspace, // the last character goes
+        Submit,    // return: the edit ends
+    };
+    Kind kind = Kind::Text;
+    std::string_view text;
+};
+
 // The one input layer. The window back end, tests and scripted runs feed it events; everything
 // else reads it. Positions are screen pixels from the top-left corner. Each frame starts with
 // NewFrame, then that frame's events arrive, then the game reads the result.
@@ -72,6 +86,9 @@ public:
     void TouchDown(long id, const glm::vec2& position);
     void TouchMoved(long id, const glm::vec2& position);
     void TouchUp(long id, const glm::vec2& position);
+    void TextTyped(std::string_view utf8);
+    void BackspacePressed();
+    void SubmitPressed();
 
     // ---- reading
     glm::vec2 MousePosition() const { return mousePosition_; }
@@ -88,6 +105,10 @@ public:
     void SetOverUiTest(OverUiTest test) { overUiTest_ = std::move(test); }
     bool IsOverUi(const glm::vec2& position) const { return overUiTest_ && overUiTest_(position); }
 
+    // The UI takes what is typed; without a handler typing goes nowhere. Reset keeps it.
+    using TypingHandler = std::function<void(const TextEdit&)>;
+    void SetTypingHandler(TypingHandler handler) { typingHandler_ = std::move(handler); }
+
     // Listeners hear every pointer event in the order they were added; Reset keeps them.
     using PointerListener = std::function<void(const PointerChange&)>;
     int AddPointerListener(PointerListener listener);
@@ -99,6 +120,7 @@ private:
     void Move(long id, const glm::vec2& position);
     void Release(long id, const glm::vec2& position);
     void Notify(const PointerChange& change);
+    void Type(const TextEdit& edit);
 
     std::vector<Finger> fingers_;
     std::vector<Tap> taps_;
@@ -108,6 +130,7 @@ private:
     float wheelAxis_ = 0.0f;
     double now_ = 0.0;
     OverUiTest overUiTest_;
+    TypingHandler typingHandler_;
     std::vector<std::pair<int, PointerListener>> listeners_;
     int nextListenerToken_ = 0;
 };

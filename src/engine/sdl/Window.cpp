@@ -143,6 +143,15 @@ bool Window::PumpEvents(Input& input)
         case SDL_FINGERUP:
             input.TouchUp(static_cast<long>(event.tfinger.fingerId), TouchPixels(event.tfinger, window_));
             break;
+        case SDL_TEXTINPUT:
+            input.TextTyped(event.text.text);
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_BACKSPACE)
+                input.BackspacePressed();
+            else if ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) && event.key.repeat == 0)
+                input.SubmitPressed();
+            break;
         default:
             break;
         }

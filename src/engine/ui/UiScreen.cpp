@@ -64,6 +64,7 @@ void UiScreen::Install()
     SceneRenderer::SetUiSource([] { return &BuildFrame(); });
     Input::Current().SetOverUiTest([](const glm::vec2& point) { return IsOverUi(point); });
     s.listenerToken = Input::Current().AddPointerListener([](const PointerChange& change) { Route(change); });
+    Input::Current().SetTypingHandler([](const TextEdit& edit) { Type(edit); });
 }
 
 void UiScreen::Uninstall()
@@ -74,6 +75,7 @@ void UiScreen::Uninstall()
     SceneRenderer::SetUiSource(nullptr);
     Input::Current().SetOverUiTest({});
     Input::Current().RemovePointerListener(s.listenerToken);
+    Input::Current().SetTypingHandler({});
     s = State{};
 }
 
@@ -122,6 +124,22 @@ void UiScreen::Route(const PointerChange& change)
             S().pointers.erase(change.fingerId);
             EventSystem::PointerUp(point, pointer);
         }
+        break;
+    }
+}
+
+void UiScreen::Type(const TextEdit& edit)
+{
+    switch (edit.kind)
+    {
+    case TextEdit::Kind::Text:
+        EventSystem::TextInput(edit.text);
+        break;
+    case TextEdit::Kind::Backspace:
+        EventSystem::Backspace();
+        break;
+    case TextEdit::Kind::Submit:
+        EventSystem::Submit();
         break;
     }
 }
