@@ -1,0 +1,232 @@
+// A focused facility on screen: the shipped game starts in a window as it does for players, one
+// district focuses one of its facilities, and once the camera has settled the picture around the
+// facility is read with the highlight and again right after the focus is let go. The highlight
+// must change a clear share of those pixels (letting go leaves the camera where it is).
+//
+// Run under SDL's offscreen video driver; exits 0 when the highlight shows, 1 when it does not.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "GameStart.h"
+
+#include "engine/app/Application.h"
+#include "engine/input/Input.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/CameraComponent.h"
+#include "engine/render/FramePresenter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/schedule/Time.h"
+#include "engine/sdl/GlRenderer.h"
+#include "engine/sdl/Screenshot.h"
+#include "engine/sdl/Window.h"
+#include "simulation/DistrictController.h"
+#include "simulation/FacilityController.h"
+#include "simulation/presentation/FacilityHighlight.h"
+
+namespace
+{
+
+using Engine::Image;
+
+// -1 until the check has come to its end.
+int g_verdict = -1;
+std::string g_outFolder; // where the two pictures go
+
+constexpr double SettleSeconds = 4.0;    // the focus camera's flight and the pages' opening
+constexpr int PixelChange = 24;          // in one colour channel, 0..255
+constexpr double ChangedShareWanted = 0.05; // of the facility's rectangle on screen
+
+struct PixelRect
+{
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool Empty() const { return right <= left || bottom <= top; }
+};
+
+// The facility's box on screen (pixels from the top-left), within the picture.
+PixelRect ScreenRectOf(const Engine::Bounds& bounds, const Engine::Camera& camera, int width, int height)
+{
+    const glm::vec3 min = bounds.Min();
+    const glm::vec3 max = bounds.Max();
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    for (int corner = 0; corner < 8; ++corner)
+    {
+        const glm::vec3 point((corner & 1) ? max.x : min.x, (corner & 2) ? max.y : min.y, (corner & 4) ? max.z : min.z);
+        const glm::vec3 screen = camera.WorldToScreenPoint(point);
+        left = std::min(left, screen.x);
+        right = std::max(right, screen.x);
+        // Screen points count up from the bottom.
+        top = std::min(top, static_cast<float>(height) - screen.y);
+        bottom = std::max(bottom, static_cast<float>(height) - screen.y);
+    }
+    return {std::clamp(static_cast<int>(left), 0, width), std::clamp(static_cast<int>(top), 0, height),
+            std::clamp(static_cast<int>(right), 0, width), std::clamp(static_cast<int>(bottom), 0, height)};
+}
+
+// The share of the rectangle's pixels that differ clearly in some colour channel.
+double ChangedShare(const Image& a, const Image& b, const PixelRect& rect)
+{
+    long changed = 0;
+    long count = 0;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+        {
+            const std::size_t at = (static_cast<std::size_t>(y) * a.width + x) * 4;
+            int most = 0;
+            for (int channel = 0; channel < 3; ++channel)
+                most = std::max(most, std::abs(static_cast<int>(a.pixels[at + channel]) - static_cast<int>(b.pixels[at + channel])));
+            changed += most > PixelChange ? 1 : 0;
+            ++count;
+        }
+    return count > 0 ? static_cast<double>(changed) / static_cast<double>(count) : 0.0;
+}
+
+// The window as the game's own presenter draws it, with the check's steps between frames.
+class FocusCheckPresenter final : public Engine::FramePresenter
+{
+public:
+    bool Open(const Engine::LaunchOptions& options) override
+    {
+        window = Engine::Sdl::Window::Open({options.windowWidth, options.windowHeight, "Lumora"});
+        if (!window)
+            return false;
+        renderer = std::make_unique<Engine::Sdl::GlRenderer>(window->Gl(), window->IsEs());
+        return renderer->Ready();
+    }
+
+    bool BeginFrame(double realtime) override
+    {
+        Engine::Input& input = Engine::Input::Current();
+        input.NewFrame(realtime);
+        return window->PumpEvents(input);
+    }
+
+    bool EndFrame(std::int64_t frame, bool lastFrame) override
+    {
+        renderer->SetSize(window->DrawableWidth(), window->DrawableHeight());
+        Engine::Screen::SetSize(renderer->Width(), renderer->Height());
+        Engine::SceneRenderer::Render(*renderer);
+        Step(frame);
+        window->Swap();
+        if (lastFrame && g_verdict < 0)
+            std::fprintf(stderr, "the check did not finish: %s\n", waitingFor);
+        return true;
+    }
+
+private:
+    void Step(std::int64_t frame)
+    {
+        const double now = Engine::Time::RealtimeSinceStartup();
+        if (focused == nullptr)
+        {
+            waitingFor = "a district with a facility besides its main body";
+            // Past the first frames, so the start-up pages have opened.
+            if (frame < 60)
+                return;
+            for (Lumora::DistrictController* district : Engine::SceneManager::FindObjectsOfType<Lumora::DistrictController>())
+                for (const auto& [id, facility] : district->FacilityControllers())
+                    if (facility != nullptr && !facility->IsMainBody())
+                    {
+                        district->FocusTo(id);
+                        focusedDistrict = district;
+                        focused = facility;
+                        focusedAt = now;
+                        std::printf("focused facility %d of district %s at frame %lld\n", id,
+                                    district->Owner().Name().c_str(), static_cast<long long>(frame));
+                        return;
+                    }
+            return;
+        }
+        if (withFocus.Empty())
+        {
+            waitingFor = "the camera to settle on the focused facility";
+            if (now - focusedAt < SettleSeconds)
+                return;
+            Lumora::FacilityHighlight* highlight = Lumora::FacilityHighlight::Find(*focused);
+            Engine::CameraComponent* camera = Engine::CameraComponent::Main();
+            if (highlight == nullptr || highlight->FocusModel() == nullptr || camera == nullptr)
+                return Finish(1, "the focused facility shows no highlight");
+            renderer->ReadPixels(withFocus);
+            rect = ScreenRectOf(Engine::RecursiveRendererBounds(*highlight->FocusModel()), camera->View(),
+                                withFocus.width, withFocus.height);
+            focusedDistrict->DeFocusCurrent();
+            return;
+        }
+        // The frame after the focus was let go.
+        Image without;
+        renderer->ReadPixels(without);
+        Save(withFocus, "focus-highlight-on.png");
+        Save(without, "focus-highlight-off.png");
+        if (rect.Empty())
+            return Finish(1, "the focused facility is off the screen");
+        const double share = ChangedShare(withFocus, without, rect);
+        std::printf("facility on screen at (%d, %d)-(%d, %d); %.1f%% of it changed\n", rect.left, rect.top, rect.right,
+                    rect.bottom, share * 100.0);
+        if (share < ChangedShareWanted)
+            return Finish(1, "the highlight does not show around the focused facility");
+        Finish(0, nullptr);
+    }
+
+    void Save(const Image& image, const char* name) const
+    {
+        Engine::Sdl::WritePng(image, std::filesystem::path(g_outFolder) / name);
+    }
+
+    void Finish(int code, const char* failure)
+    {
+        if (failure != nullptr)
+            std::fprintf(stderr, "%s\n", failure);
+        g_verdict = code;
+        Engine::Application::Quit(code);
+    }
+
+    std::unique_ptr<Engine::Sdl::Window> window;
+    std::unique_ptr<Engine::Sdl::GlRenderer> renderer;
+    Lumora::DistrictController* focusedDistrict = nullptr;
+    Lumora::FacilityController* focused = nullptr;
+    double focusedAt = 0.0;
+    Image withFocus;
+    PixelRect rect;
+    const char* waitingFor = "the game scene";
+};
+
+} // namespace
+
+// lumora_focus_check OUT_FOLDER: plays a fresh record and leaves the two pictures in OUT_FOLDER.
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: lumora_focus_check OUT_FOLDER\n");
+        return 2;
+    }
+    const std::filesystem::path save =
+        std::filesystem::temp_directory_path() / ("lumora-focus-check-" + std::to_string(::getpid()));
+    Engine::LaunchOptions options;
+    options.dataDir = save.string();
+    g_outFolder = argv[1];
+    options.windowWidth = 720;
+    options.windowHeight = 1280;
+    options.frames = 3000; // a bound on a check that never finishes
+    options.skipSplash = true;
+    options.skipTutorial = true;
+    Engine::FramePresenter::SetFactory([] { return std::make_unique<FocusCheckPresenter>(); });
+    Lumora::InstallGameStart();
+    int code = 0;
+    {
+        Engine::Application application(std::move(options));
+        code = application.Run();
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(save, ignored);
+    return code != 0 ? code : (g_verdict < 0 ? 1 : g_verdict);
+}
