@@ -14,7 +14,7 @@ The scene document is a list of root objects: the start-up's managers (managers.
 come before the districts, so the whole document stays generated.
 """
 
-from . import layout, placements, presentation, rooms
+from . import layout, placements, presentation, rooms, walkways
 from .managers import MANAGER_ROOTS
 from .districts import district_id, district_order, facilities_of
 
@@ -187,7 +187,6 @@ def controller_template(district, member, is_main):
     controller = {"type": controller_type, "PointType": {"Queue": 1, "Area": 2}.get(point_kind, 0),
                   "worldUIPosition": {"ref": "UIAnchor"}, "starUIPosition": {"ref": "StarAnchor"}}
     controller.update(extra)
-    in_hall = district in ("Hall", "TicketCenter")
     if point_kind == "Queue" and not (role == "room" and is_main):
         controller.update({"IsShowInteractiveUI": True, "CanQuickPass": True})
     if point_kind == "Fixed" and role in ("fixed", "reservoir", "tip", "seller"):
@@ -197,13 +196,12 @@ def controller_template(district, member, is_main):
     if district == "Hall":
         controller["CanEnterScreeningRoom"] = True
         controller["IsFixedRestrain"] = role == "reservoir" and is_main
-    if district == "EntranceSquare":
-        controller["CustomerRouteType"] = 1
-    elif in_hall or district.startswith("ScreeningRoom"):
-        controller["CustomerRouteType"] = 2
+    # Customers leave the entrance square straight for the street, everywhere else by the hall.
+    controller["CustomerRouteType"] = 1 if district == "EntranceSquare" else 2
     children = [{"name": "UIAnchor", "transform": {"position": [0.0, 2.6, 0.0]}},
                 {"name": "StarAnchor", "transform": {"position": [0.0, 3.2, 0.0]}}]
     children += points_of(district, role, point_kind, kind_name, is_main)
+    walkways.entrance_setup(kind_name, fid, controller, children)
     return {"name": f"Facility_{fid}", "components": [controller], "children": children}
 
 
@@ -217,7 +215,7 @@ def game_scene():
     root = {"name": "Districts",
             "components": [{"type": "DistrictsManager", "cinemaNameColors": NAME_SIGN_COLOURS}],
             "children": districts}
-    return list(MANAGER_ROOTS) + [root]
+    return list(MANAGER_ROOTS) + walkways.manager_roots() + [root]
 
 
 def build_scene_files(facility_rows, placement_document):
@@ -252,4 +250,7 @@ def build_scene_files(facility_rows, placement_document):
     for fid, info in placement_document.items():
         for path in info["PrefabPaths"].values():
             assert path + ".json" in files, f"no model for {path}"
+    files.update(walkways.model_files())
+    unreachable = walkways.unreachable_points(files, placement_document)
+    assert not unreachable, f"customers cannot walk from the entrance to {unreachable}"
     return files
