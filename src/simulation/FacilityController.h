@@ -178,6 +178,9 @@ protected:
     bool DistrictIsBuilding() const;
     bool DistrictIsOperating() const;
 
+    // Walkers go round the model: a cut from its bounds or from the facility's custom markers.
+    void SetModelCuts(Engine::SceneObject& model);
+    void RemoveModelCuts(Engine::SceneObject& model);
     void SetWorkersActive(bool active);
     void TryCombineMeshes();
     void DequeueTick();

@@ -161,10 +161,13 @@ void FacilityController::OnModelUpdate(Engine::SceneObject& model)
             site->Init(*this);
     }
 
-    if (!(isMainBody && modelLevel != 0))
+    if (isMainBody && modelLevel != 0)
+        RemoveModelCuts(model);
+    else
     {
         if (std::optional<int> layer = Engine::Layers::NameToLayer("Facilities"))
             model.SetLayer(*layer);
+        SetModelCuts(model);
         ShowBuildEffect(model);
     }
 

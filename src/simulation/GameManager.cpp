@@ -6,6 +6,8 @@
 
 #include "config/assets/AudioConfig.h"
 #include "config/assets/GameConfig.h"
+#include "engine/core/Log.h"
+#include "engine/nav/NavWorld.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/schedule/Time.h"
 #include "framework/Messenger.h"
@@ -24,6 +26,9 @@
 #include "simulation/rooms/ScreeningRoomsManager.h"
 #include "simulation/presentation/DayNightManager.h"
 #include "simulation/presentation/FacilityEffectManager.h"
+#include "simulation/customers/CustomersManager.h"
+#include "simulation/vehicles/ExCustomerManager.h"
+#include "simulation/vehicles/VehiclesManager.h"
 
 namespace Lumora
 {
@@ -75,8 +80,12 @@ void GameManager::SetSkipTutorial(bool skip)
 std::vector<GameManager::Step> GameManager::StartSteps()
 {
     return {
-        // The navigation mesh is updated once here, with periodic updates off, when it lands.
-        {"PathFinder.Scan", NotYetBuilt},
+        // The walkable surface is built once from the scene's floor; it changes only by cuts.
+        {"PathFinder.Scan",
+         [] {
+             if (!Engine::NavWorld::BuildFromScene())
+                 Engine::Log::Warning("GameManager: the scene has no walkable floor; customers walk straight");
+         }},
         {"FacilityEffectManager", [] { FacilityEffectManager::Instance()->Init(); }},
         {"UIManager.Init", [] { Corvane::UIManager::Instance()->Init(); }},
         {"CameraController.Init", [] { GameServices::Camera().Init(); }},
@@ -86,15 +95,20 @@ std::vector<GameManager::Step> GameManager::StartSteps()
         {"MoviesManager.Init", [] { MoviesManager::Instance()->Init(); }},
         {"WorldUI.Init", [] { GameServices::WorldUI().InitWorldUI(); }},
         {"SeasonPassManager.Init", [] { GameServices::Progression().InitSeasonPass(); }},
-        {"CustomersManager.Init", NotYetBuilt},
-        {"VehiclesManager", NotYetBuilt},
-        {"DistrictsManager.Init", [] { DistrictsManager::Instance()->Init(); }},
+        {"CustomersManager.Init", [] { CustomersManager::Instance()->Init(); }},
+        {"VehiclesManager", [] { VehiclesManager::Instance()->Init(); }},
+        // Every facility's cut is made here; the surface is rebuilt once for all of them.
+        {"DistrictsManager.Init",
+         [] {
+             Engine::NavWorld::CutBatch cuts;
+             DistrictsManager::Instance()->Init();
+         }},
         {"ScreeningRoomsManager.Init", [] { ScreeningRoomsManager::Instance()->Init(); }},
         {"GameTimeManager", [] { GameTimeManager::Instance(); }},
         {"TaskManager.Init", [] { GameServices::Progression().InitTasks(); }},
         {"GuideManager.Init", [] { GameServices::Tutorial().InitGuide(); }},
         {"DialogManager.Init", [] { GameServices::Tutorial().InitDialog(); }},
-        {"ExCustomerManager.Init", NotYetBuilt},
+        {"ExCustomerManager.Init", [] { ExCustomerManager::Instance()->Init(); }},
         {"DayNightManager.Init", [] { DayNightManager::Instance()->Init(); }},
         {"AdMgr", NotYetBuilt},
         {"AnalyticsUtil.OnGameStart", [] { Corvane::AnalyticsUtil::OnGameStart(); }},

@@ -8,6 +8,7 @@
 #include "framework/record/RecordManager.h"
 #include "framework/services/AnalyticsUtil.h"
 #include "simulation/CinemaHooks.h"
+#include "simulation/customers/EntranceController.h"
 
 namespace Lumora
 {
@@ -121,7 +122,7 @@ void TutorialService::InitNovice()
 void TutorialService::SkipStartPhase()
 {
     Corvane::RecordManager::Data().SetComplete(std::string(Corvane::INoviceState::StartPhaseName), true);
-    // The entrances' own task switches EntranceController.CanSpawn on here when it lands.
+    EntranceController::CanSpawn = true;
     StandInLog::Record("EntranceController.CanSpawn");
 }
 

@@ -4,12 +4,14 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "simulation/CustomCut.h"
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
 #include "simulation/GameManager.h"
 #include "simulation/GameTimeManager.h"
 #include "simulation/InteractionPoint.h"
+#include "simulation/customers/CustomerComponents.h"
 #include "simulation/presentation/PresentationComponents.h"
 #include "simulation/movies/MoviesManager.h"
 #include "simulation/rooms/ArcadeGameMachineController.h"
@@ -57,6 +59,8 @@ void RegisterSimulationComponents()
     FacilityController::Register();
     DistrictController::Register();
     DistrictsManager::Register();
+    CustomCut::Register();
+    RegisterCustomerComponents();
     GameManager::Register();
     GameTimeManager::Register();
     RegisterPresentationComponents();

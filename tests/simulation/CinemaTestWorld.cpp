@@ -156,7 +156,10 @@ void CinemaTestWorld::WriteData()
     Write(root / "Data/lumora_tbline.json", lines.dump());
     Write(root / "Data/lumora_tbassistant.json", assistants.dump());
     Write(root / "Data/lumora_tbelitemanager.json", eliteManagers.dump());
-    Write(root / "GooglePlay/GameConfig.json", "{}");
+    Write(root / "Data/lumora_tbpassengers.json", passengers.dump());
+    Write(root / "Data/lumora_tbcars.json", cars.dump());
+    Write(root / "Data/lumora_tbbuses.json", buses.dump());
+    Write(root / "GooglePlay/GameConfig.json", gameConfig.dump());
 
     json placements = json::object();
     for (const json& row : facilities)
@@ -182,6 +185,8 @@ void CinemaTestWorld::WriteData()
     Write(root / "Templates/Facilities/Facility_40002.json",
           FacilityTemplate({{"PointType", 1}, {"IsShowInteractiveUI", true}, {"CanQuickPass", true}}, 3).dump());
     Write(root / "Templates/Facilities/Facility_40003.json", FacilityTemplate({{"PointType", 0}}, 2).dump());
+    for (const auto& [path, document] : extraFiles)
+        Write(root / (path + ".json"), document.dump());
 }
 
 void CinemaTestWorld::LoadTables()

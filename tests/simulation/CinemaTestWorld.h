@@ -74,6 +74,13 @@ public:
     nlohmann::json lines = nlohmann::json::array();
     nlohmann::json assistants = nlohmann::json::array();
     nlohmann::json eliteManagers = nlohmann::json::array();
+    nlohmann::json passengers = nlohmann::json::array();
+    nlohmann::json cars = nlohmann::json::array();
+    nlohmann::json buses = nlohmann::json::array();
+    nlohmann::json gameConfig = nlohmann::json::object();
+    // Further documents (path under the data folder without ".json"), written last, so they may
+    // replace the templates above.
+    std::vector<std::pair<std::string, nlohmann::json>> extraFiles;
 
     // Writes the data, loads the tables. Call before touching the record.
     void LoadTables();

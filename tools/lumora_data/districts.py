@@ -123,6 +123,9 @@ def level_entry(district, index, kind_name, role, is_main, paid, interaction, le
     if "capacity" in had:
         first, step = balance.CAPACITY[kind_name]
         entry["capacity"] = first + step * (level - 1)
+    else:
+        # No limit of its own: only the facility's points limit how many customers it takes.
+        entry["capacity"] = -1
     entry["rating"] = level * balance.RATING_PER_LEVEL["main" if is_main else paid]
     entry["interaction_time"] = interaction
     return entry

@@ -216,7 +216,7 @@ def manager_roots():
 
 def customer_template():
     anchors = [("EmojiAnchor", 2.2), ("InteractionAnchor", 2.6), ("FoodAnchor", 0.9), ("GlassAnchor", 1.5)]
-    return {"name": "Customer", "layer": "Passengers",
+    return {"name": "Customer",
             "components": [{"type": "NavAgent", "speed": 2.0},
                            {"type": "CustomerController", "emojiUIPosition": {"ref": "EmojiAnchor"},
                             "interactionUIPosition": {"ref": "InteractionAnchor"},
@@ -235,7 +235,7 @@ def passenger_colour(number):
 
 def passenger_model(number, height):
     body = passenger_colour(number)
-    return {"name": f"Passenger_{number}", "layer": "Passengers",
+    return {"name": f"Passenger_{number}",
             "components": [{"type": "MeshRenderer", "parts": [
                 {"shape": "cylinder", "radius": 0.22, "height": _r(height * 0.62), "segments": 10,
                  "position": _v((0.0, height * 0.31, 0.0)), "color": body},

@@ -1,6 +1,7 @@
 #include "simulation/customers/CustomerComponents.h"
 
 #include "engine/nav/NavComponents.h"
+#include "engine/render/Colliders.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "simulation/customers/CustomerController.h"
 #include "simulation/customers/CustomerRouteController.h"
@@ -18,6 +19,12 @@ namespace Lumora
 void RegisterCustomerComponents()
 {
     Engine::RegisterNavComponents();
+    // The extra-customer car is tapped through its collider; runs without the renderer's
+    // components (headless tests) still read it.
+    if (Engine::ComponentRegistry::Find("BoxCollider") == nullptr)
+        Engine::ComponentRegistry::Register<Engine::BoxCollider>("BoxCollider")
+            .Field("center", &Engine::BoxCollider::center)
+            .Field("size", &Engine::BoxCollider::size);
     CustomerController::Register();
     CustomersManager::Register();
     EntranceController::Register();

@@ -1,5 +1,8 @@
 #include "simulation/customers/CustomerHooks.h"
 
+#include "engine/scene/SceneManager.h"
+#include "simulation/GameManager.h"
+
 namespace Lumora
 {
 
@@ -11,6 +14,12 @@ std::shared_ptr<CustomerHooks>& Current()
     return hooks;
 }
 } // namespace
+
+bool CustomerHooks::GameInitted()
+{
+    const GameManager* game = Engine::SceneManager::FindObjectOfType<GameManager>(true);
+    return game == nullptr || game->Initted();
+}
 
 CustomerHooks& CustomerHooks::Get() { return *Current(); }
 

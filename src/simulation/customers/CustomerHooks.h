@@ -17,7 +17,7 @@ class CustomerController;
 
 // The calls customers make into the world labels, the interaction effects, the screening rooms'
 // show visits and the game start. Start-up registers the implementation that forwards them; the
-// defaults show nothing, start no show visit and count the game as started.
+// defaults show nothing, start no show visit and ask the game manager whether the game has started.
 class CustomerHooks
 {
 public:
@@ -46,8 +46,9 @@ public:
     virtual void OpenExCustomerPage() {}
     virtual void FocusOnPosition(const glm::vec3& /*position*/, float /*size*/) {}
 
-    // Whether the game scene's start sequence has finished.
-    virtual bool GameInitted() { return true; }
+    // Whether the game scene's start sequence has finished; by default the game manager's word,
+    // and true in a scene without one.
+    virtual bool GameInitted();
 
     static CustomerHooks& Get();
     // nullptr puts the defaults back.

@@ -47,7 +47,8 @@ public:
     static CustomerRouteController* Pick(CustomerRouteType type);
 
 protected:
-    void Awake() override { Collect(); }
+    // Once the whole scene is awake, so that every route under the manager is there to be found.
+    void Start() override { Collect(); }
 };
 
 } // namespace Lumora

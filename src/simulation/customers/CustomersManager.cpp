@@ -9,11 +9,15 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/schedule/Time.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/ListExtensions.h"
 #include "framework/TimeManager.h"
 #include "framework/pool/Pool.h"
+#include "simulation/CustomerSpawnHook.h"
 #include "simulation/DistrictsManager.h"
+#include "simulation/FacilityController.h"
+#include "simulation/InteractionPoint.h"
 #include "simulation/customers/CustomerController.h"
 #include "simulation/customers/CustomerHooks.h"
 #include "simulation/customers/CustomerShadowsManager.h"
@@ -42,6 +46,18 @@ std::unique_ptr<Corvane::Pool> MakePool(std::string name, const Engine::Template
     return std::make_unique<Corvane::Pool>(settings);
 }
 
+// The districts' start-up customers: each stands at the point its district chose and holds it.
+class StartupCustomers final : public CustomerSpawnHook
+{
+public:
+    void SpawnStartupCustomer(FacilityController& facility, InteractionPoint& point) override
+    {
+        if (CustomersManager* customers = CustomersManager::Instance())
+            customers->Spawn(point.Position(), point.Forward(), facility.FacilityId(), CustomerRouteType::None, true,
+                             &point);
+    }
+};
+
 } // namespace
 
 void CustomersManager::Init()
@@ -50,6 +66,7 @@ void CustomersManager::Init()
         return;
     initted = true;
     FirstCustomer = nullptr;
+    CustomerSpawnHook::Set(std::make_shared<StartupCustomers>());
     const Engine::Template* prefab = Engine::Resources::LoadTemplate(customerControllerPrefab);
     if (prefab == nullptr)
         Engine::Log::Error("CustomersManager: no customer template at {}", customerControllerPrefab);
@@ -158,6 +175,12 @@ CustomerController* CustomersManager::Spawn(const glm::vec3& position, const glm
             object->SetActive(false);
         Engine::Log::Error("CustomersManager: the customer template has no CustomerController");
         return nullptr;
+    }
+    // Customers draw and take taps on their own layer once the game has named it.
+    if (const std::optional<int> layer = Engine::Layers::NameToLayer("Passengers"))
+    {
+        object->SetLayer(*layer);
+        model->SetLayer(*layer);
     }
     model->SetParent(object, false);
     model->SetLocalPosition({0.0f, 0.2f, 0.0f});

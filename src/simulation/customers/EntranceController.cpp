@@ -8,6 +8,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/schedule/Time.h"
 #include "framework/record/RecordHooks.h"
+#include "simulation/FacilityControllerFields.h"
 #include "simulation/InteractionPoint.h"
 #include "simulation/customers/CustomersManager.h"
 #include "simulation/vehicles/VehiclesManager.h"
@@ -121,7 +122,8 @@ void EntranceController::ReleaseArrival()
 
 void EntranceController::Register()
 {
-    Engine::ComponentRegistry::Register<EntranceController>("EntranceController")
+    auto builder = Engine::ComponentRegistry::Register<EntranceController>("EntranceController");
+    AddFacilityControllerFields(builder)
         .Field("VehicleType", &EntranceController::VehicleType)
         .Field("roadPath", &EntranceController::roadPath);
 }

@@ -1,6 +1,7 @@
 #include "simulation/vehicles/VehiclesManager.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "config/lumora/TableManager.h"
 #include "config/lumora/VehicleRows.h"
@@ -32,7 +33,7 @@ std::string WithoutPrefabSuffix(const std::string& path)
 }
 
 template <typename Table>
-auto FindRow(Table& table, std::int32_t id) -> decltype(table.DataList().front())
+auto FindRow(Table& table, std::int32_t id) -> std::remove_cvref_t<decltype(table.DataList().front())>
 {
     for (auto* row : table.DataList())
         if (row->Id == id)

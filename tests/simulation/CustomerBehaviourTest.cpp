@@ -1,0 +1,297 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "framework/TimeManager.h"
+#include "framework/record/RecordManager.h"
+#include "simulation/CustomerTestWorld.h"
+#include "simulation/DistrictsManager.h"
+#include "simulation/FacilityController.h"
+#include "simulation/InteractionPoint.h"
+#include "simulation/customers/CustomerController.h"
+#include "simulation/customers/CustomerHooks.h"
+#include "simulation/customers/CustomersManager.h"
+
+using CinemaTest::CustomerTestWorld;
+using CinemaTest::StandInCustomer;
+using Lumora::CustomerController;
+using Lumora::CustomerRouteType;
+using Lumora::CustomerState;
+using nlohmann::json;
+
+namespace
+{
+
+// The hall's queue counter (three places, head first), its fixed spots (two) and the hall itself.
+constexpr std::int32_t Queue = 40002;
+constexpr std::int32_t Spots = 40003;
+constexpr std::int32_t QueueType = 4002;
+
+bool HasLeft(const CustomerController& customer)
+{
+    return customer.customerState == CustomerState::Sleep || customer.customerState == CustomerState::MoveAlongRoute;
+}
+
+bool HoldsAnything(const CustomerController& customer, Lumora::FacilityController& facility)
+{
+    for (const Lumora::InteractionPoint* point : facility.Points())
+        if (point->IsHeldBy(&customer))
+            return true;
+    return false;
+}
+
+// Someone stands on every place of the facility.
+void FillAll(Lumora::FacilityController& facility, std::vector<std::unique_ptr<StandInCustomer>>& others)
+{
+    for (Lumora::InteractionPoint* point : facility.Points())
+    {
+        others.push_back(std::make_unique<StandInCustomer>());
+        point->Hold(others.back().get());
+    }
+}
+
+struct WalkUpCase
+{
+    const char* name;
+    int heldAhead;    // the queue place already taken by someone else, or −1
+    int expectTarget; // the place the newcomer makes for
+};
+
+TEST(CustomerQueue, ANewcomerWalksUpPastEveryFreePlaceToTheFirstTakenOne)
+{
+    const WalkUpCase cases[] = {
+        {"a free line: straight to the head", -1, 0},
+        {"someone at the head: to the place behind", 0, 1},
+        {"someone just ahead: waits at the tail", 1, 2},
+    };
+    for (const WalkUpCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CustomerTestWorld world;
+        world.StartAll();
+        Lumora::FacilityController& queue = world.Facility(Queue);
+        StandInCustomer other;
+        if (c.heldAhead >= 0)
+            queue.Points()[static_cast<std::size_t>(c.heldAhead)]->Hold(&other);
+        CustomerController* customer = world.SpawnFor(Queue);
+        ASSERT_NE(customer, nullptr);
+        ASSERT_EQ(customer->TargetPoint(), queue.Points()[2]) << "newcomers join at the tail";
+        world.RunFrames(1);
+        EXPECT_EQ(customer->TargetPoint(), queue.Points()[static_cast<std::size_t>(c.expectTarget)]);
+        EXPECT_EQ(customer->customerState, c.expectTarget == 2 ? CustomerState::Idle : CustomerState::Walk);
+        if (c.expectTarget != 2)
+            EXPECT_FALSE(queue.Points()[2]->IsHeldBy(customer)) << "the tail is given up";
+    }
+}
+
+struct LeaveCase
+{
+    const char* name;
+    bool timeOutLeave;
+    bool reservoir;     // the spots are the cinema's waiting places, with room for one
+    int customers;      // idle customers placed on the spots
+    double seconds;     // idle time played
+    int expectLeft;
+};
+
+TEST(CustomerLeaving, LeavingIsAllowedOnlyIdleAtATimedOutFacilityPastItsTimeOrOverItsRoom)
+{
+    // The spots' interaction time is 5 seconds; a customer looks for a next facility on its
+    // first idle frame and then every 3 seconds, so it may leave at its 6th idle second.
+    const LeaveCase cases[] = {
+        {"idle longer than the interaction time", true, false, 1, 6.3, 1},
+        {"idle, but not yet as long", true, false, 1, 5.5, 0},
+        {"a facility that never sends customers away", false, false, 1, 20.0, 0},
+        {"waiting places over their room: one leaves at once", true, true, 2, 0.1, 1},
+        {"waiting places within their room", true, true, 1, 0.1, 0},
+    };
+    for (const LeaveCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CustomerTestWorld world;
+        world.SetTemplate(Spots, {{"PointType", 0}, {"IsTimeOutLeave", c.timeOutLeave}}, 2);
+        if (c.reservoir)
+        {
+            world.gameConfig["ReservoirType"] = {4003};
+            world.SetLevelValue(Spots, 1, "capacity", 1);
+        }
+        world.StartAll();
+        Lumora::FacilityController& spots = world.Facility(Spots);
+        std::vector<CustomerController*> placed;
+        for (int i = 0; i < c.customers; ++i)
+            placed.push_back(world.SpawnFor(Spots, spots.Points()[static_cast<std::size_t>(i)]));
+        for (CustomerController* customer : placed)
+            ASSERT_EQ(customer->customerState, CustomerState::Idle);
+        world.RunSeconds(c.seconds);
+        int left = 0;
+        for (CustomerController* customer : placed)
+            left += HasLeft(*customer) ? 1 : 0;
+        EXPECT_EQ(left, c.expectLeft);
+    }
+}
+
+TEST(CustomerInteraction, AQuickPassStartedMidwayCutsTheDurationOnceAndKeepsTheTimeSpent)
+{
+    struct Case
+    {
+        const char* name;
+        bool canQuickPass;
+        float expectDuration;
+    };
+    const Case cases[] = {{"a facility that takes the quick pass", true, 1.0f},
+                          {"a facility that does not", false, 10.0f}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CustomerTestWorld world;
+        world.SetTemplate(Spots, {{"PointType", 0}, {"CanQuickPass", c.canQuickPass}}, 2);
+        world.SetLevelValue(Spots, 1, "interaction_time", 10);
+        world.StartAll();
+        CustomerController* customer = world.SpawnFor(Spots, world.Facility(Spots).Points()[0], true);
+        ASSERT_EQ(customer->customerState, CustomerState::Interactive);
+        ASSERT_FLOAT_EQ(customer->InteractiveTimeDuration, 10.0f);
+        world.RunFrames(30);
+        Corvane::RecordManager::Data().QuickPassDuration = 100.0f;
+        world.RunFrames(1);
+        EXPECT_FLOAT_EQ(customer->InteractiveTimeDuration, c.expectDuration);
+        EXPECT_NEAR(customer->InteractiveTimeElapsed, 31.0f / 60.0f, 1e-4f);
+        world.RunFrames(1);
+        EXPECT_FLOAT_EQ(customer->InteractiveTimeDuration, c.expectDuration) << "shortened only once";
+        world.RunSeconds(0.5);
+        EXPECT_EQ(customer->customerState, c.canQuickPass ? CustomerState::Idle : CustomerState::Interactive);
+        Corvane::RecordManager::Data().QuickPassDuration = 0.0f;
+    }
+}
+
+// Every way of finding nothing further ends with the customer leaving by its facility's route and
+// holding no place, never standing on for ever.
+TEST(CustomerDeadEnds, EachDeadEndEndsInALeave)
+{
+    struct Case
+    {
+        const char* name;
+        std::int32_t facility;
+        void (*prepare)(CustomerTestWorld&);
+        void (*block)(CustomerTestWorld&, std::vector<std::unique_ptr<StandInCustomer>>&);
+        bool startUp;
+        double seconds;
+    };
+    const Case cases[] = {
+        {"no free place when it arrives", Spots, [](CustomerTestWorld&) {},
+         [](CustomerTestWorld& w, std::vector<std::unique_ptr<StandInCustomer>>& o) { FillAll(w.Facility(Spots), o); },
+         false, 0.0},
+        {"served at the head of a queue with nowhere further to go", Queue, [](CustomerTestWorld&) {},
+         [](CustomerTestWorld&, std::vector<std::unique_ptr<StandInCustomer>>&) {}, false, 14.0},
+        {"a restrained facility with nothing next and the waiting places full", Spots,
+         [](CustomerTestWorld& w) {
+             w.SetTemplate(Spots, {{"PointType", 0}, {"IsFixedRestrain", true}, {"CustomerRouteType", 1}}, 2);
+             w.gameConfig["ReservoirType"] = {QueueType};
+         },
+         [](CustomerTestWorld& w, std::vector<std::unique_ptr<StandInCustomer>>& o) { FillAll(w.Facility(Queue), o); },
+         true, 5.5},
+        {"a restrained facility with nothing next and no waiting places built", Spots,
+         [](CustomerTestWorld& w) {
+             w.SetTemplate(Spots, {{"PointType", 0}, {"IsFixedRestrain", true}, {"CustomerRouteType", 1}}, 2);
+             w.gameConfig["ReservoirType"] = {9999};
+         },
+         [](CustomerTestWorld&, std::vector<std::unique_ptr<StandInCustomer>>&) {}, true, 5.5},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CustomerTestWorld world;
+        world.SetTemplate(Queue, {{"PointType", 1}, {"CustomerRouteType", 1}}, 3);
+        world.SetTemplate(Spots, {{"PointType", 0}, {"CustomerRouteType", 1}}, 2);
+        c.prepare(world);
+        world.StartAll();
+        world.AddRoute(CustomerRouteType::Entrance, {{0.0f, 0.0f, -10.0f}, {0.0f, 0.0f, -20.0f}});
+        std::vector<std::unique_ptr<StandInCustomer>> others;
+        c.block(world, others);
+        CustomerController* customer
+            = world.SpawnFor(c.facility, c.startUp ? world.Facility(c.facility).Points()[0] : nullptr, c.startUp);
+        ASSERT_NE(customer, nullptr);
+        world.RunSeconds(c.seconds);
+        EXPECT_EQ(customer->customerState, CustomerState::MoveAlongRoute);
+        EXPECT_FALSE(HoldsAnything(*customer, world.Facility(Queue)));
+        EXPECT_FALSE(HoldsAnything(*customer, world.Facility(Spots)));
+        EXPECT_EQ(customer->TargetPoint(), nullptr);
+    }
+}
+
+TEST(CustomerDeadEnds, ACustomerServedAtTheHeadPaysAndFreesTheHead)
+{
+    CustomerTestWorld world;
+    world.SetTemplate(Queue, {{"PointType", 1}, {"CustomerRouteType", 1}}, 3);
+    world.StartAll();
+    world.AddRoute(CustomerRouteType::Entrance, {{0.0f, 0.0f, -10.0f}});
+    CustomerController* customer = world.SpawnFor(Queue);
+    world.RunSeconds(3.0); // walks from where it appeared to the head, five metres away
+    ASSERT_EQ(customer->customerState, CustomerState::DeQueue);
+    ASSERT_EQ(customer->TargetPoint(), world.Facility(Queue).Points()[0]);
+    world.RunSeconds(10.5);
+    EXPECT_EQ(world.Facility(Queue).Points()[0]->CustomerCount(), 0);
+    EXPECT_EQ(Lumora::DistrictsManager::Instance()->ServedCount(), 1);
+    EXPECT_EQ(Lumora::DistrictsManager::Instance()->SalesCash(), 50);
+}
+
+// The game's start is over or not, as the test says.
+class StartedHooks final : public Lumora::CustomerHooks
+{
+public:
+    bool started = true;
+    bool GameInitted() override { return started; }
+};
+
+TEST(PassengerTypes, TypesJoinOneAtATimeWhileTheGameHasStartedTheFrameRateKeepsUpAndTheRatingAllows)
+{
+    struct Case
+    {
+        const char* name;
+        bool started;
+        double frameStep;
+        int entranceRating;
+        std::vector<int> typesAfterEachWait; // after each 21 s of real time
+    };
+    const Case cases[] = {
+        {"rating up to 100: at most 10", true, 1.0 / 60.0, 2, {8, 9, 10, 10}},
+        {"rating above 100: more than 10", true, 1.0 / 60.0, 101, {8, 9, 10, 11, 12}},
+        {"40 frames a second: none beyond 11 (42 needed from 11 on)", true, 1.0 / 40.0, 101, {8, 9, 10, 11, 11}},
+        {"before the game has started: the first seven only", false, 1.0 / 60.0, 2, {7, 7}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CustomerTestWorld world(25);
+        world.SetLevelValue(10001, 1, "rating", c.entranceRating);
+        world.StartAll();
+        auto hooks = std::make_shared<StartedHooks>();
+        hooks->started = c.started;
+        Lumora::CustomerHooks::Set(hooks);
+        Corvane::TimeManager::Instance()->Init();
+        Lumora::CustomersManager& customers = world.Customers();
+        customers.GetWeightedRandomPassenger();
+        EXPECT_EQ(customers.CurPassengerTypeCount(), 7);
+        for (int expected : c.typesAfterEachWait)
+        {
+            world.RunFrames(static_cast<int>(21.0 / c.frameStep), c.frameStep);
+            customers.GetWeightedRandomPassenger();
+            customers.GetWeightedRandomPassenger();
+            EXPECT_EQ(customers.CurPassengerTypeCount(), expected) << "at most one joins per 20 s";
+        }
+    }
+}
+
+TEST(PassengerTypes, FewerRowsThanTheFirstSevenUseAllOfThemWithAWarning)
+{
+    CustomerTestWorld world(4);
+    world.StartAll();
+    Engine::ScopedLogCapture log;
+    ASSERT_NE(world.Customers().GetWeightedRandomPassenger(), nullptr);
+    EXPECT_EQ(world.Customers().CurPassengerTypeCount(), 4);
+    EXPECT_TRUE(log.Contains("only 4 passenger types"));
+}
+
+} // namespace

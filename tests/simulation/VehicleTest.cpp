@@ -1,0 +1,315 @@
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/nav/RoadPath.h"
+#include "engine/scene/SceneObject.h"
+#include "simulation/CustomerTestWorld.h"
+#include "simulation/customers/CustomerHooks.h"
+#include "simulation/customers/CustomersManager.h"
+#include "simulation/customers/EntranceController.h"
+#include "simulation/vehicles/ExCustomerManager.h"
+#include "simulation/vehicles/VehicleController.h"
+#include "simulation/vehicles/VehiclesManager.h"
+
+using CinemaTest::CustomerTestWorld;
+using Lumora::EntranceController;
+using Lumora::VehicleController;
+using Lumora::VehiclesManager;
+using Lumora::VehicleState;
+using nlohmann::json;
+
+namespace
+{
+
+constexpr std::int32_t Entrance = 10001;
+constexpr double Frame = 1.0 / 60.0;
+
+// The entrance as an arrival facility of the kind: three arrival spots south of it and a road
+// along z = −5 from x = −10 to 50, which comes closest to the first spot at x = 0.
+void MakeEntrance(CustomerTestWorld& world, int vehicleType, float traffic)
+{
+    json children = json::array();
+    for (int i = 0; i < 3; ++i)
+        children.push_back({{"name", "Arrival" + std::to_string(i)},
+                            {"transform", {{"position", {static_cast<float>(i), 0.0, -3.0}}}},
+                            {"components", json::array({{{"type", "InteractionPoint"}}})}});
+    children.push_back({{"name", "Road"},
+                        {"components", json::array({{{"type", "RoadPath"},
+                                                     {"points", json::array({{-10.0, 0.0, -5.0}, {50.0, 0.0, -5.0}})}}})}});
+    world.SetTemplate(Entrance,
+                      {{"type", "EntranceController"}, {"PointType", 0}, {"IsTimeOutLeave", true},
+                       {"VehicleType", vehicleType}, {"roadPath", {{"ref", "Road"}}}},
+                      children);
+    world.SetLevelValue(Entrance, 1, "traffic", traffic);
+    world.SetLevelValue(Entrance, 1, "capacity", -1);
+}
+
+EntranceController& TheEntrance(CustomerTestWorld& world)
+{
+    return dynamic_cast<EntranceController&>(world.Facility(Entrance));
+}
+
+// Arrivals so far: pedestrians spawned, or vehicles started.
+// Each vehicle stays on the road longer than the interval between two arrivals.
+std::size_t Arrivals(CustomerTestWorld& world, int vehicleType)
+{
+    if (vehicleType == 0)
+        return static_cast<std::size_t>(world.Customers().SpawnedCount());
+    return VehiclesManager::Instance()->Vehicles().size();
+}
+
+TEST(Entrances, OneArrivalAtOnceThenOneEverySpawnIntervalTimesItsPassengers)
+{
+    struct Case
+    {
+        const char* name;
+        int vehicleType;
+        float traffic;  // per minute: 20 gives a spawn interval of 3 s
+        double interval; // seconds between arrivals
+    };
+    // The bus row carries 3 passengers and the car row 2.
+    const Case cases[] = {
+        {"on foot: one customer every interval", 0, 20.0f, 3.0},
+        {"by bus: a bus every interval × its 3 passengers", 1, 20.0f, 9.0},
+        {"by car: a car every interval × its 2 passengers", 2, 20.0f, 6.0},
+        {"no traffic: nobody arrives", 0, 0.0f, 0.0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CustomerTestWorld world;
+        MakeEntrance(world, c.vehicleType, c.traffic);
+        world.StartAll();
+        ASSERT_FALSE(TheEntrance(world).IsRefused());
+        world.RunFrames(1);
+        if (c.interval == 0.0)
+        {
+            world.RunSeconds(10.0);
+            EXPECT_EQ(Arrivals(world, c.vehicleType), 0u);
+            continue;
+        }
+        EXPECT_EQ(Arrivals(world, c.vehicleType), 1u) << "the first arrival comes at once";
+        world.RunSeconds(c.interval - 0.2);
+        EXPECT_EQ(Arrivals(world, c.vehicleType), 1u);
+        world.RunSeconds(0.3);
+        EXPECT_EQ(Arrivals(world, c.vehicleType), 2u);
+    }
+}
+
+TEST(Entrances, EntrancesWithoutPointsOrWithoutARoadAreRefused)
+{
+    struct Case
+    {
+        const char* name;
+        json controller;
+        int points;
+    };
+    const Case cases[] = {
+        {"no arrival points", {{"type", "EntranceController"}, {"VehicleType", 0}}, 0},
+        {"a bus entrance without a road", {{"type", "EntranceController"}, {"VehicleType", 1}}, 2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CustomerTestWorld world;
+        world.SetTemplate(Entrance, c.controller, c.points);
+        world.SetLevelValue(Entrance, 1, "traffic", 20.0);
+        Engine::ScopedLogCapture log;
+        world.StartAll();
+        EXPECT_TRUE(TheEntrance(world).IsRefused());
+        world.RunSeconds(5.0);
+        EXPECT_EQ(world.Customers().SpawnedCount(), 0);
+        EXPECT_TRUE(VehiclesManager::Instance()->Vehicles().empty());
+    }
+}
+
+TEST(Buses, PassengersComeOutOneByOneAndTheBusDrivesOnAfterTheClosingWait)
+{
+    struct Case
+    {
+        const char* name;
+        bool tutorial;
+        float speed;
+        std::vector<double> passengerTimes; // after the stop
+        double drivesOn;
+    };
+    const Case cases[] = {
+        {"outside the tutorial", false, 5.0f, {0.0, 0.8, 1.6}, 3.2},
+        {"the tutorial's first passenger is followed by a longer wait", true, 5.0f, {0.0, 1.5, 2.3}, 3.9},
+        {"a bus whose step jumps past the stop still stops", false, 290.0f, {0.0, 0.8, 1.6}, 3.2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CustomerTestWorld world;
+        world.novice = c.tutorial;
+        world.buses[0]["speed"] = c.speed;
+        MakeEntrance(world, 1, 20.0f);
+        world.StartAll();
+        EntranceController::CanSpawn = false; // only the bus started here
+        EntranceController& entrance = TheEntrance(world);
+        entrance.SpawnCount = 3;
+        VehicleController* bus
+            = VehiclesManager::Instance()->SpawnBus(1, entrance.Owner().FindChild("Road")->GetComponent<Engine::RoadPath>(),
+                                                    &entrance);
+        ASSERT_NE(bus, nullptr);
+        double now = 0.0;
+        double stoppedAt = -1.0;
+        double movingAgainAt = -1.0;
+        std::vector<double> passengers;
+        std::int64_t spawned = world.Customers().SpawnedCount();
+        for (int frame = 0; frame < 60 * 20 && movingAgainAt < 0.0; ++frame)
+        {
+            world.RunFrames(1, Frame);
+            now += Frame;
+            if (stoppedAt < 0.0 && bus->State() == VehicleState::Spawning)
+                stoppedAt = now;
+            for (; spawned < world.Customers().SpawnedCount(); ++spawned)
+                passengers.push_back(now - stoppedAt);
+            if (stoppedAt >= 0.0 && bus->State() == VehicleState::Moving)
+                movingAgainAt = now - stoppedAt;
+        }
+        ASSERT_GE(stoppedAt, 0.0) << "the bus stopped";
+        EXPECT_NEAR(bus->Owner().Position().x, 0.0f, c.speed > 100.0f ? 6.0f : 0.6f);
+        ASSERT_EQ(passengers.size(), c.passengerTimes.size());
+        for (std::size_t i = 0; i < passengers.size(); ++i)
+            EXPECT_NEAR(passengers[i], c.passengerTimes[i], 1.5 * Frame) << "passenger " << i;
+        EXPECT_NEAR(movingAgainAt, c.drivesOn, 1.5 * Frame);
+        EXPECT_TRUE(bus->IsSpawned());
+        EXPECT_EQ(VehiclesManager::FirstBus, nullptr);
+    }
+}
+
+TEST(Buses, PassingTrafficNeverStopsAndLeavesTheRoadOneUnitBeforeItsEnd)
+{
+    CustomerTestWorld world;
+    MakeEntrance(world, 2, 20.0f);
+    world.StartAll();
+    EntranceController::CanSpawn = false;
+    auto* road = TheEntrance(world).Owner().FindChild("Road")->GetComponent<Engine::RoadPath>();
+    VehicleController* car = VehiclesManager::Instance()->SpawnCar(1, road, nullptr);
+    ASSERT_NE(car, nullptr);
+    // 60 units at 5 units a second: gone once 59 are driven, after 11.8 s.
+    world.RunSeconds(11.7);
+    EXPECT_EQ(car->State(), VehicleState::Moving);
+    EXPECT_EQ(world.Customers().SpawnedCount(), 0);
+    world.RunSeconds(0.2);
+    EXPECT_EQ(car->State(), VehicleState::Idle);
+    EXPECT_TRUE(VehiclesManager::Instance()->Vehicles().empty());
+    EXPECT_FALSE(car->Owner().ActiveSelf());
+}
+
+class PageHooks final : public Lumora::CustomerHooks
+{
+public:
+    int pagesOpened = 0;
+    void OpenExCustomerPage() override { ++pagesOpened; }
+};
+
+// The extra-customer car on a road along z = −8 from x = −30 to 30, its station at x = 0 in
+// front of the spawn point.
+struct ExCarScene
+{
+    ExCarScene()
+    {
+        Engine::SceneObject* root = Engine::SceneObject::Create("ExtraCustomers");
+        Engine::SceneObject* roadObject = Engine::SceneObject::Create("Road", root);
+        auto* road = roadObject->AddComponent<Engine::RoadPath>();
+        road->points = {{-30.0f, 0.0f, -8.0f}, {30.0f, 0.0f, -8.0f}};
+        car = Engine::SceneObject::Create("Car", root);
+        Engine::SceneObject* spawn = Engine::SceneObject::Create("SpawnPoint", root);
+        spawn->SetPosition({0.0f, 0.0f, -6.0f});
+        ready = Engine::SceneObject::Create("Ready", root);
+        manager = root->AddComponent<Lumora::ExCustomerManager>();
+        manager->roadPath = road;
+        manager->vehicle = car;
+        manager->spawnPoint = spawn;
+        manager->psReady = ready;
+        manager->Init();
+    }
+    Lumora::ExCustomerManager* manager = nullptr;
+    Engine::SceneObject* car = nullptr;
+    Engine::SceneObject* ready = nullptr;
+};
+
+TEST(ExtraCustomerCar, ComesWaitsLetsTheCrowdOutOneASecondAndLeaves)
+{
+    using Lumora::CarState;
+    CustomerTestWorld world;
+    MakeEntrance(world, 0, 40.0f);
+    world.gameConfig["ADExCustomerRange"] = {{"x", 0.3}, {"y", 0.3}};
+    world.StartAll();
+    EntranceController::CanSpawn = false;
+    auto hooks = std::make_shared<PageHooks>();
+    Lumora::CustomerHooks::Set(hooks);
+    ExCarScene scene;
+    Lumora::ExCustomerManager& ex = *scene.manager;
+    EXPECT_EQ(ex.State(), CarState::Ready);
+    EXPECT_FALSE(scene.car->ActiveSelf());
+    EXPECT_EQ(ex.RandomExtraCustomerCount(), 12) << "traffic 40 × 0.3";
+
+    ex.CallCar(true);
+    EXPECT_EQ(ex.State(), CarState::Coming);
+    EXPECT_TRUE(scene.car->ActiveSelf());
+    world.RunSeconds(2.0);
+    const float driven = ex.DistanceTravelled();
+    ex.CallCar(true);
+    EXPECT_EQ(ex.State(), CarState::Coming);
+    EXPECT_FLOAT_EQ(ex.DistanceTravelled(), driven) << "calling a coming car changes nothing";
+
+    world.RunSeconds(3.2); // 30 units at 6 a second
+    ASSERT_EQ(ex.State(), CarState::InStation);
+    EXPECT_TRUE(scene.ready->ActiveSelf());
+    ex.OnCarTapped();
+    EXPECT_EQ(hooks->pagesOpened, 1);
+
+    const glm::vec3 parked = scene.car->Position();
+    ex.StartSpawnCustomer();
+    ex.StartSpawnCustomer(); // a second start during the arrival is ignored
+    EXPECT_EQ(ex.SpawnState(), 1);
+    ex.OnCarTapped();
+    EXPECT_EQ(hooks->pagesOpened, 1) << "no tap once the customers come";
+    world.RunSeconds(11.5);
+    EXPECT_EQ(world.Customers().SpawnedCount(), 12);
+    EXPECT_EQ(ex.State(), CarState::InStation);
+    EXPECT_EQ(scene.car->Position(), parked) << "the car stands while they come out";
+    world.RunSeconds(0.6);
+    EXPECT_EQ(ex.SpawnState(), 2);
+    EXPECT_EQ(ex.State(), CarState::Leaving);
+    EXPECT_FALSE(scene.ready->ActiveSelf());
+
+    world.RunSeconds(1.0);
+    EXPECT_GT(scene.car->Position().x, parked.x);
+    ex.CallCar(false);
+    EXPECT_EQ(ex.State(), CarState::Leaving);
+    ex.CallCar(true);
+    EXPECT_EQ(ex.State(), CarState::Coming) << "called again while leaving: back from the road's start";
+    EXPECT_FLOAT_EQ(ex.DistanceTravelled(), 0.0f);
+    EXPECT_EQ(world.Customers().SpawnedCount(), 12);
+}
+
+TEST(ExtraCustomerCar, TheCrowdIsAShareOfTheTrafficAndNeverBelowEleven)
+{
+    struct Case
+    {
+        float traffic;
+        int expected;
+    };
+    for (const Case& c : {Case{40.0f, 12}, Case{10.0f, 11}, Case{100.0f, 30}})
+    {
+        SCOPED_TRACE(c.traffic);
+        CustomerTestWorld world;
+        MakeEntrance(world, 0, c.traffic);
+        world.gameConfig["ADExCustomerRange"] = {{"x", 0.3}, {"y", 0.3}};
+        world.StartAll();
+        ExCarScene scene;
+        EXPECT_EQ(scene.manager->RandomExtraCustomerCount(), c.expected);
+        EXPECT_EQ(scene.manager->GetExtraCustomerCount(), c.expected);
+    }
+}
+
+} // namespace
