@@ -1,51 +1,73 @@
+// Path queries on the game's own walkable surface: the shipped floor with every facility of a
+// fully built cinema cut out of it, between the places customers actually walk to.
+
 #include <algorithm>
 #include <chrono>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "ShippedCinema.h"
 #include "engine/core/Random.h"
 #include "engine/nav/NavMesh.h"
+#include "simulation/DistrictsManager.h"
+#include "simulation/FacilityController.h"
+#include "simulation/InteractionPoint.h"
+#include "simulation/customers/CustomerRouteController.h"
 
 namespace
 {
 
-// A floor of the cinema's size with a facility-sized cut every 8 units, like a built-up cinema.
-Engine::NavMesh& CinemaLikeMesh()
+// Every interaction point of the built cinema and every route waypoint.
+std::vector<const Lumora::InteractionPoint*> Places()
 {
-    static Engine::NavMesh mesh;
-    if (!mesh.IsBuilt())
-    {
-        Engine::NavGeometry floor;
-        floor.AddQuad({-45, 0, -15}, {45, 0, -15}, {45, 0, 70}, {-45, 0, 70});
-        mesh.Build(floor);
-        for (float x = -40.0f; x <= 40.0f; x += 8.0f)
-            for (float z = -10.0f; z <= 65.0f; z += 8.0f)
-                mesh.AddBoxObstacle({x, 0.0f, z}, {1.5f, 1.0f, 1.0f});
-        mesh.Apply();
-    }
-    return mesh;
+    std::vector<const Lumora::InteractionPoint*> places;
+    for (const auto& [id, facility] : Lumora::DistrictsManager::Instance()->FacilityControllers)
+        for (const Lumora::InteractionPoint* point : facility->Points())
+            places.push_back(point);
+    for (const auto& [type, routes] : Lumora::CustomerRouteManager::Instance()->PassengerRoutes)
+        for (const Lumora::CustomerRouteController* route : routes)
+            for (const Lumora::InteractionPoint* point : route->Points())
+                places.push_back(point);
+    return places;
+}
+
+const Lumora::InteractionPoint& AnyOf(const std::vector<const Lumora::InteractionPoint*>& places)
+{
+    return *places[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(places.size())))];
 }
 
 void BM_PathQuery(benchmark::State& state)
 {
-    Engine::NavMesh& mesh = CinemaLikeMesh();
+    ShippedCinema cinema;
+    if (!cinema.Started())
+    {
+        state.SkipWithError("the game scene does not start");
+        return;
+    }
+    const Engine::NavMesh& mesh = *Engine::NavWorld::Mesh();
+    const auto places = Places();
     std::vector<glm::vec3> corners;
     for (auto _ : state)
-    {
-        const glm::vec3 from(Engine::Random::Range(-44.0f, 44.0f), 0.0f, Engine::Random::Range(-14.0f, 69.0f));
-        const glm::vec3 to(Engine::Random::Range(-44.0f, 44.0f), 0.0f, Engine::Random::Range(-14.0f, 69.0f));
-        benchmark::DoNotOptimize(mesh.FindPath(from, to, corners));
-    }
+        benchmark::DoNotOptimize(mesh.FindPath(AnyOf(places).Position(), AnyOf(places).Position(), corners));
+    state.counters["places"] = static_cast<double>(places.size());
+    state.counters["obstacles"] = static_cast<double>(mesh.ObstacleCount());
 }
-BENCHMARK(BM_PathQuery);
+BENCHMARK(BM_PathQuery)->Unit(benchmark::kMicrosecond);
 
 // The target is on the slow tail, which a mean hides: each iteration times a batch of queries one
 // by one and reports their 50th and 99th percentiles.
 void BM_PathQueryPercentiles(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
-    Engine::NavMesh& mesh = CinemaLikeMesh();
+    ShippedCinema cinema;
+    if (!cinema.Started())
+    {
+        state.SkipWithError("the game scene does not start");
+        return;
+    }
+    const Engine::NavMesh& mesh = *Engine::NavWorld::Mesh();
+    const auto places = Places();
     std::vector<glm::vec3> corners;
     std::vector<double> micros(static_cast<std::size_t>(state.range(0)));
     std::vector<double> p50s;
@@ -54,8 +76,8 @@ void BM_PathQueryPercentiles(benchmark::State& state)
     {
         for (double& took : micros)
         {
-            const glm::vec3 from(Engine::Random::Range(-44.0f, 44.0f), 0.0f, Engine::Random::Range(-14.0f, 69.0f));
-            const glm::vec3 to(Engine::Random::Range(-44.0f, 44.0f), 0.0f, Engine::Random::Range(-14.0f, 69.0f));
+            const glm::vec3 from = AnyOf(places).Position();
+            const glm::vec3 to = AnyOf(places).Position();
             const auto start = Clock::now();
             benchmark::DoNotOptimize(mesh.FindPath(from, to, corners));
             took = std::chrono::duration<double, std::micro>(Clock::now() - start).count();

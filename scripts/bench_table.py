@@ -23,13 +23,14 @@ ROWS = [
     (r"BM_LoadReadDecryptParse$", "real_time", 2.0, "ms", "late-game save read"),
     (r"BM_OnlyBase64AndAesDecrypt$", "real_time", None, "ms", "  only Base64 + AES"),
     (r"FullCinema", "real_time", 1.0, "ms", "one frame of a full cinema"),
+    (r"WalkingCustomers", "real_time", 1.0, "ms", "one frame with 300 walking customers"),
     (r"BM_PathQueryPercentiles", "p99_us", 50.0, "us", "path query, 99th percentile"),
     (r"BM_PathQuery$", "real_time", None, "us", "  path query, mean"),
     (r"StartupToFirstGameFrame", "real_time", None, "ms", "start-up to the first game frame"),
 ]
 # Rows whose benchmark must exist: a missing one is reported, not skipped quietly.
 REQUIRED = {r"BM_LoadShippedTables$", r"BM_SaveSerialiseEncryptWrite$", r"BM_LoadReadDecryptParse$",
-            r"FullCinema", r"BM_PathQueryPercentiles", r"StartupToFirstGameFrame"}
+            r"FullCinema", r"WalkingCustomers", r"BM_PathQueryPercentiles", r"StartupToFirstGameFrame"}
 
 UNIT_SCALE = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}  # to milliseconds
 GAME_DAY_SECONDS = 2.0

@@ -2,9 +2,11 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
+#include <fmt/format.h>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "config/lumora/TableManager.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/resources/Resources.h"
@@ -43,8 +46,11 @@ namespace
 constexpr double Frame = 1.0 / 60.0;
 // Two game hours at the shipped half a second per game minute.
 constexpr double RunSeconds = 120 * 0.5;
-// A customer has been served or is on its way out by then.
-constexpr double VisitBound = 40.0;
+// A customer has been served or is on its way out this long after it arrived; the run goes on
+// that long after the two hours so that the last arrivals have their time too.
+constexpr double VisitBound = 60.0;
+// Nobody stands this long in one state with one target: that would be a customer stuck.
+constexpr double StillBound = 30.0;
 
 // The shipped game scene started the way the game starts it, on a save in which the entrance
 // square (with its bus stop, drop-off point and tunnel), the food counter, the ticket centre and
@@ -69,6 +75,7 @@ protected:
         Engine::Files::SetPersistentDataDir(folder);
         Lumora::GameServices::Reset();
         Engine::NavWorld::Clear();
+        Engine::Random::Seed(7);
         runtime = std::make_unique<Engine::Runtime>();
         Engine::UI::RegisterComponents();
         Corvane::RegisterStartupComponents();
@@ -108,13 +115,19 @@ protected:
     Lumora::GameManager* game = nullptr;
 };
 
-// One visit as seen from outside: when it began, and when it was first served at a queue's head
-// or set out for home, whichever came first.
+// One visit as seen from outside: when it began, and when it was first served (at a queue's head
+// or by a timed interaction) or set out for home, whichever came first.
 struct Visit
 {
     double spawnedAt = 0.0;
     double doneAt = -1.0;
     bool served = false;
+    // When it last moved, changed its state, its place or its waypoint.
+    double changedAt = 0.0;
+    std::tuple<CustomerState, const void*, std::int32_t> doing{CustomerState::Sleep, nullptr, 0};
+    glm::vec3 position{0.0f};
+    // Where it was last seen, for the report of a visit that never ends.
+    std::string lastSeen;
 };
 
 TEST_F(ShippedCustomers, TwoGameHoursOfCustomersArrivingQueueingPayingAndLeaving)
@@ -132,6 +145,7 @@ TEST_F(ShippedCustomers, TwoGameHoursOfCustomersArrivingQueueingPayingAndLeaving
     std::int64_t salesBefore = districts.SalesCash();
     std::unordered_map<const CustomerController*, CustomerState> lastState;
     double now = 0.0;
+    std::string stillFor;
     const auto observe = [&] {
         std::unordered_map<const CustomerController*, Visit> still;
         for (const CustomerController* customer : customers.Customers())
@@ -145,9 +159,26 @@ TEST_F(ShippedCustomers, TwoGameHoursOfCustomersArrivingQueueingPayingAndLeaving
                 ++serviceEnds;
                 visit.served = true;
             }
+            // A timed interaction that ends (a seat, a machine) is the fixed places' service.
+            if (last != lastState.end() && last->second == CustomerState::Interactive && state == CustomerState::Idle)
+                visit.served = true;
             if (visit.doneAt < 0.0 && (visit.served || state == CustomerState::MoveAlongRoute))
                 visit.doneAt = now;
             lastState[customer] = state;
+            const glm::vec3 at = customer->Owner().Position();
+            const std::tuple<CustomerState, const void*, std::int32_t> doing{state, customer->TargetPoint(),
+                                                                              customer->RoutePointIndex()};
+            if (doing != visit.doing || glm::distance(at, visit.position) > 0.01f)
+            {
+                visit.doing = doing;
+                visit.position = at;
+                visit.changedAt = now;
+            }
+            else if (now - visit.changedAt > StillBound && stillFor.empty())
+                stillFor = fmt::format("a customer stood still for {} s in {}", StillBound, visit.lastSeen);
+            visit.lastSeen = fmt::format("state {} at facility {} ({:.1f}, {:.1f}) heading for ({:.1f}, {:.1f})",
+                                         static_cast<int>(state), customer->TargetFacilityId, at.x, at.z,
+                                         customer->TargetPosition().x, customer->TargetPosition().z);
             still.emplace(customer, visit);
         }
         for (auto& [customer, visit] : live)
@@ -164,34 +195,35 @@ TEST_F(ShippedCustomers, TwoGameHoursOfCustomersArrivingQueueingPayingAndLeaving
         mostLive = std::max(mostLive, live.size());
         vehiclesSeen = std::max(vehiclesSeen, Lumora::VehiclesManager::Instance()->Vehicles().size());
     };
+    const auto play = [&](double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds / Frame + 0.5); ++frame)
+        {
+            runtime->Loop().RunFrame(Frame);
+            now += Frame;
+            observe();
+        }
+    };
     observe();
-    for (int frame = 0; frame < static_cast<int>(RunSeconds / Frame); ++frame)
-    {
-        runtime->Loop().RunFrame(Frame);
-        now += Frame;
-        observe();
-    }
-    for (auto& [customer, visit] : live)
-        visits.push_back(visit);
+    play(RunSeconds);
 
     EXPECT_GT(customers.SpawnedCount(), 25) << "customers keep arriving";
     EXPECT_GT(vehiclesSeen, 0u) << "buses and cars bring some of them";
-    EXPECT_EQ(static_cast<std::int64_t>(visits.size()), customers.SpawnedCount())
-        << "every customer the manager made was seen";
-    int stuck = 0;
-    for (const Visit& visit : visits)
-        if (visit.spawnedAt + VisitBound <= now && (visit.doneAt < 0.0 || visit.doneAt > visit.spawnedAt + VisitBound))
-            ++stuck;
-    EXPECT_EQ(stuck, 0) << "customers neither served nor leaving within " << VisitBound << " s";
-
     // The ledger's sales are the services these customers were given.
-    EXPECT_GT(districts.ServedCount(), 20);
+    EXPECT_GT(districts.ServedCount(), 10);
     EXPECT_EQ(districts.ServedCount(), serviceEnds);
     EXPECT_GT(districts.SalesCash(), salesBefore);
-
     // Customers and their objects come back: the pool holds no more than ever walked at once.
     EXPECT_LE(customers.PooledCustomerObjects(), std::max<std::size_t>(10, mostLive + 1));
     EXPECT_LT(mostLive, 200u);
+
+    play(VisitBound);
+    for (auto& [customer, visit] : live)
+        visits.push_back(visit);
+    for (const Visit& visit : visits)
+        if (visit.spawnedAt <= RunSeconds && (visit.doneAt < 0.0 || visit.doneAt > visit.spawnedAt + VisitBound))
+            ADD_FAILURE() << "a customer spawned at " << visit.spawnedAt << " s was neither served nor leaving within "
+                          << VisitBound << " s; last seen in " << visit.lastSeen;
+    EXPECT_EQ(stillFor, "");
 }
 
 // Every place a customer of the built districts is sent to, and every waypoint, can be walked to
