@@ -116,6 +116,7 @@ TEST(CustomerLeaving, LeavingIsAllowedOnlyIdleAtATimedOutFacilityPastItsTimeOrOv
         if (c.reservoir)
         {
             world.gameConfig["ReservoirType"] = {4003};
+            world.SetLevelValue(Spots, 0, "capacity", 0);
             world.SetLevelValue(Spots, 1, "capacity", 1);
         }
         world.StartAll();
