@@ -19,4 +19,15 @@ MANAGER_ROOTS = [
         ],
     },
     {"name": "GameManager", "components": [{"type": "GameManager"}]},
+    {
+        "name": "WatchMovieItemManager",
+        "components": [
+            {
+                "type": "WatchMovieItemManager",
+                "_ColaPrefab": "Templates/World/Items/Cola",
+                "_PopCornPrefab": "Templates/World/Items/PopCorn",
+                "_GlassPrefab": "Templates/World/Items/Glass",
+            }
+        ],
+    },
 ] + presentation.manager_roots()
