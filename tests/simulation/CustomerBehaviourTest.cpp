@@ -238,6 +238,41 @@ TEST(CustomerDeadEnds, ACustomerServedAtTheHeadPaysAndFreesTheHead)
     EXPECT_EQ(Lumora::DistrictsManager::Instance()->SalesCash(), 50);
 }
 
+// Whatever the customer was doing at its facility ends properly before it is sent elsewhere.
+TEST(CustomerDetach, DetachingEndsTheServiceOrInteractionAndGivesUpThePlace)
+{
+    struct Case
+    {
+        const char* name;
+        std::int32_t facility;
+        bool startUp;
+        double seconds;
+        CustomerState expectBefore;
+    };
+    const Case cases[] = {
+        {"being served at the head of a queue", Queue, false, 4.0, CustomerState::DeQueue},
+        {"in the middle of a timed interaction", Spots, true, 1.0, CustomerState::Interactive},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CustomerTestWorld world;
+        world.StartAll();
+        Lumora::FacilityController& facility = world.Facility(c.facility);
+        CustomerController* customer
+            = world.SpawnFor(c.facility, c.startUp ? facility.Points()[0] : nullptr, c.startUp);
+        world.RunSeconds(c.seconds);
+        ASSERT_EQ(customer->customerState, c.expectBefore);
+        customer->Detach();
+        EXPECT_FALSE(facility.IsServing()) << "the service is cancelled";
+        EXPECT_FLOAT_EQ(customer->InteractiveTimeDuration, 0.0f);
+        EXPECT_EQ(customer->TargetPoint(), nullptr);
+        EXPECT_FALSE(HoldsAnything(*customer, facility));
+        world.RunSeconds(12.0);
+        EXPECT_EQ(Lumora::DistrictsManager::Instance()->ServedCount(), 0) << "no sale for a service cut short";
+    }
+}
+
 // The game's start is over or not, as the test says.
 class StartedHooks final : public Lumora::CustomerHooks
 {

@@ -8,6 +8,7 @@
 #include "engine/nav/RoadPath.h"
 #include "engine/scene/SceneObject.h"
 #include "simulation/CustomerTestWorld.h"
+#include "simulation/customers/CustomerController.h"
 #include "simulation/customers/CustomerHooks.h"
 #include "simulation/customers/CustomersManager.h"
 #include "simulation/customers/EntranceController.h"
@@ -181,6 +182,11 @@ TEST(Buses, PassengersComeOutOneByOneAndTheBusDrivesOnAfterTheClosingWait)
         EXPECT_NEAR(movingAgainAt, c.drivesOn, 1.5 * Frame);
         EXPECT_TRUE(bus->IsSpawned());
         EXPECT_EQ(VehiclesManager::FirstBus, nullptr);
+        // The bus entrance's first customer stays known after it has gone back to its pool.
+        ASSERT_NE(Lumora::CustomersManager::FirstCustomer, nullptr);
+        world.RunSeconds(0.5);
+        EXPECT_NE(Lumora::CustomersManager::FirstCustomer, nullptr);
+        EXPECT_EQ(Lumora::CustomersManager::FirstCustomer->customerState, Lumora::CustomerState::Sleep);
     }
 }
 
