@@ -194,6 +194,18 @@ struct NavMesh::Impl
 
     bool NearestPoly(const glm::vec3& point, dtPolyRef& ref, glm::vec3& nearest) const
     {
+        // Most points lie on the surface or next to it: a small box finds their polygon at a
+        // fraction of the cost. Its answer stands when nothing outside the box could be nearer.
+        constexpr float Near = 1.0f;
+        const float small[3] = {Near, std::min(settings.clampExtents.y, 2.0f), Near};
+        ref = 0;
+        if (dtStatusSucceed(query->findNearestPoly(&point.x, small, &filter, &ref, &nearest.x)) && ref != 0)
+        {
+            const float dx = nearest.x - point.x;
+            const float dz = nearest.z - point.z;
+            if (dx * dx + dz * dz <= Near * Near)
+                return true;
+        }
         ref = 0;
         const float extents[3] = {settings.clampExtents.x, settings.clampExtents.y, settings.clampExtents.z};
         if (dtStatusFailed(query->findNearestPoly(&point.x, extents, &filter, &ref, &nearest.x)) || ref == 0)
