@@ -3,6 +3,7 @@
 // is not part of it.
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "engine/ui/UiComponents.h"
 #include "framework/ResourcesManager.h"
 #include "framework/record/RecordManager.h"
+#include "framework/record/RecordHooks.h"
+#include "engine/io/Files.h"
 #include "framework/pages/PageComponents.h"
 #include "framework/startup/StartupComponents.h"
 #include "simulation/GameServices.h"
@@ -66,9 +69,15 @@ void BM_FullCinemaFrame(benchmark::State& state)
     Lumora::RegisterSimulationComponents();
     Lumora::RegisterUiPages();
     Lumora::RegisterGameServices();
-    Corvane::RecordManager::Data() = Corvane::RecordData();
+    // The record is loaded first, from an empty folder, so the start sequence keeps the cinema
+    // written into it below instead of loading a fresh one over it.
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "lumora-bench-full-cinema";
+    std::filesystem::remove_all(folder);
+    Engine::Files::SetPersistentDataDir(folder);
+    Corvane::RecordManager::Instance()->Init();
 
     auto& record = Corvane::RecordManager::Data();
+    record.SetComplete(std::string(Corvane::INoviceState::StartPhaseName), true);
     for (const auto* district : Cfg::Lumora::TableManager::TbDistricts().DataList())
     {
         auto& saved = record.GetDistrictRecordDataByID(district->Id);
