@@ -90,6 +90,23 @@ def game_day(game, work):
     return seconds, peak_mb, None
 
 
+def start_up(game, work, runs=5):
+    """Median seconds from process start through the splash skipped into the game scene's first
+    frames (30 frames, half a second of play, so the game manager's start has run)."""
+    times = []
+    for _ in range(runs):
+        with tempfile.TemporaryDirectory(dir=work) as data_dir:
+            command = [game, "--headless", "--skip-splash", "--skip-tutorial", "--frames", "30",
+                       "--data-dir", data_dir]
+            start = time.monotonic()
+            result = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            if result.returncode != 0:
+                return None, f"the run ended with exit code {result.returncode}"
+            times.append(time.monotonic() - start)
+    times.sort()
+    return times[len(times) // 2], None
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--results", required=True)
@@ -118,6 +135,11 @@ def main():
                 missed.append(name)
     for name in sorted(set(found) - shown):
         print(format_row(name, figure(found[name], "real_time", "ms"), None, "ms"))
+
+    first, problem = start_up(args.game, args.work)
+    print(format_row("start-up to the game's first frames", first, None, "s") + (f"  ({problem})" if problem else ""))
+    if problem:
+        missing.append(f"start-up: {problem}")
 
     seconds, peak_mb, problem = game_day(args.game, args.work)
     print(format_row("headless game day (24 h, auto-build)", seconds, GAME_DAY_SECONDS, "s")
