@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/lumora/TableManager.h"
-#include "framework/ResourcesManager.h"
+#include "framework/core/ResourcesManager.h"
 
 namespace
 {

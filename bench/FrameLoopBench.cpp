@@ -15,7 +15,7 @@ public:
     int ticks = 0;
 
 protected:
-    void Update() override { ++ticks; }
+    void OnFrame() override { ++ticks; }
 };
 
 // A component without per-frame callbacks: it must cost nothing once the loop has seen it.

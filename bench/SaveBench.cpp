@@ -15,9 +15,9 @@
 
 #include "config/lumora/TableManager.h"
 #include "engine/core/Log.h"
-#include "framework/ResourcesManager.h"
-#include "framework/record/IOUtils.h"
-#include "framework/record/RecordData.h"
+#include "framework/core/ResourcesManager.h"
+#include "framework/app/record/IOUtils.h"
+#include "framework/app/record/RecordData.h"
 
 namespace
 {

@@ -3,9 +3,9 @@
 // and read back to the same text.
 
 #include "engine/core/Log.h"
-#include "framework/ResourcesManager.h"
-#include "framework/record/IOUtils.h"
-#include "framework/record/RecordSerializer.h"
+#include "framework/core/ResourcesManager.h"
+#include "framework/app/record/IOUtils.h"
+#include "framework/app/record/RecordSerializer.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Engine::Runtime runtime;
     const std::size_t before = runtime.Objects().LiveCount();
-    const bool built = read->Instantiate() != nullptr;
+    const bool built = read->CreateInstance() != nullptr;
     // One frame runs the tree's first updates and finishes any deferred destruction.
     runtime.Loop().RunFrame(1.0 / 60.0);
     if (!built && runtime.Objects().LiveCount() != before)

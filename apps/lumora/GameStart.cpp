@@ -11,12 +11,12 @@
 #include "engine/resources/Template.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiComponents.h"
-#include "framework/BuildConfig.h"
-#include "framework/startup/CorvaneManager.h"
-#include "framework/startup/RecordPageServices.h"
-#include "framework/startup/SplashCanvas.h"
-#include "framework/pages/PageComponents.h"
-#include "framework/startup/StartupComponents.h"
+#include "framework/core/BuildConfig.h"
+#include "framework/app/startup/CorvaneManager.h"
+#include "framework/app/startup/RecordPageServices.h"
+#include "framework/app/startup/SplashCanvas.h"
+#include "framework/app/pages/PageComponents.h"
+#include "framework/app/startup/StartupComponents.h"
 #include "simulation/GameManager.h"
 #include "simulation/GameServices.h"
 #include "simulation/SimulationComponents.h"
@@ -41,7 +41,7 @@ public:
         if (!Engine::CameraComponent::Main())
         {
             if (const Engine::Template* camera = Engine::Resources::LoadTemplate("Templates/World/WorldCamera"))
-                camera->Instantiate();
+                camera->CreateInstance();
         }
         if (auto* controller = CameraController::Instance(); controller != nullptr && !controller->IsInitted())
         {

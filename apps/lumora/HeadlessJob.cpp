@@ -10,7 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/schedule/Time.h"
-#include "framework/record/RecordManager.h"
+#include "framework/app/record/RecordManager.h"
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
@@ -41,7 +41,7 @@ std::int32_t Rating()
 HeadlessJob* HeadlessJob::Create(std::int64_t hours, bool autoBuild)
 {
     Engine::SceneObject* object = Engine::SceneObject::Create("HeadlessJob");
-    object->DontDestroyOnLoad();
+    object->KeepAcrossScenes();
     auto* job = object->AddComponent<HeadlessJob>();
     job->hours = hours;
     job->autoBuild = autoBuild;
@@ -57,7 +57,7 @@ std::int32_t HeadlessJob::OperatingDistricts() const
     return operating;
 }
 
-void HeadlessJob::Update()
+void HeadlessJob::OnFrame()
 {
     const GameManager* game = Engine::SceneManager::FindObjectOfType<GameManager>();
     const GameTimeManager* clock = Engine::SceneManager::FindObjectOfType<GameTimeManager>(true);

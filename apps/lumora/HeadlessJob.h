@@ -22,7 +22,7 @@ public:
     static HeadlessJob* Create(std::int64_t hours, bool autoBuild);
 
 protected:
-    void Update() override;
+    void OnFrame() override;
 
 private:
     void PrintHour();

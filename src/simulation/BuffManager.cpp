@@ -6,7 +6,7 @@
 #include "config/lumora/TableClasses.h"
 #include "config/lumora/TableManager.h"
 #include "engine/core/Log.h"
-#include "framework/record/RecordManager.h"
+#include "framework/app/record/RecordManager.h"
 #include "simulation/SafeNumbers.h"
 
 namespace Lumora
@@ -105,10 +105,10 @@ void BuffManager::Init()
     Cfg::LiveState::SetCollectBuffs(this);
 }
 
-void BuffManager::OnDestroy()
+void BuffManager::OnDestroyed()
 {
     Cfg::LiveState::SetCollectBuffs(nullptr);
-    Singleton::OnDestroy();
+    Singleton::OnDestroyed();
 }
 
 } // namespace Lumora

@@ -4,7 +4,7 @@
 
 #include "config/LiveState.h"
 #include "config/lumora/GameEnums.h"
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 
 namespace Lumora
 {
@@ -31,7 +31,7 @@ public:
     void Init();
 
 protected:
-    void OnDestroy() override;
+    void OnDestroyed() override;
 };
 
 } // namespace Lumora

@@ -15,9 +15,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/schedule/Time.h"
-#include "framework/ListExtensions.h"
-#include "framework/record/RecordHooks.h"
-#include "framework/record/RecordManager.h"
+#include "framework/core/ListExtensions.h"
+#include "framework/app/record/RecordHooks.h"
+#include "framework/app/record/RecordManager.h"
 #include "simulation/CinemaHooks.h"
 #include "simulation/CustomerSpawnHook.h"
 #include "simulation/DistrictsManager.h"
@@ -89,7 +89,7 @@ void DistrictController::Init()
                 Engine::Log::Error("找不到Prefab: " + path);
                 continue;
             }
-            object = facilityTemplate->Instantiate(&Owner());
+            object = facilityTemplate->CreateInstance(&Owner());
             if (object == nullptr)
             {
                 Engine::Log::Error("找不到Prefab: " + path);

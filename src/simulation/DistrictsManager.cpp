@@ -14,8 +14,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "framework/record/RecordHooks.h"
-#include "framework/record/RecordManager.h"
+#include "framework/app/record/RecordHooks.h"
+#include "framework/app/record/RecordManager.h"
 #include "simulation/BuffManager.h"
 #include "simulation/DistrictController.h"
 #include "simulation/FacilityController.h"
@@ -110,7 +110,7 @@ void DistrictsManager::Init()
     isInitted = true;
 }
 
-void DistrictsManager::Update()
+void DistrictsManager::OnFrame()
 {
     ManualUpdate();
 }
@@ -124,10 +124,10 @@ void DistrictsManager::ManualUpdate()
             district->ManualUpdate();
 }
 
-void DistrictsManager::OnDestroy()
+void DistrictsManager::OnDestroyed()
 {
     Cfg::LiveState::SetFacilityLevels(nullptr);
-    Singleton::OnDestroy();
+    Singleton::OnDestroyed();
 }
 
 void DistrictsManager::UpdateCinemaName()

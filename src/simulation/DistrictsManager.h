@@ -8,7 +8,7 @@
 
 #include "config/LiveState.h"
 #include "engine/render/Color.h"
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 #include "simulation/OrderedMap.h"
 
 namespace Lumora
@@ -85,8 +85,8 @@ public:
     static void Register();
 
 protected:
-    void Update() override;
-    void OnDestroy() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
 
 private:
     bool isInitted = false;

@@ -5,7 +5,7 @@
 #include "engine/nav/NavComponents.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "framework/SceneObjectExtensions.h"
+#include "framework/core/SceneObjectExtensions.h"
 #include "simulation/CustomCut.h"
 #include "simulation/FacilityController.h"
 

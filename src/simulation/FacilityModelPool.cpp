@@ -18,7 +18,7 @@ Engine::SceneObject* FacilityModelPool::Take()
             object->SetActive(true);
             return object;
         }
-    Engine::SceneObject* created = model_->Instantiate(container_.Get());
+    Engine::SceneObject* created = model_->CreateInstance(container_.Get());
     if (created == nullptr)
         return nullptr;
     objects_.emplace_back(created);

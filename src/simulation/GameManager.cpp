@@ -10,15 +10,15 @@
 #include "engine/nav/NavWorld.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/schedule/Time.h"
-#include "framework/Messenger.h"
-#include "framework/TimeManager.h"
-#include "framework/audio/AudioManager.h"
-#include "framework/localization/Loc.h"
-#include "framework/pages/UIManager.h"
-#include "framework/record/RecordHooks.h"
-#include "framework/record/RecordManager.h"
-#include "framework/services/AnalyticsUtil.h"
-#include "framework/startup/CorvaneManager.h"
+#include "framework/core/Messenger.h"
+#include "framework/core/TimeManager.h"
+#include "framework/app/audio/AudioManager.h"
+#include "framework/core/localization/Loc.h"
+#include "framework/app/pages/UIManager.h"
+#include "framework/app/record/RecordHooks.h"
+#include "framework/app/record/RecordManager.h"
+#include "framework/core/services/AnalyticsUtil.h"
+#include "framework/app/startup/CorvaneManager.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/GameServices.h"
 #include "simulation/GameTimeManager.h"
@@ -142,12 +142,12 @@ bool GameManager::RunStartSequence()
     return true;
 }
 
-void GameManager::Start()
+void GameManager::OnStart()
 {
     RunStartSequence();
 }
 
-void GameManager::Update()
+void GameManager::OnFrame()
 {
     Corvane::RecordData& record = Corvane::RecordManager::Data();
     if (record.QuickPassDuration > 0.0f)
@@ -156,7 +156,7 @@ void GameManager::Update()
         record.QuickPassDuration = 0.0f;
 }
 
-void GameManager::OnApplicationPause(bool paused)
+void GameManager::OnPauseChanged(bool paused)
 {
     Corvane::AnalyticsUtil::OnAppPause(paused);
     if (paused || IsNovice() || GameServices::Pages().IsShopOpen())

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 
 namespace Lumora
 {
@@ -39,9 +39,9 @@ public:
     static void Register();
 
 protected:
-    void Start() override;
-    void Update() override;
-    void OnApplicationPause(bool paused) override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnPauseChanged(bool paused) override;
 
 private:
     // The absence since the last leave is at least the offline setting × factor seconds.

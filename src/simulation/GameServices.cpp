@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "config/assets/UIConfig.h"
-#include "framework/pages/UIManager.h"
-#include "framework/record/RecordHooks.h"
-#include "framework/record/RecordManager.h"
-#include "framework/services/AnalyticsUtil.h"
+#include "framework/app/pages/UIManager.h"
+#include "framework/app/record/RecordHooks.h"
+#include "framework/app/record/RecordManager.h"
+#include "framework/core/services/AnalyticsUtil.h"
 #include "simulation/CinemaHooks.h"
 #include "simulation/customers/EntranceController.h"
 

@@ -9,11 +9,11 @@
 #include "engine/core/Log.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/schedule/Time.h"
-#include "framework/Messenger.h"
-#include "framework/pages/UIManager.h"
-#include "framework/record/RecordHooks.h"
-#include "framework/record/RecordManager.h"
-#include "framework/services/AnalyticsUtil.h"
+#include "framework/core/Messenger.h"
+#include "framework/app/pages/UIManager.h"
+#include "framework/app/record/RecordHooks.h"
+#include "framework/app/record/RecordManager.h"
+#include "framework/core/services/AnalyticsUtil.h"
 #include "simulation/DistrictsManager.h"
 
 namespace Lumora
@@ -52,7 +52,7 @@ std::int32_t GameTimeManager::TruncateIncome(double value)
     return static_cast<std::int32_t>(std::trunc(std::clamp(value, low, high)));
 }
 
-void GameTimeManager::Start()
+void GameTimeManager::OnStart()
 {
     // The saved time of day is outside input.
     Corvane::RecordData& record = Corvane::RecordManager::Data();
@@ -65,7 +65,7 @@ void GameTimeManager::Start()
     }
 }
 
-void GameTimeManager::Update()
+void GameTimeManager::OnFrame()
 {
     if (Pause)
         return;

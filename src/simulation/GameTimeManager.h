@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 
 namespace Lumora
 {
@@ -58,8 +58,8 @@ public:
     static void Register();
 
 protected:
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnFrame() override;
 
 private:
     float timeElapsed = 0.0f;

@@ -1,6 +1,6 @@
 #include "ui/UiPages.h"
 
-#include "framework/pages/PageComponents.h"
+#include "framework/app/pages/PageComponents.h"
 #include "ui/screens/CommonPop.h"
 #include "ui/screens/DistrictPages.h"
 #include "ui/screens/LoadingPage.h"

@@ -11,8 +11,8 @@
 #include "config/assets/UIConfig.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UISystem.h"
-#include "framework/ResourcesManager.h"
-#include "framework/localization/LocalizationManager.h"
+#include "framework/core/ResourcesManager.h"
+#include "framework/core/localization/LocalizationManager.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include "config/assets/GameConfig.h"
 #include "config/assets/StoreConfig.h"
 #include "config/lumora/TableManager.h"
-#include "framework/ResourcesManager.h"
+#include "framework/core/ResourcesManager.h"
 
 namespace ConfigTest
 {

@@ -12,7 +12,7 @@
 #include "config/assets/UIConfig.h"
 #include "config/lumora/TableExtensions.h"
 #include "config/lumora/TableManager.h"
-#include "framework/ResourcesManager.h"
+#include "framework/core/ResourcesManager.h"
 
 namespace
 {

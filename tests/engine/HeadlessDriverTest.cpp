@@ -62,7 +62,7 @@ public:
     static inline double lastRealtime = 0.0;
 
 protected:
-    void Update() override
+    void OnFrame() override
     {
         seen.push_back(Engine::WallClock::Now());
         lastRealtime = Engine::Time::RealtimeSinceStartup();

@@ -126,34 +126,34 @@ TEST_F(RoutineTest, RoutinesEndWithDeactivationOrDestructionButNotWithDisabling)
 
 TEST_F(RoutineTest, DelayedCallsRunAfterScaledSecondsAndCanBeCancelled)
 {
-    runner->Invoke("Ring", 1.0f);
-    EXPECT_TRUE(runner->IsInvoking("Ring"));
+    runner->CallLater("Ring", 1.0f);
+    EXPECT_TRUE(runner->IsCallPending("Ring"));
     Frames(59);
     EXPECT_EQ(runner->calls, 0);
     Frames(1);
     EXPECT_EQ(runner->calls, 1);
-    EXPECT_FALSE(runner->IsInvoking("Ring"));
+    EXPECT_FALSE(runner->IsCallPending("Ring"));
 
-    runner->Invoke("Ring", 0.1f);
-    runner->CancelInvoke("Ring");
-    runner->Invoke("Ring", 0.1f);
-    runner->CancelInvoke();
+    runner->CallLater("Ring", 0.1f);
+    runner->CancelCallLater("Ring");
+    runner->CallLater("Ring", 0.1f);
+    runner->CancelCallLater();
     Frames(30);
     EXPECT_EQ(runner->calls, 1);
 
     Engine::Time::SetTimeScale(0.0f);
-    runner->Invoke("Ring", 0.1f);
+    runner->CallLater("Ring", 0.1f);
     Frames(30);
     EXPECT_EQ(runner->calls, 1) << "delays are in scaled time";
 
     Engine::ScopedLogCapture log;
-    runner->Invoke("Rnig", 0.0f);
+    runner->CallLater("Rnig", 0.0f);
     EXPECT_TRUE(log.Contains("no operation 'Rnig'"));
 }
 
 TEST_F(RoutineTest, DelayedCallsEndWithTheirComponent)
 {
-    runner->Invoke("Ring", 0.0f);
+    runner->CallLater("Ring", 0.0f);
     Engine::Destroy(runner);
     Frames(2);
     EXPECT_EQ(runtime.Loop().RoutineCount(), 0u);
@@ -169,7 +169,7 @@ TEST(FrameTimeTest, LongFramesAreClampedForScaledTimeAndFixedSteps)
         int fixedSteps = 0;
 
     protected:
-        void FixedUpdate() override { ++fixedSteps; }
+        void OnFixedStep() override { ++fixedSteps; }
     };
     auto* counter = SceneObject::Create("Counter")->AddComponent<Counter>();
     runtime.Loop().RunFrame(0.1);

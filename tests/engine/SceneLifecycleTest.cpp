@@ -33,7 +33,7 @@ public:
     bool spawned = false;
 
 protected:
-    void Update() override
+    void OnFrame() override
     {
         if (spawned) return;
         spawned = true;
@@ -49,15 +49,15 @@ TEST_F(LifecycleTest, CallbacksRunInOrderAcrossFramesAndDestruction)
     auto* object = SceneObject::Create("A");
     auto* probe = AddProbe(object, journal, "a");
     probe->wantsFixedUpdate = true;
-    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable"}));
+    EXPECT_EQ(journal, (Journal{"a.OnCreate", "a.OnEnabled"}));
 
     journal.clear();
     Step(); // 1/60 s: no fixed step is due yet
-    EXPECT_EQ(journal, (Journal{"a.Start", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(journal, (Journal{"a.Start", "a.Update", "a.OnAfterFrame"}));
 
     journal.clear();
     Step();
-    EXPECT_EQ(journal, (Journal{"a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(journal, (Journal{"a.OnFixedStep", "a.Update", "a.OnAfterFrame"}));
 
     journal.clear();
     Handle<Probe> handle(probe);
@@ -65,7 +65,7 @@ TEST_F(LifecycleTest, CallbacksRunInOrderAcrossFramesAndDestruction)
     EXPECT_FALSE(handle);
     EXPECT_TRUE(journal.empty()) << "teardown waits for the end of the frame";
     Step();
-    EXPECT_EQ(journal, (Journal{"a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(journal, (Journal{"a.OnDisabled", "a.OnDestroyed"}));
 }
 
 TEST_F(LifecycleTest, ObjectsMadeOrDestroyedDuringAnUpdate)
@@ -84,11 +84,11 @@ TEST_F(LifecycleTest, ObjectsMadeOrDestroyedDuringAnUpdate)
     Step();
     // The victim updates after the spawner (it joined later), so its Update must not run once
     // it is destroyed; the new object wakes at once but updates only from the next frame.
-    EXPECT_EQ(journal, (Journal{"spawned.Awake", "spawned.OnEnable", "victim gone", "victim.OnDisable",
-                                "victim.OnDestroy"}));
+    EXPECT_EQ(journal, (Journal{"spawned.OnCreate", "spawned.OnEnabled", "victim gone", "victim.OnDisabled",
+                                "victim.OnDestroyed"}));
     journal.clear();
     Step();
-    EXPECT_EQ(journal, (Journal{"spawned.Start", "spawned.Update", "spawned.LateUpdate"}));
+    EXPECT_EQ(journal, (Journal{"spawned.Start", "spawned.Update", "spawned.OnAfterFrame"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivationAndStartOnce)
@@ -104,14 +104,14 @@ TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivationAndStartOnce)
 
     parent->SetActive(true);
     Step();
-    EXPECT_EQ(journal, (Journal{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"}));
+    EXPECT_EQ(journal, (Journal{"c.OnCreate", "c.OnEnabled", "c.Start", "c.Update", "c.OnAfterFrame"}));
 
     journal.clear();
     parent->SetActive(false);
     Step();
     parent->SetActive(true);
     Step();
-    EXPECT_EQ(journal, (Journal{"c.OnDisable", "c.OnEnable", "c.Update", "c.LateUpdate"}));
+    EXPECT_EQ(journal, (Journal{"c.OnDisabled", "c.OnEnabled", "c.Update", "c.OnAfterFrame"}));
 }
 
 TEST_F(LifecycleTest, DisabledComponentDoesNotStartOrUpdateUntilEnabled)
@@ -124,13 +124,13 @@ TEST_F(LifecycleTest, DisabledComponentDoesNotStartOrUpdateUntilEnabled)
     EXPECT_EQ(journal, (Journal{}));
     probe->SetEnabled(true);
     Step();
-    EXPECT_EQ(journal, (Journal{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(journal, (Journal{"a.OnEnabled", "a.Start", "a.Update", "a.OnAfterFrame"}));
 }
 
 class Thrower : public Engine::Component
 {
 protected:
-    void Update() override { throw std::runtime_error("table row 7 is missing"); }
+    void OnFrame() override { throw std::runtime_error("table row 7 is missing"); }
 };
 
 TEST_F(LifecycleTest, AnExceptionEndsOnlyTheFailingCallback)
@@ -142,7 +142,7 @@ TEST_F(LifecycleTest, AnExceptionEndsOnlyTheFailingCallback)
     Step();
     EXPECT_TRUE(log.Contains("table row 7 is missing"));
     EXPECT_TRUE(log.Contains("'Bad'"));
-    EXPECT_EQ(journal.back(), "good.LateUpdate");
+    EXPECT_EQ(journal.back(), "good.OnAfterFrame");
 }
 
 TEST_F(LifecycleTest, HandlesGoStaleAndStayStaleWhenTheSlotIsReused)
@@ -185,7 +185,7 @@ TEST_F(LifecycleTest, DestroyingOneComponentLeavesTheObject)
     Engine::Destroy(probe);
     EXPECT_EQ(object->GetComponent<Probe>(), nullptr);
     Step();
-    EXPECT_EQ(journal, (Journal{"a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(journal, (Journal{"a.OnDisabled", "a.OnDestroyed"}));
     EXPECT_TRUE(object->Components().empty());
     EXPECT_TRUE(object->IsAlive());
 }
@@ -211,8 +211,8 @@ TEST_F(LifecycleTest, ShutdownSendsQuitThenTearsEverythingDown)
     class QuitProbe : public Probe
     {
     protected:
-        void OnApplicationQuit() override { Note("Quit"); }
-        void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+        void OnQuit() override { Note("Quit"); }
+        void OnPauseChanged(bool paused) override { Note(paused ? "Pause" : "Resume"); }
     };
     auto* object = SceneObject::Create("A");
     object->SetActive(false);
@@ -220,12 +220,12 @@ TEST_F(LifecycleTest, ShutdownSendsQuitThenTearsEverythingDown)
     probe->journal = &journal;
     probe->tag = "a";
     object->SetActive(true);
-    object->DontDestroyOnLoad();
+    object->KeepAcrossScenes();
     journal.clear();
     runtime.Loop().NotifyApplicationPause(true);
     runtime.Loop().NotifyApplicationPause(false);
     runtime.Shutdown();
-    EXPECT_EQ(journal, (Journal{"a.Pause", "a.Resume", "a.Quit", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(journal, (Journal{"a.Pause", "a.Resume", "a.Quit", "a.OnDisabled", "a.OnDestroyed"}));
 }
 
 } // namespace

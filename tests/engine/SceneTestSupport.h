@@ -26,23 +26,23 @@ public:
     }
 
 protected:
-    void Awake() override { Note("Awake"); }
-    void OnEnable() override { Note("OnEnable"); }
-    void Start() override { Note("Start"); }
-    void FixedUpdate() override
+    void OnCreate() override { Note("OnCreate"); }
+    void OnEnabled() override { Note("OnEnabled"); }
+    void OnStart() override { Note("Start"); }
+    void OnFixedStep() override
     {
-        if (wantsFixedUpdate) Note("FixedUpdate");
+        if (wantsFixedUpdate) Note("OnFixedStep");
     }
-    void Update() override { Note("Update"); }
-    void LateUpdate() override { Note("LateUpdate"); }
-    void OnDisable() override { Note("OnDisable"); }
-    void OnDestroy() override { Note("OnDestroy"); }
+    void OnFrame() override { Note("Update"); }
+    void OnAfterFrame() override { Note("OnAfterFrame"); }
+    void OnDisabled() override { Note("OnDisabled"); }
+    void OnDestroyed() override { Note("OnDestroyed"); }
 };
 
 inline Probe* AddProbe(Engine::SceneObject* object, std::vector<std::string>& journal, std::string tag)
 {
-    // Fields are set before Awake would see them only through a template; here the object is
-    // inactive while the probe is wired, so Awake is journalled too.
+    // Fields are set before OnCreate would see them only through a template; here the object is
+    // inactive while the probe is wired, so OnCreate is journalled too.
     const bool wasActive = object->ActiveSelf();
     object->SetActive(false);
     auto* probe = object->AddComponent<Probe>();

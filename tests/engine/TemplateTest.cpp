@@ -42,11 +42,11 @@ public:
     std::vector<Seat> seats;
     Engine::Handle<SceneObject> screen;
     Door* door = nullptr;
-    // What Awake saw: every reference must already be set.
+    // What OnCreate saw: every reference must already be set.
     bool doorSetBeforeAwake = false;
 
 protected:
-    void Awake() override { doorSetBeforeAwake = door != nullptr && screen; }
+    void OnCreate() override { doorSetBeforeAwake = door != nullptr && screen; }
 };
 
 // A fresh data folder for the resources, put back afterwards.
@@ -117,7 +117,7 @@ TEST_F(TemplateTest, InstancesNestedTreesWithEveryKindOfField)
     const Engine::Template* hallTemplate = Engine::Resources::LoadTemplate("Templates/Hall");
     ASSERT_NE(hallTemplate, nullptr);
     auto* parent = SceneObject::Create("Cinema");
-    SceneObject* hall = hallTemplate->Instantiate(parent);
+    SceneObject* hall = hallTemplate->CreateInstance(parent);
     ASSERT_NE(hall, nullptr);
 
     EXPECT_EQ(hall->Parent(), parent);
@@ -154,7 +154,7 @@ TEST_F(TemplateTest, InstancesNestedTreesWithEveryKindOfField)
     EXPECT_FALSE(hall->FindChild("Back/Door")->GetComponent<Door>()->Enabled());
     EXPECT_TRUE(back->GetComponent<Door>()->open);
 
-    SceneObject* second = hallTemplate->Instantiate();
+    SceneObject* second = hallTemplate->CreateInstance();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->Parent(), nullptr);
     EXPECT_NE(second->GetComponent<Hall>()->screen.Get(), screen) << "references stay inside their own copy";
@@ -193,7 +193,7 @@ TEST_F(TemplateTest, BadTemplatesAnswerNoneAndNameTheTemplateObjectAndProblem)
         Engine::Resources::ClearCache();
         Engine::ScopedLogCapture log;
         const Engine::Template* bad = Engine::Resources::LoadTemplate("Templates/Bad");
-        SceneObject* made = bad != nullptr ? bad->Instantiate() : nullptr;
+        SceneObject* made = bad != nullptr ? bad->CreateInstance() : nullptr;
         EXPECT_EQ(made, nullptr);
         EXPECT_TRUE(log.Contains(each.expected)) << (log.Lines().empty() ? "" : log.Lines().back().text);
         EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
@@ -212,7 +212,7 @@ TEST_F(TemplateTest, HeldSceneActivationSwapsScenesAndKeepsSurvivors)
     AddProbe(splash, journal, "splash");
     auto* survivor = SceneObject::Create("TimeManager");
     AddProbe(survivor, journal, "survivor");
-    survivor->DontDestroyOnLoad();
+    survivor->KeepAcrossScenes();
     int loadedCalls = 0;
     Engine::SceneManager::AddSceneLoaded(
         [&](Engine::Scene& scene)
@@ -240,7 +240,7 @@ TEST_F(TemplateTest, HeldSceneActivationSwapsScenesAndKeepsSurvivors)
     EXPECT_FALSE(load->Failed());
     EXPECT_FLOAT_EQ(load->Progress(), 1.0f);
     EXPECT_FALSE(splashHandle);
-    EXPECT_EQ(journal.front(), "splash.OnDisable");
+    EXPECT_EQ(journal.front(), "splash.OnDisabled");
     EXPECT_EQ(loadedCalls, 1);
     EXPECT_EQ(Engine::SceneManager::ActiveScene().Name(), "Game");
     EXPECT_EQ(Engine::SceneManager::ActiveScene().RootCount(), 2u);
@@ -248,7 +248,7 @@ TEST_F(TemplateTest, HeldSceneActivationSwapsScenesAndKeepsSurvivors)
     ASSERT_NE(manager, nullptr);
     EXPECT_NE(manager->door, nullptr);
     EXPECT_EQ(Engine::SceneManager::FindObjectOfType<Probe>(), survivor->GetComponent<Probe>());
-    EXPECT_EQ(survivor->OwnerScene()->Name(), "DontDestroyOnLoad");
+    EXPECT_EQ(survivor->OwnerScene()->Name(), "KeepAcrossScenes");
 }
 
 TEST_F(TemplateTest, ALoadThatCannotReadItsSceneFailsAndKeepsTheCurrentOne)

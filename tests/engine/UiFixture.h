@@ -7,7 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UISystem.h"
 
 // A headless runtime with one root canvas over a 720 x 1280 screen and fixed-advance text.
@@ -20,7 +20,7 @@ protected:
         Engine::UI::EventSystem::Reset();
         Engine::UI::UISystem::SetFontMetrics(std::make_shared<Engine::UI::FixedAdvanceFontMetrics>());
         root = Engine::SceneObject::Create("Canvas");
-        root->AddComponent<Engine::UI::RectTransform>();
+        root->AddComponent<Engine::UI::UiRect>();
         rootCanvas = root->AddComponent<Engine::UI::Canvas>();
         root->AddComponent<Engine::UI::CanvasScaler>();
     }
@@ -35,8 +35,8 @@ protected:
     {
         auto* object = Engine::SceneObject::Create(name, parent);
         auto& rect = Engine::UI::RectOf(*object);
-        rect.sizeDelta = size;
-        rect.anchoredPosition = at;
+        rect.sizeOffset = size;
+        rect.anchorOffset = at;
         return object;
     }
     Engine::SceneObject* ImageBox(const char* name, Engine::SceneObject* parent, glm::vec2 size, glm::vec2 at = {0, 0})

@@ -20,7 +20,7 @@ TEST_F(UiLayout, AnchorsPivotAndScaleGiveTheScreenRectangle)
 {
     struct Case
     {
-        glm::vec2 anchorMin, anchorMax, pivot, sizeDelta, position;
+        glm::vec2 anchorMin, anchorMax, pivot, sizeOffset, position;
         UIRect expected;
     };
     const Case cases[] = {
@@ -36,9 +36,9 @@ TEST_F(UiLayout, AnchorsPivotAndScaleGiveTheScreenRectangle)
         rect.anchorMin = c.anchorMin;
         rect.anchorMax = c.anchorMax;
         rect.pivot = c.pivot;
-        rect.sizeDelta = c.sizeDelta;
-        rect.anchoredPosition = c.position;
-        EXPECT_EQ(rect.WorldRect(), c.expected) << c.sizeDelta.x << "," << c.sizeDelta.y;
+        rect.sizeOffset = c.sizeOffset;
+        rect.anchorOffset = c.position;
+        EXPECT_EQ(rect.WorldRect(), c.expected) << c.sizeOffset.x << "," << c.sizeOffset.y;
     }
 
     // A scaled parent scales its children around its pivot; a doubled screen doubles everything.

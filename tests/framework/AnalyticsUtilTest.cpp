@@ -1,5 +1,5 @@
-#include "framework/services/AnalyticsManager.h"
-#include "framework/services/AnalyticsUtil.h"
+#include "framework/core/services/AnalyticsManager.h"
+#include "framework/core/services/AnalyticsUtil.h"
 
 #include <gtest/gtest.h>
 

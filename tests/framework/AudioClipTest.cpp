@@ -7,7 +7,7 @@
 
 #include "config/assets/AudioConfig.h"
 #include "engine/resources/Resources.h"
-#include "framework/ResourcesManager.h"
+#include "framework/core/ResourcesManager.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "framework/audio/AudioManager.h"
+#include "framework/app/audio/AudioManager.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
-#include "framework/tween/TweenManager.h"
+#include "framework/core/tween/TweenManager.h"
 
 using Corvane::AudioManager;
 using Source = AudioManager::Source;

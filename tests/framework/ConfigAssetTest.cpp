@@ -1,6 +1,6 @@
-#include "framework/AppConfig.h"
-#include "framework/BuildConfig.h"
-#include "framework/ConfigAssetSingleton.h"
+#include "framework/core/AppConfig.h"
+#include "framework/core/BuildConfig.h"
+#include "framework/core/ConfigAssetSingleton.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/resources/Resources.h"
-#include "framework/ResourcesManager.h"
+#include "framework/core/ResourcesManager.h"
 
 using namespace Corvane;
 

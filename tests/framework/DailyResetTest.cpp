@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "config/LiveState.h"
-#include "framework/Messenger.h"
+#include "framework/core/Messenger.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/debug/GMManager.h"
+#include "framework/app/debug/GMManager.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/DebugInstructions.h"
-#include "framework/debug/DebugLog.h"
+#include "framework/core/DebugInstructions.h"
+#include "framework/app/debug/DebugLog.h"
 
 using Corvane::DebugLog;
 using Corvane::GMManager;

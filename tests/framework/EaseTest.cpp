@@ -1,4 +1,4 @@
-#include "framework/tween/Ease.h"
+#include "framework/core/tween/Ease.h"
 
 #include <gtest/gtest.h>
 

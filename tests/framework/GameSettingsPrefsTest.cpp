@@ -1,4 +1,4 @@
-#include "framework/GameSettingsPrefs.h"
+#include "framework/core/GameSettingsPrefs.h"
 
 #include "SettingsFixture.h"
 

@@ -1,4 +1,4 @@
-#include "framework/localization/Loc.h"
+#include "framework/core/localization/Loc.h"
 
 #include <filesystem>
 #include <fstream>
@@ -7,10 +7,10 @@
 #include "SettingsFixture.h"
 
 #include "engine/core/Log.h"
-#include "framework/ResourcesManager.h"
-#include "framework/localization/LanguageManager.h"
-#include "framework/localization/LocalizationManager.h"
-#include "framework/localization/Localize.h"
+#include "framework/core/ResourcesManager.h"
+#include "framework/core/localization/LanguageManager.h"
+#include "framework/core/localization/LocalizationManager.h"
+#include "framework/core/localization/Localize.h"
 
 using Corvane::DefaultLanguage;
 using Corvane::DeviceLanguage;

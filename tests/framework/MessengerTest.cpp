@@ -1,4 +1,4 @@
-#include "framework/Messenger.h"
+#include "framework/core/Messenger.h"
 
 #include <gtest/gtest.h>
 

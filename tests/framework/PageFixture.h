@@ -6,8 +6,8 @@
 #include "engine/UiFixture.h"
 #include "engine/resources/Resources.h"
 #include "engine/schedule/Time.h"
-#include "framework/pages/PageComponents.h"
-#include "framework/pages/UIManager.h"
+#include "framework/app/pages/PageComponents.h"
+#include "framework/app/pages/UIManager.h"
 
 // A page class that counts what the page base runs.
 class PageUnderTest : public Corvane::UIBasePage
@@ -37,7 +37,7 @@ protected:
         Corvane::RegisterPage<PageUnderTest>("PageUnderTest");
         Engine::Resources::SetRoot(data.Path());
         Write("UI/PopUpBg", R"({"name": "PopUpBg", "components": [
-            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeOffset": [0, 0]},
             {"type": "Canvas"}, {"type": "CanvasGroup"}, {"type": "Image", "color": "#000000"}]})");
         Write("Templates/UI/Plain", Page("Plain", false, ""));
         Write("Templates/UI/Pop", Page("Pop", true, ""));
@@ -63,7 +63,7 @@ protected:
                             const std::string& pageType = "PageUnderTest")
     {
         return R"({"name": ")" + name + R"(", "active": false, "components": [
-            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeOffset": [0, 0]},
             {"type": "Canvas"}, {"type": "CanvasGroup"},
             {"type": "Animator", "defaultState": "Idle",
              "parameters": [{"name": "Open", "type": 0}, {"name": "Close", "type": 0}],

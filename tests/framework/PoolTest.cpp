@@ -1,4 +1,4 @@
-#include "framework/pool/PoolManager.h"
+#include "framework/core/pool/PoolManager.h"
 
 #include <gtest/gtest.h>
 

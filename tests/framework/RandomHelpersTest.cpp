@@ -1,5 +1,5 @@
-#include "framework/ListExtensions.h"
-#include "framework/RandomUtil.h"
+#include "framework/core/ListExtensions.h"
+#include "framework/core/RandomUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "RecordTestWorld.h"
 
 #include "engine/core/Log.h"
-#include "framework/Messenger.h"
+#include "framework/core/Messenger.h"
 
 #include <gtest/gtest.h>
 

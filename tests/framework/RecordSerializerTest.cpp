@@ -1,6 +1,6 @@
-#include "framework/record/RecordSerializer.h"
+#include "framework/app/record/RecordSerializer.h"
 
-#include "framework/Messenger.h"
+#include "framework/core/Messenger.h"
 
 #include <gtest/gtest.h>
 

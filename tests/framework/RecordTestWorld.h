@@ -9,11 +9,11 @@
 #include "engine/app/Runtime.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/Files.h"
-#include "framework/BuildConfig.h"
-#include "framework/ResourcesManager.h"
-#include "framework/record/IOUtils.h"
-#include "framework/record/RecordHooks.h"
-#include "framework/record/RecordManager.h"
+#include "framework/core/BuildConfig.h"
+#include "framework/core/ResourcesManager.h"
+#include "framework/app/record/IOUtils.h"
+#include "framework/app/record/RecordHooks.h"
+#include "framework/app/record/RecordManager.h"
 
 #include <cstdlib>
 #include <fstream>

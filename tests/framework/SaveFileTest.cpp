@@ -4,7 +4,7 @@
 #include "engine/crypto/Aes256Ecb.h"
 #include "engine/crypto/Base64.h"
 #include "engine/schedule/Time.h"
-#include "framework/record/RecordSerializer.h"
+#include "framework/app/record/RecordSerializer.h"
 
 #include <gtest/gtest.h>
 

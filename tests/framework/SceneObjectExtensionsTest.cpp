@@ -1,4 +1,4 @@
-#include "framework/SceneObjectExtensions.h"
+#include "framework/core/SceneObjectExtensions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "framework/services/AdsDummyHandler.h"
-#include "framework/services/AdsManager.h"
-#include "framework/services/AnalyticsDesktopHandler.h"
-#include "framework/services/AnalyticsManager.h"
-#include "framework/services/AnalyticsUtil.h"
-#include "framework/services/AppManager.h"
+#include "framework/core/services/AdsDummyHandler.h"
+#include "framework/core/services/AdsManager.h"
+#include "framework/core/services/AnalyticsDesktopHandler.h"
+#include "framework/core/services/AnalyticsManager.h"
+#include "framework/core/services/AnalyticsUtil.h"
+#include "framework/core/services/AppManager.h"
 
 #include <fstream>
 
@@ -13,7 +13,7 @@
 
 #include "engine/app/Runtime.h"
 #include "engine/io/Files.h"
-#include "framework/ResourcesManager.h"
+#include "framework/core/ResourcesManager.h"
 
 using namespace Corvane;
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/WallClock.h"
 #include "engine/io/Preferences.h"
-#include "framework/GameSettingsPrefs.h"
+#include "framework/core/GameSettingsPrefs.h"
 
 // A fresh preferences file and settings caches per test, and a wall clock that stands still at
 // 2026-03-28 12:00:00.7 until the test moves it.

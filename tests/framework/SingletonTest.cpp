@@ -1,4 +1,4 @@
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ public:
     int awakeInstances = 0;
 
 protected:
-    void Awake() override { awakeInstances = Instance() == this ? 1 : 0; }
+    void OnCreate() override { awakeInstances = Instance() == this ? 1 : 0; }
 };
 
 class PlacedManager : public Corvane::Singleton<PlacedManager>
@@ -30,14 +30,14 @@ TEST(Singleton, CreatesOneObjectNamedAfterTheClassThatSurvivesSceneLoads)
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, second);
     EXPECT_EQ(first->Owner().Name(), "ProbeManager");
-    // Its own Awake already finds it.
+    // Its own OnCreate already finds it.
     EXPECT_EQ(first->awakeInstances, 1);
     EXPECT_EQ(Engine::SceneManager::FindObjectsOfType<ProbeManager>(true).size(), 1u);
 
     Engine::SceneManager::CreateScene("Game");
     runtime.Loop().RunFrame(1.0 / 60.0);
     EXPECT_EQ(ProbeManager::Instance(), first);
-    EXPECT_EQ(first->Owner().OwnerScene()->Name(), "DontDestroyOnLoad");
+    EXPECT_EQ(first->Owner().OwnerScene()->Name(), "KeepAcrossScenes");
 }
 
 TEST(Singleton, FindsAPlacedManagerAndAnswersNoneForTheRunOnceOneIsDestroyed)

@@ -5,8 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/schedule/Time.h"
-#include "framework/localization/LocalizationManager.h"
-#include "framework/startup/ScenesManager.h"
+#include "framework/core/localization/LocalizationManager.h"
+#include "framework/app/startup/ScenesManager.h"
 
 using Corvane::CorvaneManager;
 using Corvane::SceneLoadStatus;

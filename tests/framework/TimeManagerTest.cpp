@@ -1,4 +1,4 @@
-#include "framework/TimeManager.h"
+#include "framework/core/TimeManager.h"
 
 #include <cstdlib>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "framework/tween/TweenManager.h"
+#include "framework/core/tween/TweenManager.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/schedule/Time.h"
-#include "framework/tween/TweenExtensions.h"
+#include "framework/core/tween/TweenExtensions.h"
 
 using Corvane::TweenManager;
 using Corvane::TweenType;

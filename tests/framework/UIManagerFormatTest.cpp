@@ -1,4 +1,4 @@
-#include "framework/pages/UIManager.h"
+#include "framework/app/pages/UIManager.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +100,7 @@ TEST(UIManagerFormat, StyleWrappers)
 } // namespace
 
 #include "SettingsFixture.h"
-#include "framework/localization/LanguageManager.h"
+#include "framework/core/localization/LanguageManager.h"
 
 namespace
 {

@@ -2,8 +2,8 @@
 
 #include "engine/resources/Template.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/pages/CorvaneButton.h"
-#include "framework/pages/FrameworkWidgets.h"
+#include "framework/app/pages/CorvaneButton.h"
+#include "framework/app/pages/FrameworkWidgets.h"
 
 namespace
 {
@@ -108,9 +108,9 @@ TEST_F(WidgetRefresh, CallsBackOnGameTimeOnlyWhileRefreshing)
 TEST_F(WidgetPadding, WidenedImagesTakeTapsFortyUnitsOutside)
 {
     Write("Templates/UI/Icon", R"({"name": "Icon", "components": [
-        {"type": "RectTransform", "sizeDelta": [100, 100]}, {"type": "Image"},
+        {"type": "UiRect", "sizeOffset": [100, 100]}, {"type": "Image"},
         {"type": "TalwenExpandImagePadding"}, {"type": "CorvaneButton"}]})");
-    auto* icon = Engine::Resources::LoadTemplate("Templates/UI/Icon")->Instantiate(root);
+    auto* icon = Engine::Resources::LoadTemplate("Templates/UI/Icon")->CreateInstance(root);
     ASSERT_NE(icon, nullptr);
     int clicks = 0;
     icon->GetComponent<CorvaneButton>()->onClick.AddListener([&] { ++clicks; });

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "framework/TimeManager.h"
-#include "framework/record/RecordManager.h"
+#include "framework/core/TimeManager.h"
+#include "framework/app/record/RecordManager.h"
 #include "simulation/CustomerTestWorld.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"

@@ -4,7 +4,7 @@
 
 #include "engine/nav/NavWorld.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/record/RecordHooks.h"
+#include "framework/app/record/RecordHooks.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
 #include "simulation/InteractionPoint.h"

@@ -6,7 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/schedule/Time.h"
-#include "framework/record/RecordManager.h"
+#include "framework/app/record/RecordManager.h"
 #include "simulation/presentation/DayNightManager.h"
 #include "simulation/presentation/DayNightSwitchItem.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "config/lumora/TableManager.h"
 #include "config/lumora/TbDistricts.h"
-#include "framework/record/RecordManager.h"
+#include "framework/app/record/RecordManager.h"
 #include "simulation/CinemaTestWorld.h"
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"

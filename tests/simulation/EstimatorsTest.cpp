@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/record/RecordManager.h"
+#include "framework/app/record/RecordManager.h"
 #include "simulation/CinemaTestWorld.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/SafeNumbers.h"

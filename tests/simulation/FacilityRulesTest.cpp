@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/record/RecordManager.h"
+#include "framework/app/record/RecordManager.h"
 #include "simulation/CinemaTestWorld.h"
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"

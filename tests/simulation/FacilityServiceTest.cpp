@@ -2,7 +2,7 @@
 
 #include "config/lumora/FacilityData.h"
 #include "engine/core/Random.h"
-#include "framework/record/RecordManager.h"
+#include "framework/app/record/RecordManager.h"
 #include "simulation/CinemaTestWorld.h"
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"

@@ -8,8 +8,8 @@
 #include "engine/app/Runtime.h"
 #include "engine/resources/Resources.h"
 #include "engine/schedule/Time.h"
-#include "framework/Messenger.h"
-#include "framework/record/RecordManager.h"
+#include "framework/core/Messenger.h"
+#include "framework/app/record/RecordManager.h"
 #include "simulation/GameTimeManager.h"
 
 using Lumora::GameTimeManager;

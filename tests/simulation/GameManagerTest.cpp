@@ -20,22 +20,22 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiComponents.h"
-#include "framework/GameSettingsPrefs.h"
-#include "framework/ResourcesManager.h"
-#include "framework/audio/AudioManager.h"
-#include "framework/localization/Loc.h"
-#include "framework/localization/LocalizationManager.h"
-#include "framework/pages/PageComponents.h"
-#include "framework/pages/UIManager.h"
-#include "framework/record/IOUtils.h"
-#include "framework/record/RecordHooks.h"
-#include "framework/record/RecordManager.h"
-#include "framework/services/AnalyticsManager.h"
-#include "framework/services/AnalyticsUtil.h"
-#include "framework/startup/CorvaneManager.h"
-#include "framework/startup/RecordPageServices.h"
+#include "framework/core/GameSettingsPrefs.h"
+#include "framework/core/ResourcesManager.h"
+#include "framework/app/audio/AudioManager.h"
+#include "framework/core/localization/Loc.h"
+#include "framework/core/localization/LocalizationManager.h"
+#include "framework/app/pages/PageComponents.h"
+#include "framework/app/pages/UIManager.h"
+#include "framework/app/record/IOUtils.h"
+#include "framework/app/record/RecordHooks.h"
+#include "framework/app/record/RecordManager.h"
+#include "framework/core/services/AnalyticsManager.h"
+#include "framework/core/services/AnalyticsUtil.h"
+#include "framework/app/startup/CorvaneManager.h"
+#include "framework/app/startup/RecordPageServices.h"
 #include "simulation/GameManager.h"
 #include "simulation/GameServices.h"
 
@@ -298,9 +298,9 @@ protected:
         Corvane::RegisterPageComponents();
         Corvane::RegisterPage<RecordingBox>("RecordingBox");
         Write("UI/PopUpBg", R"({"name": "PopUpBg", "components": [
-            {"type": "RectTransform"}, {"type": "Canvas"}, {"type": "CanvasGroup"}]})");
+            {"type": "UiRect"}, {"type": "Canvas"}, {"type": "CanvasGroup"}]})");
         Write("Templates/UI/Box", R"({"name": "Box", "active": false, "components": [
-            {"type": "RectTransform"}, {"type": "Canvas"}, {"type": "CanvasGroup"},
+            {"type": "UiRect"}, {"type": "Canvas"}, {"type": "CanvasGroup"},
             {"type": "RecordingBox", "IsPopUp": true}]})");
         Engine::Resources::SetRoot(pagesData.Path());
         Corvane::ResourcesManager::SetTextSource(ShippedText);
@@ -332,7 +332,7 @@ protected:
     GameManager& StartGameWithPages()
     {
         auto* ui = Engine::SceneObject::Create("UIRoot");
-        ui->AddComponent<Engine::UI::RectTransform>();
+        ui->AddComponent<Engine::UI::UiRect>();
         ui->AddComponent<Engine::UI::Canvas>();
         ui->AddComponent<Corvane::UIManager>();
         return StartGame();

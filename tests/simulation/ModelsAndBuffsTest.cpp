@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
-#include "framework/record/RecordManager.h"
+#include "framework/app/record/RecordManager.h"
 #include "simulation/BuffManager.h"
 #include "simulation/CinemaTestWorld.h"
 #include "simulation/DistrictController.h"

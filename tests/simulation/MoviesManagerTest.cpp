@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "framework/record/RecordHooks.h"
-#include "framework/record/RecordManager.h"
+#include "framework/app/record/RecordHooks.h"
+#include "framework/app/record/RecordManager.h"
 #include "simulation/RoomsTestWorld.h"
 #include "simulation/movies/MoviesManager.h"
 

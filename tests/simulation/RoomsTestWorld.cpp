@@ -6,7 +6,7 @@
 #include "config/assets/GameConfig.h"
 #include "config/lumora/TableManager.h"
 #include "engine/resources/Resources.h"
-#include "framework/record/RecordManager.h"
+#include "framework/app/record/RecordManager.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/movies/MoviesManager.h"
 #include "simulation/rooms/ScreeningRoomsManager.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "config/assets/GameConfig.h"
-#include "framework/record/RecordManager.h"
+#include "framework/app/record/RecordManager.h"
 #include "engine/schedule/Time.h"
 #include "simulation/FacilityController.h"
 #include "simulation/GameTimeManager.h"

@@ -8,7 +8,7 @@
 #include "config/assets/GameConfig.h"
 #include "config/lumora/TableManager.h"
 #include "engine/resources/Resources.h"
-#include "framework/ResourcesManager.h"
+#include "framework/core/ResourcesManager.h"
 #include "simulation/FacilityController.h"
 
 namespace CinemaTest

@@ -8,7 +8,7 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/record/RecordManager.h"
+#include "framework/app/record/RecordManager.h"
 #include "simulation/FacilityController.h"
 #include "simulation/InteractionPoint.h"
 #include "simulation/RoomsTestWorld.h"

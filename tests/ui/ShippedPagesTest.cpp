@@ -1,7 +1,7 @@
 #include "engine/UiFixture.h"
 #include "engine/resources/Resources.h"
 #include "engine/schedule/Time.h"
-#include "framework/pages/UIManager.h"
+#include "framework/app/pages/UIManager.h"
 #include "config/assets/LocTerms.h"
 #include "ui/UiPages.h"
 #include "ui/screens/CommonPop.h"

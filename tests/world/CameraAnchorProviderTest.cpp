@@ -29,12 +29,12 @@ protected:
     }
     ~CameraAnchorProviderTest() override { Engine::UI::UISystem::Reset(); }
 
-    Engine::UI::RectTransform* Anchor(const char* name, float height)
+    Engine::UI::UiRect* Anchor(const char* name, float height)
     {
         auto* object = Engine::SceneObject::Create(name, root);
         auto& rect = Engine::UI::RectOf(*object);
         rect.anchorMin = rect.anchorMax = {0.5f, 0.0f};
-        rect.anchoredPosition = {0, height};
+        rect.anchorOffset = {0, height};
         return &rect;
     }
 
@@ -46,24 +46,24 @@ protected:
 TEST_F(CameraAnchorProviderTest, TheFreeBandsAreMeasuredWhenFirstAskedFor)
 {
     // The page settles after the provider exists; its first read sees where the bars ended up.
-    provider->top->anchoredPosition.y = 1100;
+    provider->top->anchorOffset.y = 1100;
     EXPECT_FLOAT_EQ(provider->ScreenOffsetPercentNormal(), (250 + 425 - 640) / 1280.0f);
     EXPECT_FLOAT_EQ(provider->ScreenOffsetPercentRoom(), (400 + 350 - 640) / 1280.0f);
 
     // Once measured, the values stay.
-    provider->top->anchoredPosition.y = 1200;
+    provider->top->anchorOffset.y = 1200;
     EXPECT_FLOAT_EQ(provider->ScreenOffsetPercentNormal(), (250 + 425 - 640) / 1280.0f);
 }
 
 TEST_F(CameraAnchorProviderTest, ABandBelowTheMiddleOrWithoutItsAnchorIsMeasuredAgainAtEveryRead)
 {
-    Engine::UI::RectTransform* top = provider->top.Get();
+    Engine::UI::UiRect* top = provider->top.Get();
     provider->top = nullptr;
     EXPECT_EQ(provider->ScreenOffsetPercentNormal(), 0.0f); // frames nothing off centre
     provider->top = top;
-    top->anchoredPosition.y = 700;
+    top->anchorOffset.y = 700;
     EXPECT_LT(provider->ScreenOffsetPercentNormal(), 0.0f);
-    provider->top->anchoredPosition.y = 1130;
+    provider->top->anchorOffset.y = 1130;
     EXPECT_FLOAT_EQ(provider->ScreenOffsetPercentNormal(), (250 + 440 - 640) / 1280.0f);
 }
 

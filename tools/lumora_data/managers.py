@@ -12,9 +12,9 @@ MANAGER_ROOTS = [
         "name": "UIRoot",
         "layer": "UI",
         "components": [
-            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeOffset": [0, 0]},
             {"type": "Canvas", "sortingOrder": 0},
-            {"type": "CanvasScaler", "referenceResolution": [720, 1280], "matchWidthOrHeight": 0},
+            {"type": "CanvasScaler", "referenceResolution": [720, 1280], "widthHeightBlend": 0},
             {"type": "UIManager"},
         ],
     },

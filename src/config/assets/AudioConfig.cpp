@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/assets/AssetJson.h"
-#include "framework/ListExtensions.h"
+#include "framework/core/ListExtensions.h"
 
 namespace Lumora
 {

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "framework/ConfigAssetSingleton.h"
+#include "framework/core/ConfigAssetSingleton.h"
 
 namespace Lumora
 {

@@ -5,8 +5,8 @@
 
 #include "config/ConfigError.h"
 #include "config/assets/AssetJson.h"
-#include "config/lumora/PrefabPaths.h"
-#include "framework/ResourcesManager.h"
+#include "config/lumora/ResourcePaths.h"
+#include "framework/core/ResourcesManager.h"
 
 namespace Lumora
 {

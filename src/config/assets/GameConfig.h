@@ -13,7 +13,7 @@
 
 #include "config/lumora/ConfigEnums.h"
 #include "config/lumora/GameEnums.h"
-#include "framework/ConfigAssetSingleton.h"
+#include "framework/core/ConfigAssetSingleton.h"
 
 namespace Lumora
 {

@@ -1,6 +1,6 @@
 #include "config/assets/LocTerms.h"
 
-#include "framework/localization/LocalizationManager.h"
+#include "framework/core/localization/LocalizationManager.h"
 
 namespace Lumora
 {

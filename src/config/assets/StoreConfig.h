@@ -8,7 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "config/lumora/ConfigEnums.h"
-#include "framework/ConfigAssetSingleton.h"
+#include "framework/core/ConfigAssetSingleton.h"
 
 namespace Lumora
 {

@@ -12,7 +12,7 @@
 #include "config/lumora/ConfigEnums.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Sprite.h"
-#include "framework/ConfigAssetSingleton.h"
+#include "framework/core/ConfigAssetSingleton.h"
 
 namespace Lumora
 {

@@ -8,7 +8,7 @@
 #include "config/LiveState.h"
 #include "config/assets/GameConfig.h"
 #include "config/lumora/DistrictData.h"
-#include "config/lumora/PrefabPaths.h"
+#include "config/lumora/ResourcePaths.h"
 #include "config/lumora/TableManager.h"
 #include "engine/core/Log.h"
 

@@ -1,6 +1,6 @@
 #include "config/lumora/PassengerData.h"
 
-#include "config/lumora/PrefabPaths.h"
+#include "config/lumora/ResourcePaths.h"
 
 namespace Cfg::Lumora
 {

@@ -4,8 +4,8 @@
 
 #include "config/lumora/TableManager.h"
 #include "engine/core/Log.h"
-#include "framework/ListExtensions.h"
-#include "framework/RandomUtil.h"
+#include "framework/core/ListExtensions.h"
+#include "framework/core/RandomUtil.h"
 
 namespace Cfg::Lumora
 {

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "config/ConfigError.h"
-#include "framework/ResourcesManager.h"
+#include "framework/core/ResourcesManager.h"
 
 namespace Cfg::Lumora
 {

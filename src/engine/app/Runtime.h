@@ -12,7 +12,7 @@ class ObjectTable;
 
 // Everything live of one run: the object table, the loaded scenes and the frame loop. Exactly one
 // is current at a time; constructing one makes it current and starts with one empty active scene
-// ("Untitled"). Destroying it destroys every object (OnDisable, OnDestroy), so tests build one
+// ("Untitled"). Destroying it destroys every object (OnDisabled, OnDestroyed), so tests build one
 // per case:
 //     Engine::Runtime runtime;
 //     auto* object = Engine::SceneObject::Create("Probe");
@@ -36,7 +36,7 @@ public:
     struct SceneState;
     SceneState& Scenes() { return *scenes_; }
 
-    // Sends OnApplicationQuit, then destroys every object of every scene.
+    // Sends OnQuit, then destroys every object of every scene.
     void Shutdown();
 
 private:

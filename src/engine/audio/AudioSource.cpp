@@ -17,7 +17,7 @@ AudioSource::~AudioSource()
     }
 }
 
-void AudioSource::Awake()
+void AudioSource::OnCreate()
 {
     if (playOnAwake)
         Play();
@@ -68,7 +68,7 @@ bool AudioSource::IsPlaying() const
     return HasChannel() && AudioBackEnd::Current().IsPlaying(channel_);
 }
 
-void AudioSource::LateUpdate()
+void AudioSource::OnAfterFrame()
 {
     if (!HasChannel())
         return;

@@ -32,8 +32,8 @@ public:
     ~AudioSource() override;
 
 protected:
-    void Awake() override;
-    void LateUpdate() override;
+    void OnCreate() override;
+    void OnAfterFrame() override;
 
 private:
     float EffectiveVolume() const;

@@ -39,8 +39,8 @@ glm::vec3 NavCut::HalfExtents() const
     return {std::fabs(width) * 0.5f, std::fabs(height) * 0.5f, std::fabs(length) * 0.5f};
 }
 
-void NavCut::OnEnable() { NavWorld::CutChanged(*this); }
-void NavCut::OnDisable() { NavWorld::CutGone(*this); }
+void NavCut::OnEnabled() { NavWorld::CutChanged(*this); }
+void NavCut::OnDisabled() { NavWorld::CutGone(*this); }
 
 void RegisterNavComponents()
 {

@@ -36,8 +36,8 @@ public:
     NavMesh::ObstacleId Obstacle() const { return obstacle_; }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     friend class NavWorld;

@@ -176,19 +176,19 @@ float ParticleEmitter::SizeOf(const Particle& particle) const
     return particle.startSize * (1.0f + (endSizeFactor - 1.0f) * std::clamp(particle.Life(), 0.0f, 1.0f));
 }
 
-void ParticleEmitter::OnEnable()
+void ParticleEmitter::OnEnabled()
 {
     if (playOnAwake)
         Play();
 }
 
-void ParticleEmitter::OnDisable()
+void ParticleEmitter::OnDisabled()
 {
     playing_ = false;
     Clear();
 }
 
-void ParticleEmitter::Update()
+void ParticleEmitter::OnFrame()
 {
     Step(useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }

@@ -82,13 +82,13 @@ public:
     Color ColorOf(const Particle& particle) const;
     float SizeOf(const Particle& particle) const;
 
-    // Advances emission and particles by one frame (Update passes the engine's frame time).
+    // Advances emission and particles by one frame (OnFrame passes the engine's frame time).
     void Step(float deltaTime);
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnFrame() override;
 
 private:
     void EnsurePool();

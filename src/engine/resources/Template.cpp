@@ -138,7 +138,7 @@ bool Template::ReadNode(const nlohmann::ordered_json& json, const std::string& p
     return true;
 }
 
-SceneObject* Template::Instantiate(SceneObject* parent) const
+SceneObject* Template::CreateInstance(SceneObject* parent) const
 {
     Scene* scene = parent != nullptr ? nullptr : &SceneManager::ActiveScene();
     SceneObject* root = TemplateInstancer::Build(*this, parent, scene);

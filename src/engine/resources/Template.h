@@ -40,7 +40,7 @@ public:
     // Builds the tree under parent (or as a root of the active scene), sets every field, then
     // wakes and enables the whole tree. nullptr, with an error line and nothing left behind,
     // when a value does not fit its field or a reference finds no target.
-    SceneObject* Instantiate(SceneObject* parent = nullptr) const;
+    SceneObject* CreateInstance(SceneObject* parent = nullptr) const;
 
 private:
     friend class TemplateInstancer;

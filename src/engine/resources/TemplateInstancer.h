@@ -11,7 +11,7 @@ class Scene;
 class SceneObject;
 
 // Instancing in two stages, so that a scene can build all of its roots before any of them wakes
-// (an Awake that looks for another object of the scene then finds it).
+// (an OnCreate that looks for another object of the scene then finds it).
 class TemplateInstancer
 {
 public:

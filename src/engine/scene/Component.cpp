@@ -41,17 +41,17 @@ std::string_view ReadableName(const std::type_info& type)
 Component::Component() = default;
 Component::~Component() = default;
 
-void Component::FixedUpdate()
+void Component::OnFixedStep()
 {
     phaseMask_ &= static_cast<std::uint8_t>(~(1u << FixedPhase));
 }
 
-void Component::Update()
+void Component::OnFrame()
 {
     phaseMask_ &= static_cast<std::uint8_t>(~(1u << UpdatePhase));
 }
 
-void Component::LateUpdate()
+void Component::OnAfterFrame()
 {
     phaseMask_ &= static_cast<std::uint8_t>(~(1u << LatePhase));
 }
@@ -104,7 +104,7 @@ void Component::StopAllRoutines()
     if (FrameLoop* loop = CurrentLoop()) loop->StopAllRoutines(this);
 }
 
-void Component::Invoke(std::string_view operation, float delaySeconds)
+void Component::CallLater(std::string_view operation, float delaySeconds)
 {
     FrameLoop* loop = CurrentLoop();
     TypeName();
@@ -112,35 +112,35 @@ void Component::Invoke(std::string_view operation, float delaySeconds)
         type_ != nullptr ? type_->FindOperation(operation) : nullptr;
     if (call == nullptr)
     {
-        Log::Error("Invoke: {} has no operation '{}'", TypeName(), operation);
+        Log::Error("CallLater: {} has no operation '{}'", TypeName(), operation);
         return;
     }
     if (loop == nullptr || !IsAlive()) return;
-    loop->Invoke(
+    loop->CallLater(
         this, [this, call] { (*call)(*this); }, type_->OperationKey(operation), delaySeconds);
 }
 
-void Component::CancelInvoke(std::string_view operation)
+void Component::CancelCallLater(std::string_view operation)
 {
     TypeName();
     FrameLoop* loop = CurrentLoop();
     if (loop != nullptr && type_ != nullptr)
         if (std::uint32_t key = type_->OperationKey(operation); key != 0)
-            loop->CancelInvoke(this, key, false);
+            loop->CancelCallLater(this, key, false);
 }
 
-void Component::CancelInvoke()
+void Component::CancelCallLater()
 {
-    if (FrameLoop* loop = CurrentLoop()) loop->CancelInvoke(this, 0, true);
+    if (FrameLoop* loop = CurrentLoop()) loop->CancelCallLater(this, 0, true);
 }
 
-bool Component::IsInvoking(std::string_view operation) const
+bool Component::IsCallPending(std::string_view operation) const
 {
     TypeName();
     FrameLoop* loop = CurrentLoop();
     if (loop == nullptr || type_ == nullptr) return false;
     std::uint32_t key = type_->OperationKey(operation);
-    return key != 0 && loop->IsInvoking(this, key);
+    return key != 0 && loop->IsCallPending(this, key);
 }
 
 // ---- lifecycle
@@ -148,9 +148,9 @@ bool Component::IsInvoking(std::string_view operation) const
 void Lifecycle::ObjectActivated(Component& c)
 {
     if (!c.IsAlive()) return;
-    if (!c.awoken_)
+    if (!c.created_)
     {
-        c.awoken_ = true;
+        c.created_ = true;
         CallAwake(c);
     }
     if (c.enabled_ && c.owner_->ActiveInHierarchy() && !c.enableSent_ && c.IsAlive()) Enable(c);
@@ -164,9 +164,9 @@ void Lifecycle::ObjectDeactivated(Component& c)
 
 void Lifecycle::Enable(Component& c)
 {
-    if (c.enableSent_ || !c.enabled_ || !c.awoken_ || !c.owner_->ActiveInHierarchy()) return;
+    if (c.enableSent_ || !c.enabled_ || !c.created_ || !c.owner_->ActiveInHierarchy()) return;
     c.enableSent_ = true;
-    Call(c, "OnEnable", [&] { c.OnEnable(); });
+    Call(c, "OnEnabled", [&] { c.OnEnabled(); });
     if (!c.enableSent_ || !c.IsAlive()) return;
     FrameLoop* loop = CurrentLoop();
     if (loop == nullptr) return;
@@ -187,7 +187,7 @@ void Lifecycle::Disable(Component& c)
     if (!c.enableSent_) return;
     c.enableSent_ = false;
     if (FrameLoop* loop = CurrentLoop()) loop->LeavePhases(&c);
-    Call(c, "OnDisable", [&] { c.OnDisable(); });
+    Call(c, "OnDisabled", [&] { c.OnDisabled(); });
 }
 
 void Lifecycle::RunStart(Component& c)
@@ -195,7 +195,7 @@ void Lifecycle::RunStart(Component& c)
     c.startQueued_ = false;
     if (c.started_ || !c.enableSent_ || !c.IsAlive()) return;
     c.started_ = true;
-    Call(c, "Start", [&] { c.Start(); });
+    Call(c, "OnStart", [&] { c.OnStart(); });
     if (c.enableSent_ && c.IsAlive())
         if (FrameLoop* loop = CurrentLoop()) loop->JoinPhases(&c);
 }
@@ -206,13 +206,13 @@ void Lifecycle::Teardown(Component& c)
     {
         c.enableSent_ = false;
         if (FrameLoop* loop = CurrentLoop()) loop->LeavePhases(&c);
-        Call(c, "OnDisable", [&] { c.OnDisable(); });
+        Call(c, "OnDisabled", [&] { c.OnDisabled(); });
     }
-    if (c.awoken_) Call(c, "OnDestroy", [&] { c.OnDestroy(); });
+    if (c.created_) Call(c, "OnDestroyed", [&] { c.OnDestroyed(); });
     if (FrameLoop* loop = CurrentLoop())
     {
         loop->StopAllRoutines(&c);
-        loop->CancelInvoke(&c, 0, true);
+        loop->CancelCallLater(&c, 0, true);
         loop->LeavePhases(&c);
     }
 }

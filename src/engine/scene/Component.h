@@ -14,16 +14,16 @@ class SceneObject;
 class ComponentType;
 
 // Base of every component. Lifecycle, per component:
-//   Awake       once, when the object is first active in the hierarchy (after a template has set
-//               every field of the whole tree)
-//   OnEnable    each time it becomes active and enabled
-//   Start       once, at the beginning of the first frame after it was first enabled, before any
-//               of its updates; a component added during a frame therefore updates from the
-//               next frame on
-//   FixedUpdate / Update / LateUpdate   every fixed step / frame while active and enabled
-//   OnDisable   each time it stops being active and enabled (also before OnDestroy)
-//   OnDestroy   at the end of the frame in which Destroy was called, only if it was awoken
-// Do not call the base versions of FixedUpdate, Update or LateUpdate: they take a component that
+//   OnCreate      once, when the object is first active in the hierarchy (after a template has
+//                 set every field of the whole tree)
+//   OnEnabled     each time it becomes active and enabled
+//   OnStart       once, at the beginning of the first frame after it was first enabled, before
+//                 any of its per-frame calls; a component added during a frame therefore runs
+//                 from the next frame on
+//   OnFixedStep / OnFrame / OnAfterFrame   every fixed step / frame while active and enabled
+//   OnDisabled    each time it stops being active and enabled (also before OnDestroyed)
+//   OnDestroyed   at the end of the frame in which Destroy was called, only if it was created
+// Do not call the base versions of OnFixedStep, OnFrame or OnAfterFrame: they take a component that
 // does not override them out of that phase, so idle components cost nothing per frame.
 // An exception thrown by any of these is logged with the component and object and the frame
 // goes on, as does one thrown inside a routine (which then ends).
@@ -52,26 +52,26 @@ public:
     // ---- delayed calls of an operation registered with the component type (see
     // ComponentRegistry), after a delay in scaled seconds. They survive disabling and end with
     // the component's destruction.
-    void Invoke(std::string_view operation, float delaySeconds);
-    void CancelInvoke(std::string_view operation);
-    void CancelInvoke();
-    bool IsInvoking(std::string_view operation) const;
+    void CallLater(std::string_view operation, float delaySeconds);
+    void CancelCallLater(std::string_view operation);
+    void CancelCallLater();
+    bool IsCallPending(std::string_view operation) const;
 
 protected:
     Component();
 
-    virtual void Awake() {}
-    virtual void OnEnable() {}
-    virtual void Start() {}
-    virtual void FixedUpdate();
-    virtual void Update();
-    virtual void LateUpdate();
-    virtual void OnDisable() {}
-    virtual void OnDestroy() {}
+    virtual void OnCreate() {}
+    virtual void OnEnabled() {}
+    virtual void OnStart() {}
+    virtual void OnFixedStep();
+    virtual void OnFrame();
+    virtual void OnAfterFrame();
+    virtual void OnDisabled() {}
+    virtual void OnDestroyed() {}
     // Sent to every active and enabled component when the application goes to the background
     // (true) or comes back (false), and once before it ends.
-    virtual void OnApplicationPause(bool /*paused*/) {}
-    virtual void OnApplicationQuit() {}
+    virtual void OnPauseChanged(bool /*paused*/) {}
+    virtual void OnQuit() {}
 
 private:
     friend class SceneObject;
@@ -92,7 +92,7 @@ private:
     mutable const ComponentType* type_ = nullptr; // set lazily from the registry
     mutable bool typeLooked_ = false;
     bool enabled_ = true;
-    bool awoken_ = false;
+    bool created_ = false;
     bool started_ = false;
     bool enableSent_ = false;
     bool startQueued_ = false;

@@ -15,44 +15,44 @@ class Lifecycle
 {
 public:
     // The component's object has become active in the hierarchy (or the component was added to
-    // an active object): Awake once, then OnEnable when enabled.
+    // an active object): OnCreate once, then OnEnabled when enabled.
     static void ObjectActivated(Component& component);
-    // The component's object is no longer active in the hierarchy: OnDisable when it had been
+    // The component's object is no longer active in the hierarchy: OnDisabled when it had been
     // enabled, and its routines end.
     static void ObjectDeactivated(Component& component);
     static void Enable(Component& component);
     static void Disable(Component& component);
-    // Runs Start when it is still due; answers whether the component should join the phases.
+    // Runs OnStart when it is still due; answers whether the component should join the phases.
     static void RunStart(Component& component);
-    // End-of-frame destruction of one component: OnDisable, OnDestroy, routines and delayed calls.
+    // End-of-frame destruction of one component: OnDisabled, OnDestroyed, routines and delayed calls.
     static void Teardown(Component& component);
 
     static void CallAwake(Component& c)
     {
-        Call(c, "Awake", [&] { c.Awake(); });
+        Call(c, "OnCreate", [&] { c.OnCreate(); });
     }
     static void CallPhase(Component& c, int phase)
     {
         switch (phase)
         {
         case Component::FixedPhase:
-            Call(c, "FixedUpdate", [&] { c.FixedUpdate(); });
+            Call(c, "OnFixedStep", [&] { c.OnFixedStep(); });
             break;
         case Component::UpdatePhase:
-            Call(c, "Update", [&] { c.Update(); });
+            Call(c, "OnFrame", [&] { c.OnFrame(); });
             break;
         default:
-            Call(c, "LateUpdate", [&] { c.LateUpdate(); });
+            Call(c, "OnAfterFrame", [&] { c.OnAfterFrame(); });
             break;
         }
     }
     static void CallPause(Component& c, bool paused)
     {
-        Call(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
+        Call(c, "OnPauseChanged", [&] { c.OnPauseChanged(paused); });
     }
     static void CallQuit(Component& c)
     {
-        Call(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); });
+        Call(c, "OnQuit", [&] { c.OnQuit(); });
     }
 
     // Runs one callback of a component; an exception ends that callback only and is logged with

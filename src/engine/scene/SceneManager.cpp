@@ -210,7 +210,7 @@ void SceneManager::RemoveSceneLoaded(int token)
 void SceneManager::MoveToSurvivors(SceneObject* root)
 {
     Runtime::SceneState& state = State();
-    if (state.survivors == nullptr) state.survivors = std::make_unique<Scene>("DontDestroyOnLoad");
+    if (state.survivors == nullptr) state.survivors = std::make_unique<Scene>("KeepAcrossScenes");
     if (root->scene_ == state.survivors.get()) return;
     root->DetachFromParentOrScene();
     state.survivors->roots_.push_back(root);
@@ -223,7 +223,7 @@ void SceneManager::UnloadAll()
     state.loads.clear();
     std::vector<Scene*> scenes = LoadedScenes();
     DestroyScenesNow(scenes);
-    // Objects made by OnDestroy callbacks during the unload go too.
+    // Objects made by OnDestroyed callbacks during the unload go too.
     for (int round = 0; round < 4; ++round)
     {
         bool any = false;

@@ -41,8 +41,8 @@ private:
 
 // The loaded scenes of the current runtime. Scenes are data documents "Scenes/<Name>" in the
 // resources: a JSON array of root objects in the template format. Loads replace every loaded
-// scene (single-scene mode); objects marked DontDestroyOnLoad live in a scene of their own,
-// "DontDestroyOnLoad", that is never unloaded.
+// scene (single-scene mode); objects marked KeepAcrossScenes live in a scene of their own,
+// "KeepAcrossScenes", that is never unloaded.
 class SceneManager
 {
 public:

@@ -76,11 +76,11 @@ void SceneObject::RefreshActiveInHierarchy()
         children_[i]->RefreshActiveInHierarchy();
 }
 
-void SceneObject::DontDestroyOnLoad()
+void SceneObject::KeepAcrossScenes()
 {
     if (parent_ != nullptr)
     {
-        Log::Warning("DontDestroyOnLoad: '{}' is not a root object", name_);
+        Log::Warning("KeepAcrossScenes: '{}' is not a root object", name_);
         return;
     }
     SceneManager::MoveToSurvivors(this);

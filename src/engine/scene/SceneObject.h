@@ -42,7 +42,7 @@ public:
 
     Scene* OwnerScene() const { return scene_; }
     // Survives later single-scene loads; only a root object can be kept.
-    void DontDestroyOnLoad();
+    void KeepAcrossScenes();
 
     // ---- hierarchy
     SceneObject* Parent() const { return parent_; }
@@ -168,7 +168,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     // Held inactive for lifecycle purposes while a template or scene is being built, so that
-    // every field is set before the first Awake.
+    // every field is set before the first OnCreate.
     bool building_ = false;
     Scene* scene_ = nullptr;
     SceneObject* parent_ = nullptr;
@@ -181,7 +181,7 @@ private:
 };
 
 // Destruction is requested at once (handles answer gone, updates stop) and carried out at the end
-// of the frame: OnDisable and OnDestroy run then and the memory is freed. Destroying an object
+// of the frame: OnDisabled and OnDestroyed run then and the memory is freed. Destroying an object
 // destroys its whole subtree.
 void Destroy(SceneObject* object);
 void Destroy(Component* component);

@@ -14,7 +14,7 @@ namespace Engine
 struct Runtime::SceneState
 {
     std::vector<std::unique_ptr<Scene>> scenes; // load order, without the survivors
-    std::unique_ptr<Scene> survivors;           // "DontDestroyOnLoad", made on first use
+    std::unique_ptr<Scene> survivors;           // "KeepAcrossScenes", made on first use
     Scene* active = nullptr;
     std::vector<std::shared_ptr<SceneLoad>> loads;
     std::vector<std::pair<int, SceneManager::LoadedCallback>> loadedCallbacks;

@@ -32,11 +32,11 @@ struct TimeState
 // The one frame loop. A frame, in order:
 //   1. time advances by the given unscaled step
 //   2. scene loads in progress advance (a held load waits at 0.9)
-//   3. Start of components enabled since the last frame
+//   3. OnStart of components enabled since the last frame
 //   4. fixed steps (FixedDeltaTime each) for the accumulated scaled time
-//   5. Update
+//   5. OnFrame
 //   6. delayed calls that are due, then routines whose wait is over
-//   7. LateUpdate
+//   7. OnAfterFrame
 //   8. destruction of everything Destroy was called on
 // Tests drive frames by hand with RunFrame.
 class FrameLoop
@@ -75,9 +75,9 @@ public:
     void StopRoutine(const Component* owner, RoutineId id);
     void StopAllRoutines(const Component* owner);
     std::size_t RoutineCount() const;
-    void Invoke(Component* owner, std::function<void()> call, std::uint32_t operationKey, float delay);
-    void CancelInvoke(const Component* owner, std::uint32_t operationKey, bool allOperations);
-    bool IsInvoking(const Component* owner, std::uint32_t operationKey) const;
+    void CallLater(Component* owner, std::function<void()> call, std::uint32_t operationKey, float delay);
+    void CancelCallLater(const Component* owner, std::uint32_t operationKey, bool allOperations);
+    bool IsCallPending(const Component* owner, std::uint32_t operationKey) const;
 
     // Hook for the scene manager's asynchronous loads (step 2 of the frame).
     void SetSceneStep(std::function<void()> step) { sceneStep_ = std::move(step); }

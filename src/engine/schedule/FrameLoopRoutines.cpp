@@ -134,19 +134,19 @@ void FrameLoop::RunRoutines()
 
 // ---- delayed calls
 
-void FrameLoop::Invoke(Component* owner, std::function<void()> call, std::uint32_t operationKey, float delay)
+void FrameLoop::CallLater(Component* owner, std::function<void()> call, std::uint32_t operationKey, float delay)
 {
     const double wait = std::isfinite(delay) ? std::max(0.0f, delay) : 0.0;
     delayed_.push_back({owner, owner->Id(), std::move(call), operationKey, time_.scaledTime + wait, false});
 }
 
-void FrameLoop::CancelInvoke(const Component* owner, std::uint32_t operationKey, bool allOperations)
+void FrameLoop::CancelCallLater(const Component* owner, std::uint32_t operationKey, bool allOperations)
 {
     for (DelayedCall& call : delayed_)
         if (call.owner == owner && (allOperations || call.key == operationKey)) call.dead = true;
 }
 
-bool FrameLoop::IsInvoking(const Component* owner, std::uint32_t operationKey) const
+bool FrameLoop::IsCallPending(const Component* owner, std::uint32_t operationKey) const
 {
     return std::any_of(delayed_.begin(), delayed_.end(),
                        [&](const DelayedCall& call)

@@ -7,7 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/schedule/Time.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 namespace Engine::UI
 {
@@ -125,7 +125,7 @@ const AnimatorState* Animator::Current() const
     return current_ >= 0 && current_ < static_cast<int>(states.size()) ? &states[static_cast<std::size_t>(current_)] : nullptr;
 }
 
-void Animator::Awake()
+void Animator::OnCreate()
 {
     for (const auto& p : parameters)
     {
@@ -153,7 +153,7 @@ void Animator::EnsureStarted()
     Enter(initial, 0.0f);
 }
 
-void Animator::OnEnable() { EnsureStarted(); }
+void Animator::OnEnabled() { EnsureStarted(); }
 
 std::vector<std::shared_ptr<AnimatorStateBehaviour>> Animator::Behaviours(std::string_view stateName)
 {
@@ -284,7 +284,7 @@ void Animator::Advance(float dt)
     }
 }
 
-void Animator::Update()
+void Animator::OnFrame()
 {
     Advance(updateMode == UpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
@@ -302,7 +302,7 @@ void Animator::Apply()
     if (!clip.position.empty())
     {
         glm::vec3 p = Sample(clip.position, t);
-        RectOf(object).anchoredPosition = {p.x, p.y};
+        RectOf(object).anchorOffset = {p.x, p.y};
     }
     if (!clip.alpha.empty())
         if (auto* group = object.GetComponent<CanvasGroup>())

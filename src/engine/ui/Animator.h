@@ -140,9 +140,9 @@ public:
     void Advance(float dt);
 
 protected:
-    void Awake() override;
-    void OnEnable() override;
-    void Update() override;
+    void OnCreate() override;
+    void OnEnabled() override;
+    void OnFrame() override;
 
 private:
     int Find(std::string_view name) const;

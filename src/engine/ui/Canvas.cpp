@@ -55,14 +55,14 @@ float Canvas::ScaleFactor() const
     return root->scaleFactor > 0.0f ? root->scaleFactor : 1.0f;
 }
 
-void Canvas::OnEnable() { UISystem::RegisterCanvas(this); }
-void Canvas::OnDisable() { UISystem::UnregisterCanvas(this); }
+void Canvas::OnEnabled() { UISystem::RegisterCanvas(this); }
+void Canvas::OnDisabled() { UISystem::UnregisterCanvas(this); }
 
 float CanvasScaler::ScaleFor(glm::vec2 screenSize) const
 {
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screenSize.x <= 0.0f || screenSize.y <= 0.0f)
         return 1.0f;
-    float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    float match = std::clamp(widthHeightBlend, 0.0f, 1.0f);
     float logWidth = std::log2(screenSize.x / referenceResolution.x);
     float logHeight = std::log2(screenSize.y / referenceResolution.y);
     return std::exp2(logWidth + (logHeight - logWidth) * match);

@@ -32,8 +32,8 @@ public:
     float ScaleFactor() const;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 };
 
 // Scales a root canvas so that the reference resolution fits the screen, matching width (0),
@@ -42,7 +42,7 @@ class CanvasScaler : public Component
 {
 public:
     glm::vec2 referenceResolution{720.0f, 1280.0f};
-    float matchWidthOrHeight = 0.0f;
+    float widthHeightBlend = 0.0f;
 
     float ScaleFor(glm::vec2 screenSize) const;
 };

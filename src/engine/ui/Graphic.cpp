@@ -7,7 +7,7 @@ namespace Engine::UI
 
 bool Graphic::HitTest(glm::vec2 screenPoint)
 {
-    RectTransform& rect = Rect();
+    UiRect& rect = Rect();
     glm::vec2 local = rect.ScreenToLocal(screenPoint);
     UIRect box = rect.LocalRect();
     glm::vec2 lo = box.min + glm::vec2(raycastPadding.x, raycastPadding.y);

@@ -6,7 +6,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 namespace Engine::UI
 {
@@ -21,7 +21,7 @@ public:
     // without changing what is drawn.
     glm::vec4 raycastPadding{0.0f};
 
-    RectTransform& Rect() { return RectOf(Owner()); }
+    UiRect& Rect() { return RectOf(Owner()); }
     // The pointer is inside the padded rectangle.
     virtual bool HitTest(glm::vec2 screenPoint);
     // Appends the graphic's quads; alpha is the product of the canvas groups above.

@@ -17,9 +17,9 @@ void Image::SetNativeSize()
     const Sprite* sprite = CurrentSprite();
     if (sprite == nullptr)
         return;
-    RectTransform& rect = Rect();
+    UiRect& rect = Rect();
     rect.anchorMax = rect.anchorMin;
-    rect.sizeDelta = sprite->size;
+    rect.sizeOffset = sprite->size;
 }
 
 void Image::SetFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
@@ -31,7 +31,7 @@ bool Image::HitTest(glm::vec2 screenPoint)
     if (type != Type::Filled || fillMethod == FillMethod::Radial360)
         return true;
     // Only the filled part takes the pointer.
-    RectTransform& rect = Rect();
+    UiRect& rect = Rect();
     glm::vec2 local = rect.ScreenToLocal(screenPoint);
     UIRect box = rect.LocalRect();
     int axis = fillMethod == FillMethod::Horizontal ? 0 : 1;

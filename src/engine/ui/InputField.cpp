@@ -42,7 +42,7 @@ void InputField::SetText(std::string value)
         return;
     text_ = std::move(limited);
     Show();
-    onValueChanged.Invoke(text_);
+    onValueChanged.CallLater(text_);
 }
 
 void InputField::Append(std::string_view utf8)
@@ -67,7 +67,7 @@ void InputField::EndEdit()
         EventSystem::SetFocus(nullptr);
         return; // SetFocus ends the edit
     }
-    onEndEdit.Invoke(text_);
+    onEndEdit.CallLater(text_);
 }
 
 void InputField::OnPointerClick(PointerEventData&)

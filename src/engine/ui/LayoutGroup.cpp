@@ -4,26 +4,26 @@
 #include <cmath>
 
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 namespace Engine::UI
 {
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const
+std::vector<UiRect*> LayoutGroup::LayoutChildren() const
 {
-    std::vector<RectTransform*> children;
+    std::vector<UiRect*> children;
     for (SceneObject* child : Owner().Children())
         if (child->IsAlive() && child->ActiveSelf())
             children.push_back(&RectOf(*child));
     return children;
 }
 
-void LayoutGroup::PlaceChild(RectTransform& parent, RectTransform& child, glm::vec2 topLeft, glm::vec2 size)
+void LayoutGroup::PlaceChild(UiRect& parent, UiRect& child, glm::vec2 topLeft, glm::vec2 size)
 {
     child.anchorMin = {0.0f, 1.0f};
     child.anchorMax = {0.0f, 1.0f};
-    child.sizeDelta = size;
-    child.anchoredPosition = {topLeft.x + child.pivot.x * size.x, -(topLeft.y + (1.0f - child.pivot.y) * size.y)};
+    child.sizeOffset = size;
+    child.anchorOffset = {topLeft.x + child.pivot.x * size.x, -(topLeft.y + (1.0f - child.pivot.y) * size.y)};
 }
 
 glm::vec2 LayoutGroup::AlignmentOffset(glm::vec2 available, glm::vec2 used) const
@@ -36,8 +36,8 @@ glm::vec2 LayoutGroup::AlignmentOffset(glm::vec2 available, glm::vec2 used) cons
 
 void HorizontalOrVerticalLayoutGroup::SetLayout()
 {
-    RectTransform& self = RectOf(Owner());
-    std::vector<RectTransform*> children = LayoutChildren();
+    UiRect& self = RectOf(Owner());
+    std::vector<UiRect*> children = LayoutChildren();
     if (children.empty())
         return;
     glm::vec2 area = self.Size() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
@@ -52,7 +52,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout()
     float share = (area[along] - totalSpacing) / static_cast<float>(children.size());
     std::vector<glm::vec2> sizes;
     float used = totalSpacing;
-    for (RectTransform* child : children)
+    for (UiRect* child : children)
     {
         glm::vec2 size = child->Size();
         if (controlAlong && expandAlong)
@@ -103,8 +103,8 @@ int GridLayoutGroup::Columns(float availableWidth, int childCount) const
 
 void GridLayoutGroup::SetLayout()
 {
-    RectTransform& self = RectOf(Owner());
-    std::vector<RectTransform*> children = LayoutChildren();
+    UiRect& self = RectOf(Owner());
+    std::vector<UiRect*> children = LayoutChildren();
     if (children.empty())
         return;
     glm::vec2 area = self.Size() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);

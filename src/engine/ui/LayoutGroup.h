@@ -8,7 +8,7 @@
 namespace Engine::UI
 {
 
-class RectTransform;
+class UiRect;
 
 struct LayoutPadding
 {
@@ -29,10 +29,10 @@ public:
     virtual void SetLayout() = 0;
 
 protected:
-    void LateUpdate() override { SetLayout(); }
-    std::vector<RectTransform*> LayoutChildren() const;
+    void OnAfterFrame() override { SetLayout(); }
+    std::vector<UiRect*> LayoutChildren() const;
     // Places a child with its top-left corner at (x, y) from the parent's top-left, y downwards.
-    static void PlaceChild(RectTransform& parent, RectTransform& child, glm::vec2 topLeft, glm::vec2 size);
+    static void PlaceChild(UiRect& parent, UiRect& child, glm::vec2 topLeft, glm::vec2 size);
     // Offset that aligns content of the given size inside the padded area.
     glm::vec2 AlignmentOffset(glm::vec2 available, glm::vec2 used) const;
 };

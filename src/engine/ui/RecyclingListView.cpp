@@ -4,7 +4,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/schedule/Time.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace Engine::UI
@@ -35,7 +35,7 @@ float RecyclingListView::ViewSize() const
     ScrollRect* scroll = Scroll();
     if (scroll == nullptr || scroll->content.Get() == nullptr)
         return 0.0f;
-    RectTransform* view = scroll->viewport.Get() != nullptr ? scroll->viewport.Get() : Owner().GetComponent<RectTransform>();
+    UiRect* view = scroll->viewport.Get() != nullptr ? scroll->viewport.Get() : Owner().GetComponent<UiRect>();
     return view != nullptr ? view->Size()[Axis()] : 0.0f;
 }
 
@@ -71,28 +71,28 @@ float RecyclingListView::NormalizedScrollPosition() const
 void RecyclingListView::LayOutContent()
 {
     ScrollRect* scroll = Scroll();
-    RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
+    UiRect* content = scroll != nullptr ? scroll->content.Get() : nullptr;
     if (content == nullptr)
         return;
     float total = paddingStart + paddingEnd;
     for (std::size_t i = 0; i < sizes_.size(); ++i)
         total += sizes_[i] + (i + 1 < sizes_.size() ? spacing : 0.0f);
-    glm::vec2 keep = content->anchoredPosition;
+    glm::vec2 keep = content->anchorOffset;
     if (scrollDirection == Direction::Vertical)
     {
         content->anchorMin = {0.0f, 1.0f};
         content->anchorMax = {1.0f, 1.0f};
         content->pivot = {0.5f, 1.0f};
-        content->sizeDelta = {0.0f, total};
-        content->anchoredPosition = {0.0f, keep.y};
+        content->sizeOffset = {0.0f, total};
+        content->anchorOffset = {0.0f, keep.y};
     }
     else
     {
         content->anchorMin = {0.0f, 0.0f};
         content->anchorMax = {0.0f, 1.0f};
         content->pivot = {0.0f, 0.5f};
-        content->sizeDelta = {total, 0.0f};
-        content->anchoredPosition = {keep.x, 0.0f};
+        content->sizeOffset = {total, 0.0f};
+        content->anchorOffset = {keep.x, 0.0f};
     }
 }
 
@@ -145,7 +145,7 @@ RecyclingCellView* RecyclingListView::GetCellView(std::string_view identifier,
         }
     }
     ScrollRect* scroll = Scroll();
-    RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
+    UiRect* content = scroll != nullptr ? scroll->content.Get() : nullptr;
     if (content == nullptr || !create)
         return nullptr;
     RecyclingCellView* cell = create(content->Owner());
@@ -186,7 +186,7 @@ void RecyclingListView::Recycle(RecyclingCellView* cell)
 
 void RecyclingListView::Place(RecyclingCellView& cell, int dataIndex)
 {
-    RectTransform& rect = RectOf(cell.Owner());
+    UiRect& rect = RectOf(cell.Owner());
     float offset = offsets_[static_cast<std::size_t>(dataIndex)];
     float size = sizes_[static_cast<std::size_t>(dataIndex)];
     if (scrollDirection == Direction::Vertical)
@@ -194,16 +194,16 @@ void RecyclingListView::Place(RecyclingCellView& cell, int dataIndex)
         rect.anchorMin = {0.0f, 1.0f};
         rect.anchorMax = {1.0f, 1.0f};
         rect.pivot = {0.5f, 1.0f};
-        rect.sizeDelta = {0.0f, size};
-        rect.anchoredPosition = {0.0f, -offset};
+        rect.sizeOffset = {0.0f, size};
+        rect.anchorOffset = {0.0f, -offset};
     }
     else
     {
         rect.anchorMin = {0.0f, 0.0f};
         rect.anchorMax = {0.0f, 1.0f};
         rect.pivot = {0.0f, 0.5f};
-        rect.sizeDelta = {size, 0.0f};
-        rect.anchoredPosition = {offset, 0.0f};
+        rect.sizeOffset = {size, 0.0f};
+        rect.anchorOffset = {offset, 0.0f};
     }
 }
 
@@ -298,7 +298,7 @@ void RecyclingListView::JumpToDataIndex(int dataIndex, float scrollerOffset, flo
     tweenDone_ = std::move(onComplete);
 }
 
-void RecyclingListView::LateUpdate()
+void RecyclingListView::OnAfterFrame()
 {
     if (tweening_)
     {

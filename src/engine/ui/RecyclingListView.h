@@ -94,7 +94,7 @@ public:
     bool IsTweening() const { return tweening_; }
 
 protected:
-    void LateUpdate() override;
+    void OnAfterFrame() override;
 
 private:
     int Axis() const { return scrollDirection == Direction::Vertical ? 1 : 0; }

@@ -9,27 +9,27 @@
 namespace Engine::UI
 {
 
-RectTransform* ScrollRect::View() const
+UiRect* ScrollRect::View() const
 {
-    if (RectTransform* view = viewport.Get())
+    if (UiRect* view = viewport.Get())
         return view;
-    return Owner().GetComponent<RectTransform>();
+    return Owner().GetComponent<UiRect>();
 }
 
 void ScrollRect::Bounds(glm::vec2& contentMin, glm::vec2& contentSize, glm::vec2& viewMin, glm::vec2& viewSize) const
 {
-    RectTransform* body = content.Get();
-    RectTransform* view = View();
+    UiRect* body = content.Get();
+    UiRect* view = View();
     contentMin = viewMin = glm::vec2(0.0f);
     contentSize = viewSize = glm::vec2(0.0f);
     if (body == nullptr || view == nullptr)
         return;
-    RectTransform* parent = body->ParentRect();
+    UiRect* parent = body->ParentRect();
     if (parent == nullptr)
         return;
     UIRect parentRect = parent->LocalRect();
     glm::vec2 anchorPoint = parentRect.min + (body->anchorMin + (body->anchorMax - body->anchorMin) * body->pivot) * parentRect.size;
-    glm::vec2 pivotAt = anchorPoint + body->anchoredPosition;
+    glm::vec2 pivotAt = anchorPoint + body->anchorOffset;
     contentSize = body->Size();
     contentMin = pivotAt - body->pivot * contentSize;
     if (view == parent)
@@ -66,7 +66,7 @@ void ScrollRect::SetOffset(glm::vec2 offset)
 
 void ScrollRect::MoveContent(glm::vec2 delta)
 {
-    RectTransform* body = content.Get();
+    UiRect* body = content.Get();
     if (body == nullptr)
         return;
     if (!horizontal)
@@ -75,9 +75,9 @@ void ScrollRect::MoveContent(glm::vec2 delta)
         delta.y = 0.0f;
     if (delta == glm::vec2(0.0f))
         return;
-    body->anchoredPosition.x -= delta.x;
-    body->anchoredPosition.y += delta.y;
-    onValueChanged.Invoke(NormalizedPosition());
+    body->anchorOffset.x -= delta.x;
+    body->anchorOffset.y += delta.y;
+    onValueChanged.CallLater(NormalizedPosition());
 }
 
 glm::vec2 ScrollRect::OutOfBounds(glm::vec2 extraMove) const
@@ -124,8 +124,8 @@ void ScrollRect::OnDrag(PointerEventData& data)
 {
     if (!dragging_)
         OnBeginDrag(data);
-    RectTransform* body = content.Get();
-    RectTransform* parent = body != nullptr ? body->ParentRect() : nullptr;
+    UiRect* body = content.Get();
+    UiRect* parent = body != nullptr ? body->ParentRect() : nullptr;
     if (parent == nullptr)
         return;
     glm::vec2 scale = parent->WorldScale();
@@ -149,7 +149,7 @@ void ScrollRect::OnDrag(PointerEventData& data)
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
-void ScrollRect::LateUpdate()
+void ScrollRect::OnAfterFrame()
 {
     float dt = Time::UnscaledDeltaTime();
     if (dt <= 0.0f)

@@ -3,7 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/ui/PointerEvents.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UIEvent.h"
 
 namespace Engine::UI
@@ -21,8 +21,8 @@ public:
         Clamped,
     };
 
-    Handle<RectTransform> content;
-    Handle<RectTransform> viewport; // none: the scroll view's own rectangle
+    Handle<UiRect> content;
+    Handle<UiRect> viewport; // none: the scroll view's own rectangle
     bool horizontal = false;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
@@ -54,10 +54,10 @@ public:
     void OnEndDrag(PointerEventData& data) override;
 
 protected:
-    void LateUpdate() override;
+    void OnAfterFrame() override;
 
 private:
-    RectTransform* View() const;
+    UiRect* View() const;
     // Bounds of content and view in the content's parent units.
     void Bounds(glm::vec2& contentMin, glm::vec2& contentSize, glm::vec2& viewMin, glm::vec2& viewSize) const;
     glm::vec2 OutOfBounds(glm::vec2 extraMove) const;

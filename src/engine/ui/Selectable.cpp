@@ -5,7 +5,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 namespace Engine::UI
 {
@@ -36,7 +36,7 @@ void Selectable::OnPointerUp(PointerEventData&) { pressed_ = false; }
 void Selectable::OnPointerEnter(PointerEventData&) { hovered_ = true; }
 void Selectable::OnPointerExit(PointerEventData&) { hovered_ = false; }
 
-void Selectable::OnDisable()
+void Selectable::OnDisabled()
 {
     pressed_ = false;
     hovered_ = false;
@@ -47,10 +47,10 @@ void Button::OnPointerClick(PointerEventData&) { Press(); }
 void Button::Press()
 {
     if (IsActiveAndEnabled() && IsInteractable())
-        onClick.Invoke();
+        onClick.CallLater();
 }
 
-void Toggle::OnEnable()
+void Toggle::OnEnabled()
 {
     if (ToggleGroup* g = group.Get())
         g->Add(this);
@@ -74,7 +74,7 @@ void Toggle::SetIsOn(bool on)
     SetIsOnWithoutNotify(on);
     if (on && g != nullptr)
         g->NotifyOn(this);
-    onValueChanged.Invoke(on);
+    onValueChanged.CallLater(on);
 }
 
 void Toggle::OnPointerClick(PointerEventData&)
@@ -130,7 +130,7 @@ void Slider::SetValue(float value)
         return;
     value_ = clamped;
     UpdateVisuals();
-    onValueChanged.Invoke(value_);
+    onValueChanged.CallLater(value_);
 }
 
 float Slider::NormalizedValue() const
@@ -144,7 +144,7 @@ void Slider::SetNormalizedValue(float t) { SetValue(minValue + (maxValue - minVa
 
 void Slider::UpdateVisuals()
 {
-    RectTransform* fill = fillRect.Get();
+    UiRect* fill = fillRect.Get();
     if (fill == nullptr)
         return;
     float t = NormalizedValue();
@@ -157,7 +157,7 @@ void Slider::UpdateVisuals()
 
 void Slider::SetFromPointer(glm::vec2 screenPoint)
 {
-    RectTransform& rect = RectOf(Owner());
+    UiRect& rect = RectOf(Owner());
     UIRect box = rect.LocalRect();
     glm::vec2 local = rect.ScreenToLocal(screenPoint);
     bool horizontal = direction == Direction::LeftToRight || direction == Direction::RightToLeft;

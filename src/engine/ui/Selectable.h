@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/PointerEvents.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UIEvent.h"
 
 namespace Engine::UI
@@ -31,7 +31,7 @@ public:
     void OnPointerExit(PointerEventData& data) override;
 
 protected:
-    void OnDisable() override;
+    void OnDisabled() override;
 
 private:
     bool pressed_ = false;
@@ -77,7 +77,7 @@ public:
     void OnPointerClick(PointerEventData& data) override;
 
 protected:
-    void OnEnable() override;
+    void OnEnabled() override;
 };
 
 // A value between min and max set by pressing or dragging along the slider's rectangle.
@@ -96,7 +96,7 @@ public:
     float maxValue = 1.0f;
     bool wholeNumbers = false;
     Direction direction = Direction::LeftToRight;
-    Handle<RectTransform> fillRect; // its anchors follow the value
+    Handle<UiRect> fillRect; // its anchors follow the value
     UIEvent<float> onValueChanged;
 
     float Value() const { return value_; }

@@ -42,7 +42,7 @@ float Text::PreferredHeight() { return Layout().preferredHeight; }
 
 std::optional<std::string> Text::LinkAt(glm::vec2 screenPoint)
 {
-    RectTransform& rect = Rect();
+    UiRect& rect = Rect();
     UIRect box = rect.LocalRect();
     glm::vec2 local = rect.ScreenToLocal(screenPoint);
     glm::vec2 inBox{local.x - box.min.x, box.Max().y - local.y};
@@ -52,7 +52,7 @@ std::optional<std::string> Text::LinkAt(glm::vec2 screenPoint)
 void Text::Populate(UiDrawList& list, float alpha)
 {
     const TextLayout& layout = Layout();
-    RectTransform& rect = Rect();
+    UiRect& rect = Rect();
     UIRect world = rect.WorldRect();
     glm::vec2 scale = rect.WorldScale();
     float top = UISystem::ScreenSize().y - world.Max().y;

@@ -27,7 +27,7 @@ public:
     void RemoveAllListeners() { listeners_.clear(); }
     std::size_t Count() const { return listeners_.size(); }
 
-    void Invoke(Args... args) const
+    void CallLater(Args... args) const
     {
         auto snapshot = listeners_;
         for (const auto& entry : snapshot)

@@ -39,7 +39,7 @@ void UIParticles::Populate(UiDrawList& list, float alpha)
     if (emitter == nullptr || emitter->space != ParticleEmitter::Space::UI || !emitter->IsActiveAndEnabled() ||
         emitter->AliveCount() == 0)
         return;
-    RectTransform& rect = Rect();
+    UiRect& rect = Rect();
     const float scale = rect.WorldScale().x;
     const UiTextureRef texture = DotTexture();
     for (const Particle& particle : emitter->Particles())

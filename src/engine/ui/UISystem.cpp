@@ -97,7 +97,7 @@ void ClipToScrollView(SceneObject& object, GroupState& groups)
     auto* scroll = object.GetComponent<ScrollRect>();
     if (scroll == nullptr || !scroll->Enabled())
         return;
-    RectTransform* view = scroll->viewport.Get();
+    UiRect* view = scroll->viewport.Get();
     const UIRect rect = (view != nullptr ? *view : RectOf(object)).WorldRect();
     groups.clip = groups.clipped ? Intersect(groups.clip, rect) : rect;
     groups.clipped = true;

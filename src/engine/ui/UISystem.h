@@ -9,7 +9,7 @@
 #include "engine/render/UiDrawList.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/PointerEvents.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Sprite.h"
 

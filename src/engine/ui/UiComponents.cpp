@@ -69,12 +69,12 @@ ComponentTypeBuilder<T>& SelectableFields(ComponentTypeBuilder<T>& builder)
 
 void RegisterComponents()
 {
-    ComponentRegistry::Register<RectTransform>("RectTransform")
-        .Field("anchorMin", &RectTransform::anchorMin)
-        .Field("anchorMax", &RectTransform::anchorMax)
-        .Field("pivot", &RectTransform::pivot)
-        .Field("sizeDelta", &RectTransform::sizeDelta)
-        .Field("anchoredPosition", &RectTransform::anchoredPosition);
+    ComponentRegistry::Register<UiRect>("UiRect")
+        .Field("anchorMin", &UiRect::anchorMin)
+        .Field("anchorMax", &UiRect::anchorMax)
+        .Field("pivot", &UiRect::pivot)
+        .Field("sizeOffset", &UiRect::sizeOffset)
+        .Field("anchorOffset", &UiRect::anchorOffset);
     ComponentRegistry::Register<Canvas>("Canvas")
         .Field("sortingOrder", &Canvas::sortingOrder)
         .Field("overrideSorting", &Canvas::overrideSorting)
@@ -83,7 +83,7 @@ void RegisterComponents()
         .Field("scaleFactor", &Canvas::scaleFactor);
     ComponentRegistry::Register<CanvasScaler>("CanvasScaler")
         .Field("referenceResolution", &CanvasScaler::referenceResolution)
-        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+        .Field("widthHeightBlend", &CanvasScaler::widthHeightBlend);
     ComponentRegistry::Register<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha)
         .Field("interactable", &CanvasGroup::interactable)

@@ -13,9 +13,9 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/schedule/Time.h"
-#include "framework/ListExtensions.h"
-#include "framework/record/RecordHooks.h"
-#include "framework/record/RecordManager.h"
+#include "framework/core/ListExtensions.h"
+#include "framework/app/record/RecordHooks.h"
+#include "framework/app/record/RecordManager.h"
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
@@ -59,7 +59,7 @@ bool QuickPassRuns() { return Corvane::RecordManager::Data().QuickPassDuration >
 
 } // namespace
 
-void CustomerController::Awake()
+void CustomerController::OnCreate()
 {
     navAgent = Owner().GetComponent<Engine::NavAgent>();
     if (navAgent == nullptr)

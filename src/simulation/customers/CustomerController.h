@@ -107,7 +107,7 @@ public:
     static void Register();
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     FacilityController* Facility(std::int32_t facilityId) const;

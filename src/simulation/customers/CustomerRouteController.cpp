@@ -1,7 +1,7 @@
 #include "simulation/customers/CustomerRouteController.h"
 
 #include "engine/scene/SceneObject.h"
-#include "framework/ListExtensions.h"
+#include "framework/core/ListExtensions.h"
 #include "simulation/InteractionPoint.h"
 
 namespace Lumora

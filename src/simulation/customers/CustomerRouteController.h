@@ -6,7 +6,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/scene/Component.h"
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 #include "simulation/SimulationEnums.h"
 
 namespace Lumora
@@ -27,7 +27,7 @@ public:
     void GatherPoints();
 
 protected:
-    void Awake() override { GatherPoints(); }
+    void OnCreate() override { GatherPoints(); }
 
 private:
     std::vector<InteractionPoint*> points;
@@ -48,7 +48,7 @@ public:
 
 protected:
     // Once the whole scene is awake, so that every route under the manager is there to be found.
-    void Start() override { Collect(); }
+    void OnStart() override { Collect(); }
 };
 
 } // namespace Lumora

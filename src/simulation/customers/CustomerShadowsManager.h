@@ -5,7 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/render/DynamicMeshBatch.h"
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 
 namespace Lumora
 {

@@ -8,7 +8,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 #include "simulation/SimulationEnums.h"
 
 namespace Cfg::Lumora
@@ -67,7 +67,7 @@ public:
     static void Register();
 
 protected:
-    void Update() override { ManualUpdate(); }
+    void OnFrame() override { ManualUpdate(); }
 
 private:
     Corvane::Pool* ModelPool(const Cfg::Lumora::PassengerData& passenger);

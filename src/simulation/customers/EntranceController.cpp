@@ -7,7 +7,7 @@
 #include "engine/nav/RoadPath.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/schedule/Time.h"
-#include "framework/record/RecordHooks.h"
+#include "framework/app/record/RecordHooks.h"
 #include "simulation/FacilityControllerFields.h"
 #include "simulation/InteractionPoint.h"
 #include "simulation/customers/CustomersManager.h"

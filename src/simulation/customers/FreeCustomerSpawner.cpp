@@ -4,18 +4,18 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/schedule/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/record/RecordHooks.h"
+#include "framework/app/record/RecordHooks.h"
 #include "simulation/customers/CustomersManager.h"
 
 namespace Lumora
 {
 
-void FreeCustomerSpawner::Start()
+void FreeCustomerSpawner::OnStart()
 {
     spawnInterval = Engine::Random::Range(spawnIntervalRange.x, spawnIntervalRange.y);
 }
 
-void FreeCustomerSpawner::Update()
+void FreeCustomerSpawner::OnFrame()
 {
     if (Corvane::RecordHooks::Novice().IsNovice())
         return;

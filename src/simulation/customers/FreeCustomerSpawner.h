@@ -2,7 +2,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 
 namespace Lumora
 {
@@ -20,8 +20,8 @@ public:
     static void Register();
 
 protected:
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnFrame() override;
 
 private:
     float spawnInterval = 0.0f;

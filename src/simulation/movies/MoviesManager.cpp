@@ -7,10 +7,10 @@
 #include "config/lumora/TableManager.h"
 #include "engine/core/Log.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "framework/ListExtensions.h"
-#include "framework/RandomUtil.h"
-#include "framework/record/RecordHooks.h"
-#include "framework/record/RecordManager.h"
+#include "framework/core/ListExtensions.h"
+#include "framework/core/RandomUtil.h"
+#include "framework/app/record/RecordHooks.h"
+#include "framework/app/record/RecordManager.h"
 #include "simulation/movies/CurrentGameConfig.h"
 
 namespace Lumora

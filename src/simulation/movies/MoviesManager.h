@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "config/lumora/GameEnums.h"
-#include "framework/Singleton.h"
-#include "framework/record/RecordTypes.h"
+#include "framework/core/Singleton.h"
+#include "framework/app/record/RecordTypes.h"
 
 namespace Cfg::Lumora
 {

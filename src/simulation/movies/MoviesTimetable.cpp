@@ -6,7 +6,7 @@
 
 #include "config/lumora/MovieRows.h"
 #include "config/lumora/TableManager.h"
-#include "framework/record/RecordManager.h"
+#include "framework/app/record/RecordManager.h"
 #include "simulation/BuffManager.h"
 #include "simulation/SafeNumbers.h"
 #include "simulation/movies/CurrentGameConfig.h"

@@ -63,7 +63,7 @@ BuildEffectController* BuildEffectController::Find()
     return found;
 }
 
-void BuildEffectController::Awake()
+void BuildEffectController::OnCreate()
 {
     if (particle != nullptr)
         return;
@@ -78,7 +78,7 @@ void BuildEffectController::Show(const glm::vec3& position, const glm::vec3& eul
     Owner().SetPosition(position);
     Owner().SetEulerAngles(eulerDegrees);
     if (particle == nullptr)
-        Awake();
+        OnCreate();
     if (particle == nullptr)
         return;
     particle->SetShape(ShapeOf(size));
@@ -86,7 +86,7 @@ void BuildEffectController::Show(const glm::vec3& position, const glm::vec3& eul
     particle->Play();
 }
 
-void BuildEffectController::Update()
+void BuildEffectController::OnFrame()
 {
     showTime += Engine::Time::DeltaTime();
     if (showTime > ShowSeconds)

@@ -59,8 +59,8 @@ public:
     static void Register();
 
 protected:
-    void Awake() override;
-    void Update() override;
+    void OnCreate() override;
+    void OnFrame() override;
 
 private:
     std::unique_ptr<ParticleBurst> particle;

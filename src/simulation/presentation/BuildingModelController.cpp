@@ -37,7 +37,7 @@ void BuildingModelController::Init(FacilityController& mainBody)
     lastUpdateTime = 0.0f;
 }
 
-void BuildingModelController::Update()
+void BuildingModelController::OnFrame()
 {
     FacilityController* mainBody = MainBody();
     if (mainBody == nullptr || mainBody->Level() > 0 || DistrictBuilding(*mainBody))

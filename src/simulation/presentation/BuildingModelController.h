@@ -26,7 +26,7 @@ public:
     static void Register();
 
 protected:
-    void Update() override;
+    void OnFrame() override;
 
 private:
     float lastUpdateTime = 0.0f;

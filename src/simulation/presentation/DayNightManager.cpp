@@ -10,7 +10,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/schedule/Time.h"
-#include "framework/record/RecordManager.h"
+#include "framework/app/record/RecordManager.h"
 
 namespace Lumora
 {
@@ -118,7 +118,7 @@ void DayNightManager::SetNightColor()
     }
 }
 
-void DayNightManager::Update()
+void DayNightManager::OnFrame()
 {
     lampPulse.Advance(Engine::Time::DeltaTime());
     if (!isInitted)

@@ -6,7 +6,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 #include "simulation/presentation/DayNightCurves.h"
 #include "simulation/presentation/MaterialAlphaPulse.h"
 
@@ -62,7 +62,7 @@ public:
     static void Register();
 
 protected:
-    void Update() override;
+    void OnFrame() override;
 
 private:
     void PrepareLampPulse();

@@ -7,7 +7,7 @@
 namespace Lumora
 {
 
-void DayNightSwitchItem::Update()
+void DayNightSwitchItem::OnFrame()
 {
     Engine::SceneObject* group = items.Get();
     if (group == nullptr)

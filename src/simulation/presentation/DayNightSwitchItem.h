@@ -16,7 +16,7 @@ public:
     static void Register();
 
 protected:
-    void Update() override;
+    void OnFrame() override;
 };
 
 } // namespace Lumora

@@ -93,7 +93,7 @@ void DistrictHint::UpdateRoomModel(DistrictController& district, const Screening
         {
             if (const Engine::Template* model = Engine::Resources::LoadTemplate(*path))
             {
-                if (Engine::SceneObject* made = model->Instantiate(&district.Owner()))
+                if (Engine::SceneObject* made = model->CreateInstance(&district.Owner()))
                 {
                     made->SetPosition(district.Owner().Position() + district.hintPosOffset);
                     made->SetEulerAngles(district.hintRotation);

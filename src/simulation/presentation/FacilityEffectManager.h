@@ -7,8 +7,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/SceneObject.h"
-#include "framework/Singleton.h"
-#include "framework/pool/Pool.h"
+#include "framework/core/Singleton.h"
+#include "framework/core/pool/Pool.h"
 
 namespace Lumora
 {

@@ -219,7 +219,7 @@ void FacilityHighlight::SetCamera(FacilityController& facility)
     FocusCameraRig::Get().DirectSet(finalFocusPosition, finalFocusSize);
 }
 
-void FacilityHighlight::Update()
+void FacilityHighlight::OnFrame()
 {
     pulse.Advance(Engine::Time::DeltaTime());
 }

@@ -47,7 +47,7 @@ public:
     static void Register();
 
 protected:
-    void Update() override;
+    void OnFrame() override;
 
 private:
     void InitFocusPositionAndSize(FacilityController& facility);

@@ -6,7 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "framework/tween/Ease.h"
+#include "framework/core/tween/Ease.h"
 
 namespace Lumora
 {

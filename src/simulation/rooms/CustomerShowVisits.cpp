@@ -2,8 +2,8 @@
 
 #include "config/lumora/FacilityData.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/RandomUtil.h"
-#include "framework/record/RecordManager.h"
+#include "framework/core/RandomUtil.h"
+#include "framework/app/record/RecordManager.h"
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"

@@ -5,7 +5,7 @@
 #include "config/lumora/DistrictData.h"
 #include "config/lumora/MovieRows.h"
 #include "config/lumora/TableManager.h"
-#include "framework/RandomUtil.h"
+#include "framework/core/RandomUtil.h"
 #include "simulation/BuffManager.h"
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"

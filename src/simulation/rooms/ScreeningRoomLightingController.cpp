@@ -6,7 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/schedule/Time.h"
-#include "framework/record/RecordManager.h"
+#include "framework/app/record/RecordManager.h"
 #include "simulation/DistrictController.h"
 #include "simulation/FacilityControllerFields.h"
 #include "simulation/rooms/ScreeningRoomsManager.h"
@@ -28,7 +28,7 @@ void ScreeningRoomLightingController::OnModelUpdate(Engine::SceneObject& model)
     if (rooms != nullptr && rooms->Initted())
         CheckDisplayLight();
     else
-        Invoke("CheckDisplayLight", 0.5f);
+        CallLater("CheckDisplayLight", 0.5f);
 }
 
 void ScreeningRoomLightingController::ManualUpdate()

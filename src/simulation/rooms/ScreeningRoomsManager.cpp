@@ -14,9 +14,9 @@
 #include "config/lumora/TbFacilites.h"
 #include "engine/core/Log.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "framework/BuildConfig.h"
-#include "framework/record/RecordHooks.h"
-#include "framework/record/RecordManager.h"
+#include "framework/core/BuildConfig.h"
+#include "framework/app/record/RecordHooks.h"
+#include "framework/app/record/RecordManager.h"
 #include "simulation/CinemaHooks.h"
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
@@ -176,11 +176,11 @@ void ScreeningRoomsManager::Init()
     RefreshScreeningRoom();
 }
 
-void ScreeningRoomsManager::OnDestroy()
+void ScreeningRoomsManager::OnDestroyed()
 {
     ScreeningRoomEstimates::Set(nullptr);
     ShowClock::Set(nullptr);
-    Singleton::OnDestroy();
+    Singleton::OnDestroyed();
 }
 
 void ScreeningRoomsManager::ChangePhase(ScreeningRoomPhase phase)

@@ -6,7 +6,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 #include "simulation/rooms/ScreeningRoomInfo.h"
 
 namespace Lumora
@@ -82,7 +82,7 @@ public:
     static void Register();
 
 protected:
-    void OnDestroy() override;
+    void OnDestroyed() override;
 
 private:
     void ChangePhase(ScreeningRoomPhase phase);

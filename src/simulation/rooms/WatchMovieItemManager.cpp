@@ -4,7 +4,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/pool/Pool.h"
+#include "framework/core/pool/Pool.h"
 
 namespace Lumora
 {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 
 namespace Corvane
 {

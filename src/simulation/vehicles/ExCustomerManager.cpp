@@ -129,7 +129,7 @@ void ExCustomerManager::TapTest()
     }
 }
 
-void ExCustomerManager::Update()
+void ExCustomerManager::OnFrame()
 {
     const float dt = Engine::Time::DeltaTime();
     if (carState == CarState::InStation && spawnState == 0 && CarShown())

@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 
 namespace Engine
 {
@@ -57,7 +57,7 @@ public:
     static void Register();
 
 protected:
-    void Update() override;
+    void OnFrame() override;
 
 private:
     void TapTest();

@@ -8,13 +8,13 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/schedule/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/record/RecordHooks.h"
+#include "framework/app/record/RecordHooks.h"
 #include "simulation/vehicles/VehiclesManager.h"
 
 namespace Lumora
 {
 
-void FreeCarRoadController::Start()
+void FreeCarRoadController::OnStart()
 {
     for (Engine::SceneObject* child : Owner().Children())
         if ((roadPath = child->GetComponentInChildren<Engine::RoadPath>(true)) != nullptr)
@@ -22,7 +22,7 @@ void FreeCarRoadController::Start()
     spawnInterval = Engine::Random::Range(spawnIntervalRange.x, spawnIntervalRange.y);
 }
 
-void FreeCarRoadController::Update()
+void FreeCarRoadController::OnFrame()
 {
     if (Corvane::RecordHooks::Novice().IsNovice())
         return;

@@ -25,8 +25,8 @@ public:
     static void Register();
 
 protected:
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnFrame() override;
 
 private:
     Engine::RoadPath* roadPath = nullptr;

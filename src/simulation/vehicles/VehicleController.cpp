@@ -8,7 +8,7 @@
 #include "engine/nav/BezierPath.h"
 #include "engine/schedule/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/record/RecordHooks.h"
+#include "framework/app/record/RecordHooks.h"
 #include "simulation/InteractionPoint.h"
 #include "simulation/customers/CustomersManager.h"
 #include "simulation/customers/EntranceController.h"
@@ -115,7 +115,7 @@ void VehicleController::LetOutNext()
     VehiclesManager::FirstBus = nullptr;
 }
 
-void VehicleController::Update()
+void VehicleController::OnFrame()
 {
     if (bouncing)
     {

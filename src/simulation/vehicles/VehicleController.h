@@ -51,7 +51,7 @@ public:
     bool IsBouncing() const { return bouncing; }
 
 protected:
-    void Update() override;
+    void OnFrame() override;
 
 private:
     void PlaceOnRoad();

@@ -10,9 +10,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/schedule/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/SceneObjectExtensions.h"
-#include "framework/pool/Pool.h"
-#include "framework/record/RecordHooks.h"
+#include "framework/core/SceneObjectExtensions.h"
+#include "framework/core/pool/Pool.h"
+#include "framework/app/record/RecordHooks.h"
 #include "simulation/vehicles/VehicleController.h"
 
 namespace Lumora
@@ -106,7 +106,7 @@ void VehiclesManager::Reclaim(VehicleController& vehicle)
     vehicle.Owner().SetActive(false);
 }
 
-void VehiclesManager::FixedUpdate()
+void VehiclesManager::OnFixedStep()
 {
     const float step = Engine::Time::FixedDeltaTime();
     for (std::size_t i = 0; i < vehicleControllers.size();)

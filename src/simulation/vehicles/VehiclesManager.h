@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 
 namespace Corvane
 {
@@ -42,7 +42,7 @@ public:
     const std::vector<VehicleController*>& Vehicles() const { return vehicleControllers; }
 
 protected:
-    void FixedUpdate() override;
+    void OnFixedStep() override;
 
 private:
     VehicleController* Start(const std::string& poolName, const std::string& prefabPath, float speed,

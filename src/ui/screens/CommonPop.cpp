@@ -23,7 +23,7 @@ void SetLabel(const Engine::Handle<Engine::UI::Text>& handle, const std::string&
 
 } // namespace
 
-void CommonPop::Awake()
+void CommonPop::OnCreate()
 {
     if (auto* button = btnClose.Get())
         button->onClick.AddListener([this] { OnCloseClick(); });

@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "framework/pages/PageServices.h"
-#include "framework/pages/UIBasePage.h"
+#include "framework/app/pages/PageServices.h"
+#include "framework/app/pages/UIBasePage.h"
 
 namespace Lumora
 {
@@ -55,7 +55,7 @@ public:
     void OnCloseClick();
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     void Store(const std::string& okCaption, const std::string& cancelCaption, ResultAction action,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/pages/UIBasePage.h"
+#include "framework/app/pages/UIBasePage.h"
 
 namespace Lumora
 {

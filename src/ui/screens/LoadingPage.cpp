@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
-#include "framework/pages/UIManager.h"
+#include "framework/app/pages/UIManager.h"
 #include "ui/screens/MainInfoBarPage.h"
 #include "ui/screens/MainPage.h"
 

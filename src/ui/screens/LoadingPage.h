@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/schedule/Routine.h"
-#include "framework/pages/UIBasePage.h"
+#include "framework/app/pages/UIBasePage.h"
 
 namespace Lumora
 {

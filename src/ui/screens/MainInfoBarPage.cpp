@@ -1,12 +1,12 @@
 #include "ui/screens/MainInfoBarPage.h"
 
 #include "engine/scene/SceneManager.h"
-#include "framework/record/RecordManager.h"
+#include "framework/app/record/RecordManager.h"
 
 namespace Lumora
 {
 
-void MainInfoBarPage::Awake()
+void MainInfoBarPage::OnCreate()
 {
     listeners.push_back(Corvane::Messenger::AddListener<int>("OnCashUpdate", [this](int) { SaveRecord(); }));
     listeners.push_back(Corvane::Messenger::AddListener<int>("OnDiamondUpdate", [this](int) { SaveRecord(); }));

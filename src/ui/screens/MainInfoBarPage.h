@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/scene/Handle.h"
-#include "framework/Messenger.h"
-#include "framework/record/RecordManager.h"
-#include "framework/pages/UIBasePage.h"
+#include "framework/core/Messenger.h"
+#include "framework/app/record/RecordManager.h"
+#include "framework/app/pages/UIBasePage.h"
 
 namespace Lumora
 {
@@ -23,7 +23,7 @@ public:
     void SwitchButtonState(bool shown) { buttonsShown = shown; }
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     void SaveRecord();

@@ -5,7 +5,7 @@
 namespace Lumora
 {
 
-void MainPage::Awake()
+void MainPage::OnCreate()
 {
     popBarToken_ = Corvane::Messenger::AddListener<int>("OnPopBar", [this](int hour) { OnPopBar(hour); });
 }

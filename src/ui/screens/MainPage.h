@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Messenger.h"
-#include "framework/pages/UIBasePage.h"
+#include "framework/core/Messenger.h"
+#include "framework/app/pages/UIBasePage.h"
 
 namespace Lumora
 {
@@ -19,7 +19,7 @@ public:
     void OnExCustomer();
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     void OnPopBar(int hour);

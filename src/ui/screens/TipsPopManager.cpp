@@ -9,7 +9,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/pages/UIManager.h"
+#include "framework/app/pages/UIManager.h"
 
 namespace Lumora
 {
@@ -64,7 +64,7 @@ Engine::SceneObject* TipsPopManager::TakeToast()
         Engine::Log::Error("TipsPopManager: no toast template '{}' or no place for it", itemPrefab);
         return nullptr;
     }
-    Engine::SceneObject* toast = toastTemplate->Instantiate(parent);
+    Engine::SceneObject* toast = toastTemplate->CreateInstance(parent);
     if (toast != nullptr)
         pool_.emplace_back(toast);
     return toast;
@@ -98,7 +98,7 @@ void TipsPopManager::ShowFirst()
         animator->Play(isIcon ? "tipsPopIcon" : "tipsPop", 0.0f);
 }
 
-void TipsPopManager::Update()
+void TipsPopManager::OnFrame()
 {
     if (tipsPopInfos.empty())
         return;

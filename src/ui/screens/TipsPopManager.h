@@ -6,7 +6,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Animator.h"
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 
 namespace Lumora
 {
@@ -46,7 +46,7 @@ public:
     std::size_t LiveToastCount() const;
 
 protected:
-    void Update() override;
+    void OnFrame() override;
 
 private:
     void ShowFirst();

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "framework/pages/PageServices.h"
-#include "framework/pages/UIBasePage.h"
+#include "framework/app/pages/PageServices.h"
+#include "framework/app/pages/UIBasePage.h"
 
 namespace Lumora
 {

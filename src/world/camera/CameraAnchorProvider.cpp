@@ -1,7 +1,7 @@
 #include "world/camera/CameraAnchorProvider.h"
 
 #include "engine/core/Log.h"
-#include "framework/pages/UIManager.h"
+#include "framework/app/pages/UIManager.h"
 
 namespace Lumora
 {
@@ -10,7 +10,7 @@ namespace
 {
 
 // The band's middle above the screen's middle; y runs up from the bottom of the screen.
-float BandOffset(const Engine::UI::RectTransform& upper, const Engine::UI::RectTransform& lower, float screenHeight)
+float BandOffset(const Engine::UI::UiRect& upper, const Engine::UI::UiRect& lower, float screenHeight)
 {
     const float t = upper.WorldPivot().y;
     const float b = lower.WorldPivot().y;
@@ -24,15 +24,15 @@ void CameraAnchorProvider::Init()
     const float height = Corvane::UIManager::ScreenSize().y;
     if (height <= 0.0f)
         return;
-    const Engine::UI::RectTransform* upper = top.Get();
+    const Engine::UI::UiRect* upper = top.Get();
     if (upper == nullptr)
     {
         Engine::Log::Warning("CameraAnchorProvider: no top anchor; focused buildings stay centred");
         return;
     }
-    if (const Engine::UI::RectTransform* lower = bottom.Get())
+    if (const Engine::UI::UiRect* lower = bottom.Get())
         screenOffsetPercentNormal = BandOffset(*upper, *lower, height);
-    if (const Engine::UI::RectTransform* lower = bottomScreeningRoom.Get())
+    if (const Engine::UI::UiRect* lower = bottomScreeningRoom.Get())
         screenOffsetPercentRoom = BandOffset(*upper, *lower, height);
 }
 

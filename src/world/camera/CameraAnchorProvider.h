@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Handle.h"
-#include "engine/ui/RectTransform.h"
-#include "framework/Singleton.h"
+#include "engine/ui/UiRect.h"
+#include "framework/core/Singleton.h"
 
 namespace Lumora
 {
@@ -14,9 +14,9 @@ namespace Lumora
 class CameraAnchorProvider : public Corvane::Singleton<CameraAnchorProvider>
 {
 public:
-    Engine::Handle<Engine::UI::RectTransform> top;
-    Engine::Handle<Engine::UI::RectTransform> bottom;
-    Engine::Handle<Engine::UI::RectTransform> bottomScreeningRoom;
+    Engine::Handle<Engine::UI::UiRect> top;
+    Engine::Handle<Engine::UI::UiRect> bottom;
+    Engine::Handle<Engine::UI::UiRect> bottomScreeningRoom;
 
     // How far the middle of each free band lies above the screen's middle, as a fraction of the
     // screen height.

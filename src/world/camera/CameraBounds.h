@@ -41,12 +41,12 @@ public:
     void SetRectangle(const glm::vec2& min, const glm::vec2& max);
     void SetCircle(const glm::vec2& center, float radius);
     Shape CurrentShape() const { return shape_; }
-    // Reads the shape from the object's collider; runs on Awake and may run again after the
+    // Reads the shape from the object's collider; runs on OnCreate and may run again after the
     // collider has been placed.
     void TakeShapeFromCollider();
 
 protected:
-    void Awake() override { TakeShapeFromCollider(); }
+    void OnCreate() override { TakeShapeFromCollider(); }
 
 private:
     Shape shape_ = Shape::None;

@@ -4,7 +4,7 @@
 #include "engine/render/CameraComponent.h"
 #include "engine/scene/Layers.h"
 #include "engine/schedule/Time.h"
-#include "framework/TimeManager.h"
+#include "framework/core/TimeManager.h"
 #include "world/camera/OrthoCamera.h"
 
 namespace Lumora
@@ -118,7 +118,7 @@ void CameraController::RenderDefault()
         mainCamera->cullingMask = defaultCullingMask;
 }
 
-void CameraController::Update()
+void CameraController::OnFrame()
 {
     if (isInitted)
         CheckFrameRate(Engine::Time::RealtimeSinceStartup(), Corvane::TimeManager::FPS());

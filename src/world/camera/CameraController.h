@@ -6,8 +6,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Handle.h"
-#include "framework/Singleton.h"
-#include "framework/tween/Ease.h"
+#include "framework/core/Singleton.h"
+#include "framework/core/tween/Ease.h"
 
 namespace Engine
 {
@@ -59,7 +59,7 @@ public:
     std::uint32_t DefaultCullingMask() const { return defaultCullingMask; }
 
 protected:
-    void Update() override;
+    void OnFrame() override;
 
 private:
     void LockForBackUp();

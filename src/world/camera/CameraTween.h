@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "framework/tween/Ease.h"
+#include "framework/core/tween/Ease.h"
 
 namespace Lumora
 {

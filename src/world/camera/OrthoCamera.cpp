@@ -133,7 +133,7 @@ void OrthoCamera::Init()
     lastOffset = finalOffset;
 }
 
-void OrthoCamera::LateUpdate()
+void OrthoCamera::OnAfterFrame()
 {
     Step(Engine::Time::DeltaTime(), Engine::Time::UnscaledDeltaTime(),
          Engine::TouchGestures::Gather(Engine::Input::Current()));

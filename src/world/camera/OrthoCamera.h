@@ -8,7 +8,7 @@
 #include "engine/render/CameraComponent.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "framework/tween/Ease.h"
+#include "framework/core/tween/Ease.h"
 #include "world/camera/CameraBounds.h"
 #include "world/camera/CameraTween.h"
 #include "world/camera/FocusCompleteEvent.h"
@@ -84,7 +84,7 @@ public:
     void SetFinalOffset(const glm::vec3& offset) { finalOffset = offset; }
     void SetActive(bool active) { isActive = active; }
 
-    // One frame of the rig with the given frame times and gestures (LateUpdate passes the
+    // One frame of the rig with the given frame times and gestures (OnAfterFrame passes the
     // engine's); scripted runs and tests may call it directly.
     void Step(float deltaTime, float unscaledDeltaTime, const Engine::TouchGestures& gestures);
 
@@ -98,8 +98,8 @@ public:
     bool IsUsingCameraEdgeBoundaries() const;
 
 protected:
-    void Start() override { Init(); }
-    void LateUpdate() override;
+    void OnStart() override { Init(); }
+    void OnAfterFrame() override;
 
     virtual void ClearInertia();
     virtual void CalculateInertia(float deltaTime);

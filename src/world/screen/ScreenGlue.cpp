@@ -2,7 +2,7 @@
 
 #include "engine/input/WorldTaps.h"
 #include "engine/ui/UiScreen.h"
-#include "framework/pages/UIManager.h"
+#include "framework/app/pages/UIManager.h"
 
 namespace Lumora
 {

@@ -1,0 +1,127 @@
+#include "framework/core/localization/LocalizationManager.h"
+
+#include <array>
+
+#include "engine/core/Log.h"
+#include "framework/core/DefaultLanguage.h"
+#include "framework/core/ResourcesManager.h"
+
+namespace Corvane
+{
+
+namespace
+{
+
+struct State
+{
+    std::optional<TermTable> table;
+    bool loadTried = false;
+    std::string current = "English";
+    std::string code = "en";
+};
+
+State& S()
+{
+    static State state;
+    return state;
+}
+
+struct Carried
+{
+    DefaultLanguage language;
+    std::string_view code;
+};
+
+constexpr std::array<Carried, 13> kCodes{{
+    {DefaultLanguage::Chinese_Traditional, "zh-TW"}, {DefaultLanguage::English, "en"},
+    {DefaultLanguage::French, "fr"},                 {DefaultLanguage::German, "de"},
+    {DefaultLanguage::Italian, "it"},                {DefaultLanguage::Portuguese, "pt"},
+    {DefaultLanguage::Spanish, "es"},                {DefaultLanguage::Japanese, "ja"},
+    {DefaultLanguage::Malay, "ms"},                  {DefaultLanguage::Indonesian, "id"},
+    {DefaultLanguage::Russian, "ru"},                {DefaultLanguage::Chinese_Simplified, "zh-CN"},
+    {DefaultLanguage::Korean, "ko"},
+}};
+
+// The table column of a facility language name, empty when the table does not carry it.
+std::string ColumnOf(std::string_view name)
+{
+    for (const auto& carried : kCodes)
+        if (LocalizationLanguageName(carried.language) == name)
+            return std::string(DefaultLanguageName(carried.language));
+    return {};
+}
+
+} // namespace
+
+void LocalizationManager::EnsureLoaded()
+{
+    State& s = S();
+    if (s.table || s.loadTried)
+        return;
+    s.loadTried = true;
+    if (auto text = ResourcesManager::LoadText("Loc/Terms"))
+        LoadTable(*text);
+    else
+        Engine::Log::Error("LocalizationManager: the term table Loc/Terms is missing");
+}
+
+bool LocalizationManager::LoadTable(std::string_view csv)
+{
+    std::string error;
+    auto table = TermTable::Parse(csv, &error);
+    if (!table)
+    {
+        Engine::Log::Error("LocalizationManager: Loc/Terms cannot be read: {}", error);
+        return false;
+    }
+    S().table = std::move(table);
+    S().loadTried = true;
+    return true;
+}
+
+std::optional<LocalizationManager::Language> LocalizationManager::FindSupportedLanguage(std::string_view name)
+{
+    EnsureLoaded();
+    auto carriedBy = [](std::string_view wanted) -> std::optional<Language> {
+        for (const auto& carried : kCodes)
+        {
+            std::string_view facilityName = LocalizationLanguageName(carried.language);
+            if (facilityName == wanted && S().table && S().table->HasLanguage(DefaultLanguageName(carried.language)))
+                return Language{std::string(facilityName), std::string(carried.code)};
+        }
+        return std::nullopt;
+    };
+    if (auto exact = carriedBy(name))
+        return exact;
+    std::size_t region = name.find(" (");
+    if (region != std::string_view::npos)
+        return carriedBy(name.substr(0, region));
+    return std::nullopt;
+}
+
+const std::string& LocalizationManager::CurrentLanguage() { return S().current; }
+const std::string& LocalizationManager::CurrentLanguageCode() { return S().code; }
+
+void LocalizationManager::SetCurrentLanguage(std::string_view name)
+{
+    S().current = std::string(name);
+    S().code.clear();
+}
+
+void LocalizationManager::SetCurrentLanguage(const Language& language)
+{
+    S().current = language.name;
+    S().code = language.code;
+}
+
+std::optional<std::string> LocalizationManager::GetTranslation(std::string_view term)
+{
+    EnsureLoaded();
+    const State& s = S();
+    if (!s.table)
+        return std::nullopt;
+    std::string column = ColumnOf(s.current);
+    return s.table->Find(term, column.empty() ? "English" : column);
+}
+
+} // namespace Corvane

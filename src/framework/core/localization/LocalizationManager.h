@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/core/localization/TermTable.h"
+
+namespace Corvane
+{
+
+// The localisation facility: the term table "Loc/Terms" and the current language. A language it
+// does not carry may still be current (under its own name); its texts then read as English.
+class LocalizationManager
+{
+public:
+    struct Language
+    {
+        std::string name; // "English", "Chinese (Simplified)"
+        std::string code; // "en", "zh-CN"
+    };
+
+    // Reads "Loc/Terms" through the resources on first use.
+    static void EnsureLoaded();
+    // Replaces the table (tests, or a reload); false and a logged error when it does not parse.
+    static bool LoadTable(std::string_view csv);
+
+    // The carried language whose name matches, or whose name matches the base of the given one
+    // ("English (Canada)" finds "English").
+    static std::optional<Language> FindSupportedLanguage(std::string_view name);
+    static const std::string& CurrentLanguage();
+    static const std::string& CurrentLanguageCode();
+    static void SetCurrentLanguage(std::string_view name);
+    static void SetCurrentLanguage(const Language& language);
+
+    // The term's text in the current language; none when the term has no text.
+    static std::optional<std::string> GetTranslation(std::string_view term);
+};
+
+} // namespace Corvane

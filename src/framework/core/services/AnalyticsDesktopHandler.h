@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "framework/core/Singleton.h"
+#include "framework/core/services/ServiceHandlers.h"
+
+namespace Corvane
+{
+
+// The desktop analytics back end: every event, user property and attribution token becomes one
+// JSON line in "analytics.log" in the persistent data directory, and is kept in memory too.
+// A readiness check runs on a worker thread at Init, as the device SDK's does; attribution events
+// are also recorded as SDK events once it has reported ready.
+class AnalyticsDesktopHandler : public Singleton<AnalyticsDesktopHandler>, public IAnalyticsHandler
+{
+public:
+    static constexpr std::string_view LogFileName = "analytics.log";
+
+    ~AnalyticsDesktopHandler() override;
+
+    void Init() override;
+    void AdjustEvent(std::string_view token) override;
+    void OVYEvent(std::string_view eventName, const AnalyticsParams* params) override;
+    void OVYUserSetOnce(const AnalyticsParams* params) override;
+    void OVYUserSet(const AnalyticsParams* params) override;
+    void OVYUserAdd(const AnalyticsParams* params) override;
+
+    // The lines written this run, oldest first.
+    const std::vector<std::string>& Lines() const { return lines; }
+    static bool IsAnalyticsSdkReady() { return isAnalyticsSdkReady.load(); }
+    // Waits for the readiness check (tests).
+    void WaitForReadiness();
+    std::filesystem::path LogPath() const;
+
+private:
+    void Write(std::string_view kind, std::string_view name, const AnalyticsParams* params);
+
+    std::vector<std::string> lines;
+    std::thread readinessCheck;
+    static inline std::atomic<bool> isAnalyticsSdkReady{false};
+};
+
+} // namespace Corvane

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "framework/core/Messenger.h"
+#include <nlohmann/ordered_map.hpp>
+
+namespace Corvane
+{
+
+enum class BannerPos
+{
+    Bottom = 0,
+    Top = 1,
+};
+
+// Parameter maps of analytics calls, sent in the order they were filled.
+using AnalyticsParams = nlohmann::ordered_map<std::string, std::string>;
+
+// The ad back end behind AdsManager.
+class IAdsHandler
+{
+public:
+    virtual ~IAdsHandler() = default;
+    virtual void Init() = 0;
+    virtual void ShowBanner(std::string_view placement, BannerPos position) = 0;
+    virtual void HideBanner() = 0;
+    virtual void ShowInterVideo(std::string_view placement) = 0;
+    virtual bool IsRewardVideoReady() = 0;
+    virtual void ShowRewardVideo(std::string_view placement, Callback completion) = 0;
+    virtual void ShowNativeAd(std::string_view placement, int x, int y, int width, int height) = 0;
+    virtual void HideNativeAd() = 0;
+};
+
+// The analytics back end behind AnalyticsManager.
+class IAnalyticsHandler
+{
+public:
+    virtual ~IAnalyticsHandler() = default;
+    virtual void Init() = 0;
+    virtual void AdjustEvent(std::string_view token) = 0;
+    virtual void OVYEvent(std::string_view eventName, const AnalyticsParams* params) = 0;
+    virtual void OVYUserSetOnce(const AnalyticsParams* params) = 0;
+    virtual void OVYUserSet(const AnalyticsParams* params) = 0;
+    virtual void OVYUserAdd(const AnalyticsParams* params) = 0;
+};
+
+// The app-service back end behind AppManager.
+class IAppHandler
+{
+public:
+    virtual ~IAppHandler() = default;
+    virtual void Init() = 0;
+    virtual void RequestStoreReview() = 0;
+};
+
+// Opening a web or mail address. The desktop default only logs it; the windowed app installs the
+// platform's opener. Addresses come from the build's configuration, never from players.
+class UrlOpener
+{
+public:
+    using Opener = std::function<void(std::string_view url)>;
+    static void Set(Opener opener);
+    static void Open(std::string_view url);
+};
+
+} // namespace Corvane
