@@ -1,0 +1,42 @@
+#pragma once
+
+#include "simulation/services/Seam.h"
+
+namespace Lumora
+{
+
+// The tutorial as the simulation sees it: its start, its novice state and the switches its steps
+// hold. Installed by the tutorial layer.
+class TutorialService
+{
+public:
+    virtual ~TutorialService() = default;
+
+    virtual void InitNovice() { NoteStandIn("TutorialService", "InitNovice"); }
+    virtual void InitGuide() { NoteStandIn("TutorialService", "InitGuide"); }
+    virtual void InitDialog() { NoteStandIn("TutorialService", "InitDialog"); }
+    // The skip of the start phase (--skip-tutorial, the debug console).
+    virtual void SkipStartPhase() { NoteStandIn("TutorialService", "SkipStartPhase"); }
+    // While the start phase is not complete: nothing is saved, start-up customers and passing
+    // traffic stay away.
+    virtual bool IsNovice()
+    {
+        NoteStandIn("TutorialService", "IsNovice");
+        return false;
+    }
+    // Whether the entrances may release arrivals (a tutorial step switches it on).
+    virtual bool CanSpawnArrivals()
+    {
+        NoteStandIn("TutorialService", "CanSpawnArrivals");
+        return true;
+    }
+
+    static TutorialService& Get() { return Seam<TutorialService>::Get(); }
+};
+
+inline void InstallTutorialService(std::shared_ptr<TutorialService> service)
+{
+    Seam<TutorialService>::Install(std::move(service));
+}
+
+} // namespace Lumora
