@@ -206,7 +206,7 @@ void DistrictController::Building(std::int32_t newLevel)
     districtRecordData->BuildCompleteTime = Engine::WallClock::Now().AddSeconds(seconds);
     // Nobody is served on a building site.
     for (const auto& [id, facility] : facilityControllers)
-        facility->CancelDequeue();
+        facility->Service().CancelDequeue();
     mainBodyController->Building(newLevel);
 }
 
@@ -267,15 +267,15 @@ void DistrictController::UpdateLocationCount()
     {
         if (facility->Level() < 1)
             continue;
-        std::int32_t customers = facility->TotalCustomerCount();
+        std::int32_t customers = facility->Points().TotalCustomerCount();
         switch (facility->PointType)
         {
         case InteractionPointType::Fixed:
-            totalLocation += facility->TotalLocation();
+            totalLocation += facility->Points().TotalLocation();
             totalPassengerCount += customers;
             break;
         case InteractionPointType::Queue:
-            totalQueueLocation += facility->TotalLocation();
+            totalQueueLocation += facility->Points().TotalLocation();
             queuePassengerCount += customers;
             totalPassengerCount += customers;
             break;
@@ -306,7 +306,7 @@ void DistrictController::SpawnPassengerWhenStartup()
         });
         if (pick == nullptr)
             continue;
-        InteractionPoint* point = (*pick)->GetPoint(nullptr);
+        InteractionPoint* point = (*pick)->Points().GetPoint(nullptr);
         if (point == nullptr)
             continue;
         CustomerSpawnHook::Get().SpawnStartupCustomer(**pick, *point);
@@ -346,7 +346,7 @@ void DistrictController::FocusTo(std::int32_t facilityId)
     if (found == nullptr)
         return;
     focusedFacilityId = facilityId;
-    (*found)->Focus();
+    (*found)->Focusing().Focus();
 }
 
 void DistrictController::DeFocusCurrent()
@@ -355,7 +355,7 @@ void DistrictController::DeFocusCurrent()
         return;
     if (FacilityController* const* found = facilityControllers.Find(focusedFacilityId))
     {
-        (*found)->DeFocus();
+        (*found)->Focusing().DeFocus();
     }
     focusedFacilityId = 0;
 }

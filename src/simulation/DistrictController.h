@@ -9,7 +9,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 #include "simulation/OrderedMap.h"
-#include "simulation/presentation/DistrictHint.h"
+#include "simulation/DistrictHint.h"
 
 namespace Cfg::Lumora
 {

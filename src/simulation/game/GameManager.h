@@ -20,6 +20,9 @@ namespace Lumora
 class GameManager : public Corvane::Singleton<GameManager>
 {
 public:
+    GameManager();
+    ~GameManager() override;
+
     struct Step
     {
         std::string name;
@@ -42,6 +45,7 @@ protected:
     void OnStart() override;
     void OnFrame() override;
     void OnPauseChanged(bool paused) override;
+    void OnDestroyed() override;
 
 private:
     // The absence since the last leave is at least the offline setting × factor seconds.
