@@ -14,6 +14,7 @@
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
+#include "simulation/FacilityPurchase.h"
 #include "simulation/game/GameManager.h"
 #include "simulation/GameTimeManager.h"
 
@@ -155,20 +156,9 @@ bool HeadlessJob::BuyCheapest()
     if (cheapest == nullptr)
         return false;
 
-    // As the build and upgrade pages do: pay, write the level, then build or raise at once.
-    Corvane::RecordData& record = Corvane::RecordManager::Data();
-    DistrictController* district = cheapest->DistrictController();
-    const std::int32_t newLevel = cheapest->Level() + 1;
-    record.SetCash(record.Cash() - lowest);
-    if (cheapest->IsMainBody() && cheapest->Levels().UpCostTime() > 0)
-    {
-        district->DistrictRecordData()->SetFacilityLevel(cheapest->FacilityId(), newLevel);
-        district->Building(newLevel);
-    }
-    else
-        district->UpdateFacility(cheapest->FacilityId(), newLevel);
+    if (FacilityPurchase::Buy(*cheapest) == FacilityPurchase::Outcome::Refused)
+        return false;
     ++purchases;
-    Corvane::RecordManager::Instance()->Save();
     return true;
 }
 

@@ -192,8 +192,13 @@ void DistrictController::UpdateFacility(std::int32_t facilityId, std::int32_t ne
     if (newLevel > facility->MaxLevel() || newLevel < 0)
         return;
     districtRecordData->SetFacilityLevel(facilityId, newLevel);
-    facility->UpdateLevel(newLevel);
-    if (facility == mainBodyController)
+    RaiseFacility(*facility, newLevel);
+}
+
+void DistrictController::RaiseFacility(FacilityController& facility, std::int32_t newLevel)
+{
+    facility.UpdateLevel(newLevel);
+    if (&facility == mainBodyController)
         CheckFacilitiesCanUpdate();
 }
 
