@@ -25,10 +25,11 @@ namespace
 constexpr std::string_view kNoDiamondsTitleSprite = "haoping_th_1";
 constexpr int kShopDiamondTab = 8;
 
-// Everything the manager keeps for one run; a new runtime starts afresh.
+// Everything the manager keeps for one run; a new runtime starts afresh. The run is told by the
+// runtime's serial, never its address: a new runtime may be allocated where the old one was.
 struct State
 {
-    Engine::Runtime* runtime = nullptr;
+    std::uint64_t runtimeSerial = 0;
     Engine::Handle<Engine::UI::Canvas> rootCanvas;
     Engine::Handle<Engine::UI::CanvasGroup> canvasGroup;
     std::map<std::string, Engine::Handle<UIBasePage>, std::less<>> pages;
@@ -46,11 +47,12 @@ PageServices& ServicesStorage()
 State& S()
 {
     static State state;
-    Engine::Runtime* current = Engine::Runtime::Current();
-    if (state.runtime != current)
+    const Engine::Runtime* current = Engine::Runtime::Current();
+    const std::uint64_t serial = current != nullptr ? current->Serial() : 0;
+    if (state.runtimeSerial != serial)
     {
         state = State{};
-        state.runtime = current;
+        state.runtimeSerial = serial;
     }
     return state;
 }
