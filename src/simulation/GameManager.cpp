@@ -55,13 +55,15 @@ void PlayGameMusic()
     Corvane::AudioManager::PlayMusic(track, 1.0f, 0.0f);
 }
 
-// A save that could not be read was moved aside at load; the player hears of it once, in a
-// message box over the pages the start has opened, so it is not hidden behind them.
+// A save that could not be read was moved aside at load, or the save folder cannot be written;
+// the player hears of it once, in a message box over the pages the start has opened, so it is not
+// hidden behind them.
 void ShowSaveLoadNotice()
 {
     Corvane::RecordManager* records = Corvane::RecordManager::Instance();
     if (records == nullptr)
         return;
+    records->ShowPendingNotices();
     std::optional<Corvane::SaveLoadNotice> notice = records->TakeLoadNotice();
     if (!notice)
         return;

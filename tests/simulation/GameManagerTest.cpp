@@ -419,4 +419,18 @@ TEST_F(GameStartPagesTest, DiamondsAreCheckedAndSpentOnTheSavedRecord)
     EXPECT_EQ(analytics.events[0].second.at("enter_path"), "diamond_lack");
 }
 
+TEST_F(GameStartPagesTest, ASaveFolderThatCannotBeMadeIsToldOnceNamingIt)
+{
+    // A file stands where the save folder would be made.
+    std::ofstream(folder / "Save") << "in the way";
+    ASSERT_TRUE(StartGameWithPages().Initted());
+    for (int frame = 0; frame < 60; ++frame)
+        runtime->Loop().RunFrame(1.0 / 60.0);
+    Corvane::RecordManager::Data().SetComplete(std::string(Corvane::INoviceState::StartPhaseName), true);
+    Corvane::RecordManager::Instance()->ForceSave();
+    EXPECT_EQ(RecordingBox::shown, 1);
+    EXPECT_NE(RecordingBox::lastDesc.find((folder / "Save").string()), std::string::npos) << RecordingBox::lastDesc;
+    EXPECT_EQ(RecordingBox::lastDesc.find("Common_Tips"), std::string::npos) << "the term has a text in the data";
+}
+
 } // namespace
