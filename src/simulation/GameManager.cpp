@@ -1,6 +1,8 @@
 #include "simulation/GameManager.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -10,6 +12,8 @@
 #include "engine/nav/NavWorld.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/schedule/Time.h"
+#include "framework/core/BuildConfig.h"
+#include "framework/core/DebugInstructions.h"
 #include "framework/core/Messenger.h"
 #include "framework/core/TimeManager.h"
 #include "framework/app/audio/AudioManager.h"
@@ -74,6 +78,27 @@ void ShowSaveLoadNotice()
 }
 } // namespace
 
+void GameManager::RegisterGMHelper(Corvane::DebugInstructionUi& ui)
+{
+    Corvane::RecordData& record = Corvane::RecordManager::Data();
+    ui.Space(10);
+    if (ui.Button("清空金币"))
+        record.SetCash(0);
+    if (ui.Button("增加1000000金币"))
+        record.AddCash(1'000'000);
+    if (ui.Button("增加10000000金币"))
+        record.AddCash(10'000'000);
+    if (ui.Button("增加1000钻石"))
+        record.SetDiamond(static_cast<std::int32_t>(std::min<std::int64_t>(
+            static_cast<std::int64_t>(record.Diamond()) + 1000, std::numeric_limits<std::int32_t>::max())));
+    if (ui.Button("随机获取10部电影"))
+        for (int i = 0; i < 10; ++i)
+            MoviesManager::Instance()->RandomGainMovie();
+    if (ui.Button("获取所有影片"))
+        MoviesManager::Instance()->GainAllMovie();
+    ui.Space(10);
+}
+
 void GameManager::SetSkipTutorial(bool skip)
 {
     skipTutorial = skip;
@@ -129,8 +154,11 @@ std::vector<GameManager::Step> GameManager::StartSteps()
                  GameServices::Progression().OpenOffLinePage();
          }},
         {"SaveLoadNotice", ShowSaveLoadNotice},
-        // The debug console's game section is added here when the console lands.
-        {"GMHelper", NotYetBuilt},
+        {"GMHelper",
+         [] {
+             if (Corvane::BuildConfig::IsDebug())
+                 Corvane::DebugInstructions::Add(RegisterGMHelper);
+         }},
         {"OnMovieInfoFresh", [] { Corvane::Messenger::Broadcast("OnMovieInfoFresh"); }},
     };
 }

@@ -15,6 +15,8 @@
 #include "engine/ui/UISystem.h"
 #include "config/assets/LocTerms.h"
 #include "config/assets/UIConfig.h"
+#include "framework/core/BuildConfig.h"
+#include "framework/core/DebugInstructions.h"
 
 namespace Corvane
 {
@@ -110,6 +112,16 @@ Engine::UI::CanvasGroup* MakePopUpBg()
     return group;
 }
 
+// The root canvas and the manager share one object, so each press hides or shows all pages.
+void DrawHideUiSection(DebugInstructionUi& ui)
+{
+    ui.Space(10);
+    if (ui.Button("隐藏/显示UI"))
+        if (Engine::UI::Canvas* root = S().rootCanvas.Get())
+            root->Owner().SetActive(!root->Owner().ActiveSelf());
+    ui.Space(10);
+}
+
 } // namespace
 
 PageServices& UIManager::Services() { return ServicesStorage(); }
@@ -134,6 +146,8 @@ void UIManager::Init()
             Engine::Destroy(&old->Owner());
     s.popUpBgs.clear();
     MakePopUpBg();
+    if (BuildConfig::IsDebug())
+        DebugInstructions::Add(DrawHideUiSection);
 }
 
 Engine::UI::Canvas* UIManager::RootCanvas() { return S().rootCanvas.Get(); }
