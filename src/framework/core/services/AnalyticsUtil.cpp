@@ -5,11 +5,11 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/schedule/Time.h"
 #include "framework/core/AppConfig.h"
 #include "framework/core/BuildConfig.h"
 #include "framework/core/Messenger.h"
 #include "framework/core/services/AnalyticsManager.h"
+#include "framework/core/services/AppManager.h"
 
 namespace Corvane
 {
@@ -119,8 +119,7 @@ void AnalyticsUtil::OnGameStart()
         game->SetCounter("InitDiamondAnalytic", 1);
         OvyDiamondGet(game->InitDiamondCount(), "init", "");
     }
-    // The desktop has no launcher to ask: the process's own running time is the same measure.
-    OVYUserSetOnce("first_loading_times", Number(static_cast<std::int64_t>(Engine::Time::RealtimeSinceStartup())));
+    OVYUserSetOnce("first_loading_times", Number(AppManager::GetSecondsFromStart()));
 }
 
 void AnalyticsUtil::OnAppPause(bool paused)
