@@ -6,6 +6,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/bridge/ActivityBridge.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "framework/core/AppConfig.h"
 #include "framework/core/services/AdsDummyHandler.h"
 #include "framework/core/services/AdsGooglePlayHandler.h"
@@ -30,6 +31,7 @@ class RecordingBridge : public ::testing::Test
 protected:
     RecordingBridge()
     {
+        Engine::Resources::SetRoot(Engine::Resources::ResolveRoot({}));
         ActivityBridge::SetDesktopAnswerer([this](const BridgeCall& call) -> BridgeValue {
             calls.push_back(call);
             if (call.method == "IsRewardVideoReady" || call.method == "IsInterstitialReady")

@@ -57,6 +57,10 @@ public:
     {
         RecordManager::Data().SetAnalytics(0, id, value);
     }
+
+    bool IsNoAds() const override { return RecordManager::Data().isNoAds; }
+    bool IsFirstDay() const override { return RecordManager::Data().IsFirstDay(); }
+    bool IsIn3Day() const override { return RecordManager::Data().IsIn3Day(); }
 };
 
 class RecordAnalyticsReports final : public IRecordAnalytics
