@@ -67,7 +67,12 @@ public:
     bool firstDay = false;
     bool in3Day = false;
 
+    int synDates = 0;
+    int attPopMarks = 0;
+
     std::int32_t Rank() const override { return rank; }
+    void SynDate(const std::string&) override { ++synDates; }
+    void MarkAttPopDue() override { ++attPopMarks; }
     bool IsNoAds() const override { return noAds; }
     bool IsFirstDay() const override { return firstDay; }
     bool IsIn3Day() const override { return in3Day; }
@@ -382,6 +387,36 @@ TEST(ShippedAttributionTokens, EveryMomentHasItsOwnSixCharacterToken)
     for (const auto& [moment, token] : app->AttributionTokens)
         all.insert(token);
     EXPECT_EQ(all.size(), app->AttributionTokens.size());
+}
+
+TEST_F(AnalyticsUtilTest, ACompletedVideoCountsReportsAndRollsTheDayOver)
+{
+    game->in3Day = true;
+    for (int video = 1; video <= 6; ++video)
+        Corvane::AnalyticsUtil::OnGetReward(VideoSceneId::excash);
+    EXPECT_EQ(game->counters["VideoSuccTotalCount"], 6);
+    EXPECT_EQ(game->counters["VideoSuccCount_excash"], 6);
+    EXPECT_EQ(game->synDates, 6);
+    EXPECT_EQ(game->attPopMarks, 6);
+    auto events = handler.Of("event");
+    ASSERT_EQ(events.size(), 6u);
+    EXPECT_EQ(events[0].params.at("ads_status"), "complete_ad");
+    std::vector<std::string> expected;
+    for (int video = 1; video <= 6; ++video)
+    {
+        expected.push_back(Token("video_complete"));
+        expected.push_back(Token("video_complete_excash"));
+    }
+    expected.push_back(Token("video_complete_excash_6"));
+    EXPECT_EQ(Tokens(handler), expected);
+
+    // Under the no-ads purchase a completed placement reports nothing and counts nothing.
+    handler.sent.clear();
+    game->noAds = true;
+    Corvane::AnalyticsUtil::OnGetReward(VideoSceneId::excash);
+    EXPECT_TRUE(handler.sent.empty());
+    EXPECT_EQ(game->counters["VideoSuccTotalCount"], 6);
+    EXPECT_EQ(game->synDates, 6);
 }
 
 } // namespace

@@ -28,6 +28,10 @@ public:
     // The first launch was at most one day / three days ago; false when none is recorded.
     virtual bool IsFirstDay() const { return false; }
     virtual bool IsIn3Day() const { return false; }
+    // A completed video rolls the record over to a new day when the date changed, and marks the
+    // day's tracking prompt as due when it was not yet.
+    virtual void SynDate(const std::string& /*today*/) {}
+    virtual void MarkAttPopDue() {}
 };
 
 } // namespace Corvane

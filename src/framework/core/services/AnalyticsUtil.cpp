@@ -10,6 +10,7 @@
 #include "framework/core/BuildConfig.h"
 #include "framework/core/Messenger.h"
 #include "framework/core/TimeManager.h"
+#include "framework/core/services/AdsManager.h"
 #include "framework/core/services/AnalyticsManager.h"
 #include "framework/core/services/AppManager.h"
 
@@ -256,6 +257,36 @@ void AnalyticsUtil::OnRewardVideoBtnShow(VideoSceneId placement)
     if (placement != VideoSceneId::PARSE_ERROR)
         SendToken("video_button_" + std::string(VideoSceneName(placement)));
     OvyVideo(placement, "show_button", "");
+}
+
+void AnalyticsUtil::OnGetReward(VideoSceneId placement)
+{
+    AnalyticsGameState* game = State().game.get();
+    if (game == nullptr || game->IsNoAds())
+        return;
+    const std::string name(VideoSceneName(placement));
+    RaiseCounter("VideoSuccTotalCount");
+    std::int32_t count = RaiseCounter("VideoSuccCount_" + name);
+    OvyVideo(placement, "complete_ad", AdsManager::rewardAdPlatform);
+    OVYUserSet("last_complete_ad", Number(TimeManager::TimeStampNow()));
+    OVYUserAdd("total_complete_ad", "1");
+    game->SynDate(TimeManager::GetDateStr());
+    game->MarkAttPopDue();
+
+    SendToken("video_complete");
+    if (placement == VideoSceneId::PARSE_ERROR)
+        return;
+    SendToken("video_complete_" + name);
+    // The placements whose n-th video in the first three days is an attribution moment of its own.
+    struct Threshold
+    {
+        VideoSceneId placement;
+        std::int32_t count;
+    };
+    for (const Threshold& threshold : {Threshold{VideoSceneId::excash, 6}, Threshold{VideoSceneId::quickPass, 3},
+                                       Threshold{VideoSceneId::profitAdd, 1}})
+        if (placement == threshold.placement && count == threshold.count && game->IsIn3Day())
+            SendToken("video_complete_" + name + "_" + Number(threshold.count));
 }
 
 std::int32_t AnalyticsUtil::GetPageAdShowCount(VideoSceneId placement)

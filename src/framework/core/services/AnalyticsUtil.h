@@ -33,6 +33,10 @@ public:
     // page reported once per visit of the page.
     static void OvyVideo(VideoSceneId placement, std::string_view status, std::string_view platform);
     static void OnRewardVideoBtnShow(VideoSceneId placement);
+    // A completed video of the placement (the ad layer has advanced the ad task already): the
+    // saved video counters, "complete_ad", the ad properties, the day's roll-over and the
+    // placement's attribution moments; nothing under the no-ads purchase.
+    static void OnGetReward(VideoSceneId placement);
     static std::int32_t GetPageAdShowCount(VideoSceneId placement);
     static void ResetPageAdShowCount(VideoSceneId placement);
 
