@@ -33,11 +33,17 @@ def street_root():
         box((2 * reach, 0.18, KERB), (0, 0.09, SIDEWALK_SOUTH - KERB / 2), "kerb"),
         box((2 * reach, 0.18, KERB), (0, 0.09, ROAD_SOUTH + KERB / 2), "kerb"),
         box((2 * reach, 0.1, SIDEWALK_NORTH - SIDEWALK_SOUTH + KERB), (0, 0.05, (SIDEWALK_NORTH + SIDEWALK_SOUTH) / 2), "concrete"),
-        box((2 * reach, 0.08, 40.0), (0, 0.04, ROAD_SOUTH - 20.0), "grass"),
+        box((4 * reach, 0.08, 60.0), (0, 0.04, ROAD_SOUTH - 30.0), "grass"),
     ]
     # The cinema's grounds: paved between the districts, a lawn around them.
     parts += [box((GROUNDS_X[1] - GROUNDS_X[0], 0.04, GROUNDS_Z[1] - SIDEWALK_NORTH), (sum(GROUNDS_X) / 2, -0.02, (GROUNDS_Z[1] + SIDEWALK_NORTH) / 2), "kerb"),
-              box((2 * reach, 0.04, 100.0), (0, -0.04, SIDEWALK_NORTH + 50.0), "grass")]
+              ]
+    # The lawn only where the paving is not, so no pixel is drawn twice.
+    far = 2 * reach
+    x0, x1 = GROUNDS_X
+    parts += [box((far - x1, 0.04, 160.0), ((far + x1) / 2, -0.02, SIDEWALK_NORTH + 80.0), "grass"),
+              box((x0 + far, 0.04, 160.0), ((x0 - far) / 2, -0.02, SIDEWALK_NORTH + 80.0), "grass"),
+              box((x1 - x0, 0.04, 160.0 - (GROUNDS_Z[1] - SIDEWALK_NORTH)), ((x0 + x1) / 2, -0.02, (GROUNDS_Z[1] + SIDEWALK_NORTH + 160.0) / 2), "grass")]
     # The dashed line between the lanes and the solid edge lines.
     centre = (KERB_LANE + FAR_LANE) / 2
     x = -reach + 1.0
