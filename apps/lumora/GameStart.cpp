@@ -55,7 +55,7 @@ public:
     }
 };
 
-void StartGame(const GameOptions& options)
+void StartGame(const GameOptions& options, const Engine::LaunchOptions& engine)
 {
     Engine::UI::RegisterComponents();
     RegisterCameraComponents();
@@ -73,7 +73,7 @@ void StartGame(const GameOptions& options)
             record->Save();
     });
     // Headless runs keep the logging opener: nothing outside the game starts.
-    if (!options.headless)
+    if (!engine.headless)
         Corvane::UrlOpener::Set([](std::string_view url) { Engine::DesktopUrlOpener().Open(url); });
     if (options.debug)
         Corvane::BuildConfig::RequestDebugFromCommandLine();
@@ -89,7 +89,7 @@ void StartGame(const GameOptions& options)
 
 void InstallGameStart(const GameOptions& options)
 {
-    Engine::Application::SetStartHook([options](Engine::Application&) { StartGame(options); });
+    Engine::Application::SetStartHook([options](Engine::Application& application) { StartGame(options, application.Options()); });
 }
 
 } // namespace Lumora
