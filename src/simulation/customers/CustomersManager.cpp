@@ -26,6 +26,8 @@
 namespace Lumora
 {
 
+Engine::Handle<CustomerController> CustomersManager::FirstCustomer;
+
 CustomersManager::CustomersManager() = default;
 CustomersManager::~CustomersManager() = default;
 

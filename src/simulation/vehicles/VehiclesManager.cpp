@@ -18,6 +18,8 @@
 namespace Lumora
 {
 
+Engine::Handle<VehicleController> VehiclesManager::FirstBus;
+
 VehiclesManager::VehiclesManager() = default;
 VehiclesManager::~VehiclesManager() = default;
 
