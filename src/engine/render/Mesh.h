@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/render/Bounds.h"
@@ -18,6 +19,8 @@ struct Vertex
     glm::vec3 position{0.0f};
     glm::vec3 normal{0.0f, 1.0f, 0.0f};
     Color color;
+    // Texture coordinates, for materials with a picture.
+    glm::vec2 uv{0.0f};
 };
 
 // Triangles with per-vertex colours. Each mesh has a process-unique id so GPU back ends can cache

@@ -18,6 +18,7 @@ namespace Engine::Sdl
 namespace
 {
 constexpr GLuint InstanceAttribute = 3; // four columns of the model matrix, then the tint (7)
+constexpr GLuint UvAttribute = 8;
 
 void CopyMatrix(const glm::mat4& matrix, float* out)
 {
@@ -171,6 +172,8 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh)
         gl_.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
         gl_.EnableVertexAttribArray(2);
         gl_.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+        gl_.EnableVertexAttribArray(UvAttribute);
+        gl_.VertexAttribPointer(UvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
         gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         for (GLuint column = 0; column < 4; ++column)
         {
@@ -249,6 +252,12 @@ void GlRenderer::UseLitProgram(const Camera& camera, const Material& material)
         gl_.BindTexture(GL_TEXTURE_2D, whiteTexture_);
     gl_.Uniform1i(LitUniform("u_maskMap"), 1);
     gl_.Uniform1f(LitUniform("u_maskHalfLength"), mask ? globals.GetFloat("_MaskHalfLength", 0.0f) : 0.0f);
+    gl_.ActiveTexture(GL_TEXTURE2);
+    if (const std::optional<std::uint32_t> picture = material.Values().GetTexture("_MainTex"))
+        StoreTexture(*picture);
+    else
+        gl_.BindTexture(GL_TEXTURE_2D, whiteTexture_);
+    gl_.Uniform1i(LitUniform("u_mainTex"), 2);
     gl_.ActiveTexture(GL_TEXTURE0);
 }
 
