@@ -24,6 +24,7 @@
 #include "world/camera/CameraComponents.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/FacilityFocusCamera.h"
+#include "world/labels/InstallWorldLabels.h"
 #include "world/screen/ScreenGlue.h"
 
 namespace Lumora
@@ -64,6 +65,7 @@ void StartGame(Engine::Application& application)
     RegisterGameServices();
     Corvane::InstallRecordPageServices();
     GameServices::SetCamera(std::make_shared<WorldCamera>());
+    InstallWorldLabels();
     if (options.debug)
         Corvane::BuildConfig::RequestDebugFromCommandLine();
     Corvane::SplashCanvas::SetSkipCountdown(options.skipSplash);

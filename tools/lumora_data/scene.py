@@ -14,7 +14,7 @@ The scene document is a list of root objects: the start-up's managers (managers.
 come before the districts, so the whole document stays generated.
 """
 
-from . import layout, placements, presentation, rooms, walkways
+from . import layout, placements, presentation, rooms, walkways, world_labels
 from .managers import MANAGER_ROOTS
 from .districts import district_id, district_order, facilities_of
 
@@ -251,6 +251,7 @@ def build_scene_files(facility_rows, placement_document):
         for path in info["PrefabPaths"].values():
             assert path + ".json" in files, f"no model for {path}"
     files.update(walkways.model_files())
+    files.update(world_labels.files())
     unreachable = walkways.unreachable_points(files, placement_document)
     assert not unreachable, f"customers cannot walk from the entrance to {unreachable}"
     return files
