@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "simulation/GameManager.h"
+#include "simulation/services/WorldUIService.h"
 
 namespace Lumora
 {
@@ -19,6 +20,24 @@ bool CustomerHooks::GameInitted()
 {
     const GameManager* game = Engine::SceneManager::FindObjectOfType<GameManager>(true);
     return game == nullptr || game->Initted();
+}
+
+void CustomerHooks::ShowEmojiLineUp(CustomerController& customer)
+{
+    if (WorldUIService* labels = WorldUIService::Installed())
+        labels->ShowEmojiLineUp(customer);
+}
+
+void CustomerHooks::ShowEmojiWaitMovie(CustomerController& customer)
+{
+    if (WorldUIService* labels = WorldUIService::Installed())
+        labels->ShowEmojiWaitMovie(customer);
+}
+
+void CustomerHooks::ShowInteractiveCountDown(CustomerController& customer)
+{
+    if (WorldUIService* labels = WorldUIService::Installed())
+        labels->ShowInteractiveCountDown(customer);
 }
 
 CustomerHooks& CustomerHooks::Get() { return *Current(); }
