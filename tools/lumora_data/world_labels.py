@@ -19,7 +19,7 @@ SHEET = "Textures/FlipBookSheet"
 COLUMNS = 4
 ROWS = 2
 FRAME = 16
-PLAY_SPEED = 4.0
+PLAY_SPEED = 3.0  # frames per second; not a multiple of the 4-frame cycles, so a second apart differs
 SCREEN_YAW = 45.0  # the world camera looks north-east; signs turn to face it
 
 
@@ -161,7 +161,7 @@ def world_ui_root():
 # ---------------------------------------------------------------- flip books
 
 # Frames 0-3: a screen's film (a bright band sweeping across); frames 4-7: the entrance sign's
-# lights (a running border). Palette digits index PALETTE.
+# lights (a running border and a sweep of light). Palette digits index PALETTE.
 PALETTE = ["#00000000", "#263238FF", "#90CAF9FF", "#FFFFFFFF", "#FFB300FF", "#E53935FF", "#FDD835FF"]
 
 
@@ -188,6 +188,8 @@ def _sign_frame(step):
             border = y in (0, 1, FRAME - 2, FRAME - 1) or x in (0, 1, FRAME - 2, FRAME - 1)
             if border:
                 line += "6" if (x + y + step) % 4 == 0 else "4"
+            elif step * 4 <= x < step * 4 + 4:
+                line += "6"
             else:
                 line += "5"
         rows.append(line)
