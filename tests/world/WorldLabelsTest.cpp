@@ -149,11 +149,11 @@ protected:
     // A stand-in customer at the head of the queue, being served.
     void Serve()
     {
-        InteractionPoint* tail = Queue().GetPoint(&customer);
+        InteractionPoint* tail = Queue().Points().GetPoint(&customer);
         ASSERT_NE(tail, nullptr);
         tail->Release(&customer);
         Queue().Points().front()->Hold(&customer);
-        Queue().StartDequeue([] {});
+        Queue().Service().StartDequeue([] {});
     }
 
     // A customer object that never runs: labels only read its anchors and times.
@@ -174,20 +174,20 @@ protected:
 TEST_F(WorldLabelsTest, SpeedUpTakesAQuarterOfTheQueuePerClick)
 {
     Serve();
-    ASSERT_FLOAT_EQ(Queue().QueueTimeDuration(), 8.0f);
+    ASSERT_FLOAT_EQ(Queue().Service().QueueTimeDuration(), 8.0f);
     QueueCountDownItem* bar = labels->ShowQueueCountDown(Queue());
     ASSERT_NE(bar, nullptr);
     world.RunFrames(60);
-    const float gone = Queue().QueueTimeElapsed();
+    const float gone = Queue().Service().QueueTimeElapsed();
     ASSERT_NEAR(gone, 1.0f, 2 * Frame);
     const float expected[] = {gone + 2.0f, gone + 4.0f};
     for (float after : expected)
     {
         bar->speedUpBtn->onClick.CallLater();
-        EXPECT_NEAR(Queue().QueueTimeElapsed(), after, 1e-4f);
+        EXPECT_NEAR(Queue().Service().QueueTimeElapsed(), after, 1e-4f);
     }
     world.RunFrames(1);
-    EXPECT_NEAR(bar->fillImageGreen->fillAmount, Queue().QueueTimeElapsed() / 8.0f, 0.01f);
+    EXPECT_NEAR(bar->fillImageGreen->fillAmount, Queue().Service().QueueTimeElapsed() / 8.0f, 0.01f);
 }
 
 TEST_F(WorldLabelsTest, QuickPassTurnsShownAndPooledBarsBlueAndANewBarStartsGreen)
@@ -227,7 +227,7 @@ TEST_F(WorldLabelsTest, QueueBarHidesWhenTheServiceEndsTheDistrictBuildsOrTheFac
         std::function<void()> change;
     };
     const Case cases[] = {
-        {"service over", [this] { Queue().CancelDequeue(); }},
+        {"service over", [this] { Queue().Service().CancelDequeue(); }},
         {"facility off", [this] { Queue().Owner().SetActive(false); }},
         {"district building",
          [this] { Queue().DistrictController()->DistrictRecordData()->DistrictState = Corvane::DistrictState::Building; }},
@@ -243,7 +243,7 @@ TEST_F(WorldLabelsTest, QueueBarHidesWhenTheServiceEndsTheDistrictBuildsOrTheFac
         c.change();
         world.RunFrames(1);
         EXPECT_FALSE(bar->IsShown()) << c.what;
-        Queue().CancelDequeue();
+        Queue().Service().CancelDequeue();
         customer = StandInCustomer();
         for (InteractionPoint* point : Queue().Points())
             point->Release(&customer);
@@ -309,7 +309,7 @@ protected:
 TEST_F(BuildWithoutLengthTest, ItsCountdownShowsAFullBar)
 {
     FacilityController& body = world.Facility(HallBodyId);
-    ASSERT_LE(body.UpCostTime(), 0);
+    ASSERT_LE(body.Levels().UpCostTime(), 0);
     body.DistrictController()->DistrictRecordData()->BuildCompleteTime = Engine::WallClock::Now().AddSeconds(30);
     labels->ShowBuildingCountDown(body);
     const auto shown = Shown<BuildingCountDownItem>();

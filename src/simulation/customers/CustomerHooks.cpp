@@ -1,7 +1,6 @@
 #include "simulation/customers/CustomerHooks.h"
 
-#include "engine/scene/SceneManager.h"
-#include "simulation/GameManager.h"
+#include "simulation/GameStartProgress.h"
 #include "simulation/services/WorldUIService.h"
 
 namespace Lumora
@@ -18,8 +17,7 @@ std::shared_ptr<CustomerHooks>& Current()
 
 bool CustomerHooks::GameInitted()
 {
-    const GameManager* game = Engine::SceneManager::FindObjectOfType<GameManager>(true);
-    return game == nullptr || game->Initted();
+    return GameStartProgress::Finished();
 }
 
 void CustomerHooks::ShowEmojiLineUp(CustomerController& customer)

@@ -65,7 +65,7 @@ void BuildingCountDownItem::Refresh()
     if (fillImage == nullptr)
         return;
     const FacilityController* facility = facilityController.Get();
-    const float total = facility != nullptr ? static_cast<float>(facility->UpCostTime()) : 0.0f;
+    const float total = facility != nullptr ? static_cast<float>(facility->Levels().UpCostTime()) : 0.0f;
     // A build of no length (a table slip) is as good as done: a full bar, never a division by 0.
     fillImage->SetFillAmount(total > 0.0f ? (total - static_cast<float>(remaining)) / total : 1.0f);
 }

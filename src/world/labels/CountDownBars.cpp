@@ -90,7 +90,7 @@ CountDownBarItem::Progress QueueCountDownItem::ReadTarget() const
         return {.gone = true};
     const DistrictController* district = facility->DistrictController();
     const bool hide = (district != nullptr && district->IsBuilding()) || !facility->Owner().ActiveInHierarchy();
-    return {.hide = hide, .elapsed = facility->QueueTimeElapsed(), .duration = facility->QueueTimeDuration()};
+    return {.hide = hide, .elapsed = facility->Service().QueueTimeElapsed(), .duration = facility->Service().QueueTimeDuration()};
 }
 
 void QueueCountDownItem::OnSpeedUpClick()
@@ -99,7 +99,7 @@ void QueueCountDownItem::OnSpeedUpClick()
     if (facility == nullptr)
         return;
     PlaySpeedUp();
-    facility->QueueTimeSpeedUp(0.0f);
+    facility->Service().QueueTimeSpeedUp(0.0f);
 }
 
 void InteractionCountDownItem::Init(CustomerController& customer)

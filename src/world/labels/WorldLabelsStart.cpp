@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "simulation/GameServices.h"
+#include "simulation/game/GameServices.h"
 
 namespace Lumora
 {
