@@ -28,6 +28,7 @@
 #include "world/camera/CameraComponents.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/FacilityFocusCamera.h"
+#include "world/labels/InstallWorldLabels.h"
 #include "world/screen/ScreenGlue.h"
 
 namespace Lumora
@@ -75,6 +76,7 @@ void StartGame(const GameOptions& options, const Engine::LaunchOptions& engine)
     // Headless runs keep the logging opener: nothing outside the game starts.
     if (!engine.headless)
         Corvane::UrlOpener::Set([](std::string_view url) { Engine::DesktopUrlOpener().Open(url); });
+    InstallWorldLabels();
     if (options.debug)
         Corvane::BuildConfig::RequestDebugFromCommandLine();
     Corvane::SplashCanvas::SetSkipCountdown(options.skipSplash);

@@ -1,5 +1,8 @@
 #include "simulation/CinemaHooks.h"
 
+#include "simulation/customers/CustomerController.h"
+#include "simulation/services/WorldUIService.h"
+
 namespace Lumora
 {
 
@@ -11,6 +14,32 @@ std::shared_ptr<CinemaHooks>& Current()
     return hooks;
 }
 } // namespace
+
+void* CinemaHooks::ShowQueueCountDown(FacilityController& facility)
+{
+    WorldUIService* labels = WorldUIService::Installed();
+    return labels != nullptr ? labels->ShowQueueCountDown(facility).Get() : nullptr;
+}
+
+void CinemaHooks::ShowBuildingCountDown(FacilityController& mainBody)
+{
+    if (WorldUIService* labels = WorldUIService::Installed())
+        labels->ShowBuildingCountDown(mainBody);
+}
+
+void CinemaHooks::ShowCheckoutCash(FacilityCustomer& customer, std::int32_t amount)
+{
+    // Only walking customers have a place for the pop; a stand-in at a point has none.
+    if (auto* walker = dynamic_cast<CustomerController*>(&customer))
+        if (WorldUIService* labels = WorldUIService::Installed())
+            labels->ShowCheckoutCash(*walker, amount);
+}
+
+void CinemaHooks::ShowStar(std::int32_t facilityId, const glm::vec3& position)
+{
+    if (WorldUIService* labels = WorldUIService::Installed())
+        labels->ShowStar(facilityId, position);
+}
 
 CinemaHooks& CinemaHooks::Get()
 {

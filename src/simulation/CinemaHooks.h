@@ -24,13 +24,13 @@ class CinemaHooks
 public:
     virtual ~CinemaHooks() = default;
 
-    // ---- world labels
+    // ---- world labels: by default through the world labels' seam
     // The service bar over a queue facility; the facility keeps the answer and reads nothing
     // of it.
-    virtual void* ShowQueueCountDown(FacilityController& /*facility*/) { return nullptr; }
-    virtual void ShowBuildingCountDown(FacilityController& /*mainBody*/) {}
-    virtual void ShowCheckoutCash(FacilityCustomer& /*customer*/, std::int32_t /*amount*/) {}
-    virtual void ShowStar(std::int32_t /*facilityId*/, const glm::vec3& /*position*/) {}
+    virtual void* ShowQueueCountDown(FacilityController& facility);
+    virtual void ShowBuildingCountDown(FacilityController& mainBody);
+    virtual void ShowCheckoutCash(FacilityCustomer& customer, std::int32_t amount);
+    virtual void ShowStar(std::int32_t facilityId, const glm::vec3& position);
 
     // ---- progression
     virtual bool CanSpawnStars() { return false; }

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/core/localization/LocalizationManager.h"
+#include "framework/core/localization/Localize.h"
+
 namespace
 {
 
@@ -123,6 +128,32 @@ TEST_F(UIManagerFormatLanguage, NumbersGrowInChineseAndJapaneseOnly)
         Corvane::LanguageManager::SetSelectedLanguage(c.language);
         EXPECT_EQ(UIManager::GetCNLangugeNum(5), c.text) << static_cast<int>(c.language);
     }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(UIManagerFormat, ModelTextFormatsTheLabelsOwnTermAndLeavesAnUntermedLabelAlone)
+{
+    Engine::Runtime runtime;
+    ASSERT_TRUE(Corvane::LocalizationManager::LoadTable("Term,English\nSignIn_Day,Day {0}\n"));
+    const auto english = Corvane::LocalizationManager::FindSupportedLanguage("English");
+    ASSERT_TRUE(english.has_value());
+    Corvane::LocalizationManager::SetCurrentLanguage(*english);
+
+    auto* termed = Engine::SceneObject::Create("termed")->AddComponent<Engine::UI::Text>();
+    termed->Owner().AddComponent<Corvane::Localize>()->Term = "SignIn_Day";
+    termed->SetText("template");
+    UIManager::SetModelText(termed, 3);
+    EXPECT_EQ(termed->text, "Day 3");
+
+    auto* plain = Engine::SceneObject::Create("plain")->AddComponent<Engine::UI::Text>();
+    plain->SetText("template");
+    UIManager::SetModelText(plain, 3);
+    EXPECT_EQ(plain->text, "template");
+    UIManager::SetModelText(nullptr, 3);
 }
 
 } // namespace

@@ -263,7 +263,9 @@ TEST_F(MoviesManagerTest, NotPlayedTodayNeedsAStrictlyLaterHour)
     EXPECT_TRUE(Movies().GetMovieIdAtClock(23).empty());
     EXPECT_EQ(Movies().GetMovieIdAtClock(23, 1), -1);
     Movies().ResetAllMovieStateToNoPlayed();
-    EXPECT_EQ(Movies().GetMovieIdAtClock(23), std::vector<std::int32_t>{3001});
+    const std::vector<std::int32_t> atEleven = Movies().GetMovieIdAtClock(23);
+    EXPECT_TRUE(Movies().GetMovieIdAtClock(5).empty());
+    EXPECT_EQ(atEleven, std::vector<std::int32_t>{3001}) << "a later query leaves an earlier answer alone";
 }
 
 // ---------------------------------------------------------------- prices

@@ -15,7 +15,7 @@ come before the districts, so the whole document stays generated.
 """
 
 from . import (district_models, facility_models, layout, model_checks, palette, placements, presentation, roads,
-               rooms, walkways)
+               rooms, walkways, world_labels)
 from .managers import MANAGER_ROOTS
 from .districts import district_id, district_order, facilities_of
 
@@ -153,6 +153,7 @@ def build_scene_files(facility_rows, placement_document):
         for path in info["PrefabPaths"].values():
             assert path + ".json" in files, f"no model for {path}"
     files.update(walkways.model_files())
+    files.update(world_labels.files())
     unreachable = walkways.unreachable_points(files, placement_document)
     assert not unreachable, f"customers cannot walk from the entrance to {unreachable}"
     faults = model_checks.all_faults(files, placement_document)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/render/Bounds.h"
@@ -21,6 +22,8 @@ struct Vertex
     // Share of the colour that shines by itself (lamp heads, screens, signs): 0 lit, 1 glowing,
     // so it keeps its brightness when the night darkens the rest.
     float glow = 0.0f;
+    // Texture coordinates, for materials with a picture.
+    glm::vec2 uv{0.0f};
 };
 
 // Triangles with per-vertex colours. Each mesh has a process-unique id so GPU back ends can cache

@@ -22,6 +22,7 @@ constexpr GLuint GlowAttribute = 8;
 // Just above the floors (0.1 high), so shadows lie on them and on the ground around them.
 constexpr float ShadowGroundHeight = 0.13f;
 constexpr float ShadowColor[4] = {0.05f, 0.06f, 0.12f, 0.28f};
+constexpr GLuint UvAttribute = 9;
 
 void CopyMatrix(const glm::mat4& matrix, float* out)
 {
@@ -179,6 +180,8 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh)
         gl_.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
         gl_.EnableVertexAttribArray(GlowAttribute);
         gl_.VertexAttribPointer(GlowAttribute, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, glow)));
+        gl_.EnableVertexAttribArray(UvAttribute);
+        gl_.VertexAttribPointer(UvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
         gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         for (GLuint column = 0; column < 4; ++column)
         {
@@ -258,6 +261,12 @@ void GlRenderer::UseLitProgram(const Camera& camera, const Material& material)
         gl_.BindTexture(GL_TEXTURE_2D, whiteTexture_);
     gl_.Uniform1i(LitUniform("u_maskMap"), 1);
     gl_.Uniform1f(LitUniform("u_maskHalfLength"), mask ? globals.GetFloat("_MaskHalfLength", 0.0f) : 0.0f);
+    gl_.ActiveTexture(GL_TEXTURE2);
+    if (const std::optional<std::uint32_t> picture = material.Values().GetTexture("_MainTex"))
+        StoreTexture(*picture);
+    else
+        gl_.BindTexture(GL_TEXTURE_2D, whiteTexture_);
+    gl_.Uniform1i(LitUniform("u_mainTex"), 2);
     gl_.ActiveTexture(GL_TEXTURE0);
 }
 

@@ -17,14 +17,17 @@ layout(location = 5) in vec4 a_model2;
 layout(location = 6) in vec4 a_model3;
 layout(location = 7) in vec4 a_tint;
 layout(location = 8) in float a_glow;
+layout(location = 9) in vec2 a_uv;
 uniform mat4 u_viewProjection;
 out vec3 v_normal;
 out vec4 v_color;
 out vec2 v_ground;
 out float v_glow;
+out vec2 v_uv;
 void main()
 {
     mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
+    v_uv = a_uv;
     v_normal = mat3(model) * a_normal;
     v_color = a_color * a_tint;
     v_glow = a_glow;
@@ -39,7 +42,11 @@ in vec3 v_normal;
 in vec4 v_color;
 in vec2 v_ground;
 in float v_glow;
+in vec2 v_uv;
 uniform vec4 u_materialColor;
+// The material's picture ("_MainTex"; white without one). Texture coordinates count v up from
+// the picture's bottom row, while pictures are stored top row first.
+uniform sampler2D u_mainTex;
 uniform vec4 u_emission;
 uniform vec3 u_lightDirection;
 uniform vec3 u_lightColor;
@@ -54,7 +61,7 @@ void main()
 {
     vec3 normal = normalize(v_normal);
     float diffuse = max(dot(normal, -u_lightDirection), 0.0);
-    vec4 base = v_color * u_materialColor;
+    vec4 base = v_color * u_materialColor * texture(u_mainTex, vec2(v_uv.x, 1.0 - v_uv.y));
     vec3 lit = base.rgb * (u_ambient + u_lightColor * diffuse) + u_emission.rgb;
     float mask = 1.0;
     if (u_maskHalfLength > 0.0)

@@ -1,6 +1,7 @@
 #include "simulation/customers/CustomerHooks.h"
 
 #include "simulation/GameStartProgress.h"
+#include "simulation/services/WorldUIService.h"
 
 namespace Lumora
 {
@@ -17,6 +18,24 @@ std::shared_ptr<CustomerHooks>& Current()
 bool CustomerHooks::GameInitted()
 {
     return GameStartProgress::Finished();
+}
+
+void CustomerHooks::ShowEmojiLineUp(CustomerController& customer)
+{
+    if (WorldUIService* labels = WorldUIService::Installed())
+        labels->ShowEmojiLineUp(customer);
+}
+
+void CustomerHooks::ShowEmojiWaitMovie(CustomerController& customer)
+{
+    if (WorldUIService* labels = WorldUIService::Installed())
+        labels->ShowEmojiWaitMovie(customer);
+}
+
+void CustomerHooks::ShowInteractiveCountDown(CustomerController& customer)
+{
+    if (WorldUIService* labels = WorldUIService::Installed())
+        labels->ShowInteractiveCountDown(customer);
 }
 
 CustomerHooks& CustomerHooks::Get() { return *Current(); }

@@ -23,10 +23,10 @@ class CustomerHooks
 public:
     virtual ~CustomerHooks() = default;
 
-    // ---- world labels
-    virtual void ShowEmojiLineUp(CustomerController& /*customer*/) {}
-    virtual void ShowEmojiWaitMovie(CustomerController& /*customer*/) {}
-    virtual void ShowInteractiveCountDown(CustomerController& /*customer*/) {}
+    // ---- world labels: by default through the world labels' seam
+    virtual void ShowEmojiLineUp(CustomerController& customer);
+    virtual void ShowEmojiWaitMovie(CustomerController& customer);
+    virtual void ShowInteractiveCountDown(CustomerController& customer);
 
     // An interaction effect from its template, shown at the anchor; none when it cannot be.
     virtual Engine::SceneObject* ShowInteractionEffect(const std::string& /*templatePath*/,

@@ -25,6 +25,8 @@
 namespace Lumora
 {
 
+Engine::Handle<CustomerController> CustomersManager::FirstCustomer;
+
 CustomersManager::CustomersManager() = default;
 CustomersManager::~CustomersManager() = default;
 

@@ -8,6 +8,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/scene/Handle.h"
 #include "framework/core/Singleton.h"
 #include "simulation/SimulationEnums.h"
 
@@ -37,8 +38,8 @@ public:
     ~CustomersManager() override;
 
     // The first customer spawned for a bus entrance. Kept after that customer goes back to its
-    // pool: the tutorial looks at it later.
-    static inline CustomerController* FirstCustomer = nullptr;
+    // pool: the tutorial looks at it later; a destroyed one reads as none.
+    static Engine::Handle<CustomerController> FirstCustomer;
 
     std::string customerControllerPrefab = "Templates/World/Customer";
     int maxTypeInit = 7;

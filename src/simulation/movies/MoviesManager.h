@@ -89,7 +89,7 @@ public:
     std::int32_t GetScheduledMovieCount();
     bool HasUnscheduledMovie();
     // The one reused list: use it before the next call.
-    const std::vector<std::int32_t>& GetMovieIdAtClock(std::int32_t hour);
+    std::vector<std::int32_t> GetMovieIdAtClock(std::int32_t hour);
     std::int32_t GetMovieIdAtClock(std::int32_t hour, std::int32_t room);
     bool HasNotPlayedMovieToday();
     void ResetAllMovieStateToNoPlayed();
@@ -124,7 +124,6 @@ private:
     std::map<MovieQualityType, std::int32_t> unlockCounts;
     std::map<MovieQualityType, std::vector<std::int32_t>> qualityMovies;
     std::array<TimeTableRow, RoomRows> timeTableData{};
-    std::vector<std::int32_t> movieIdAtClock;
 };
 
 } // namespace Lumora

@@ -102,9 +102,9 @@ bool MoviesManager::HasUnscheduledMovie()
     return false;
 }
 
-const std::vector<std::int32_t>& MoviesManager::GetMovieIdAtClock(std::int32_t hour)
+std::vector<std::int32_t> MoviesManager::GetMovieIdAtClock(std::int32_t hour)
 {
-    movieIdAtClock.clear();
+    std::vector<std::int32_t> movieIdAtClock;
     movieIdAtClock.reserve(LastRoom);
     for (std::int32_t room = 0; room < RoomRows; ++room)
     {

@@ -5,10 +5,19 @@
 #include "simulation/customers/CustomerController.h"
 #include "simulation/customers/CustomerRouteController.h"
 #include "simulation/rooms/CustomerShowVisits.h"
+#include "simulation/rooms/ScreeningRoomsManager.h"
 #include "simulation/rooms/ShowVisitCustomer.h"
+#include "simulation/services/WorldUIService.h"
 
 namespace Lumora
 {
+
+void ScreeningRoomHooks::ShowEmojiScreeningRoom(FacilityCustomer& customer)
+{
+    if (auto* watcher = dynamic_cast<CustomerController*>(&customer))
+        if (WorldUIService* labels = WorldUIService::Installed())
+            labels->ShowEmojiScreeningRoom(*watcher);
+}
 
 namespace
 {

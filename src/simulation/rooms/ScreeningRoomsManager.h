@@ -21,7 +21,8 @@ class ScreeningRoomHooks
 {
 public:
     virtual ~ScreeningRoomHooks() = default;
-    virtual void ShowEmojiScreeningRoom(FacilityCustomer& /*customer*/) {}
+    // By default through the world labels' seam.
+    virtual void ShowEmojiScreeningRoom(FacilityCustomer& customer);
 
     static ScreeningRoomHooks& Get();
     // nullptr puts the default back.

@@ -64,6 +64,9 @@ public:
     virtual void ReclaimAllStar() { NoteStandIn("WorldUIService", "ReclaimAllStar"); }
 
     static WorldUIService& Get() { return Seam<WorldUIService>::Get(); }
+    // The world layer's labels once installed; none before, when the simulation's own hooks
+    // show nothing.
+    static WorldUIService* Installed() { return Seam<WorldUIService>::IsInstalled() ? &Get() : nullptr; }
 };
 
 inline void InstallWorldUIService(std::shared_ptr<WorldUIService> service)

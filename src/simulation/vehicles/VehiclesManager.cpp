@@ -19,6 +19,8 @@
 namespace Lumora
 {
 
+Engine::Handle<VehicleController> VehiclesManager::FirstBus;
+
 VehiclesManager::VehiclesManager() = default;
 VehiclesManager::~VehiclesManager() = default;
 

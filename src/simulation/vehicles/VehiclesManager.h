@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Handle.h"
 #include "framework/core/Singleton.h"
 
 namespace Corvane
@@ -33,8 +34,9 @@ public:
     ~VehiclesManager() override;
 
     // During the tutorial, the first bus started while none is set; the tutorial's camera follows
-    // it. Cleared when any vehicle has let out all its passengers.
-    static inline VehicleController* FirstBus = nullptr;
+    // it. Cleared when any vehicle has let out all its passengers. A handle, so a bus destroyed
+    // with its pool reads as none instead of a dangling pointer.
+    static Engine::Handle<VehicleController> FirstBus;
 
     void Init() {}
     VehicleController* SpawnBus(std::int32_t vehicleId, Engine::RoadPath* road, EntranceController* entrance);

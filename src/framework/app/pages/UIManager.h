@@ -12,7 +12,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "framework/core/Singleton.h"
+#include "framework/core/localization/LocArg.h"
 #include "framework/app/pages/PageServices.h"
 #include "framework/app/pages/UIBasePage.h"
 
@@ -90,6 +92,9 @@ public:
     static std::string GetCDStringSecond(Engine::TimeSpan span);
     static std::string GetColorStrByQuality(std::string_view text, int quality);
     static std::string GetColorStrByStyle(std::string_view text, std::string_view style);
+    // The label's own term, translated and formatted with the argument; a label without a
+    // localisation component is left as it is.
+    static void SetModelText(Engine::UI::Text* text, const LocArg& argument);
 
 private:
     static std::string PageName(std::string_view pageTemplate);

@@ -6,7 +6,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/SceneObject.h"
 #include "framework/core/localization/LanguageManager.h"
+#include "framework/core/localization/Loc.h"
+#include "framework/core/localization/Localize.h"
 
 namespace Corvane
 {
@@ -151,6 +154,16 @@ std::string UIManager::GetColorStrByQuality(std::string_view text, int quality)
 std::string UIManager::GetColorStrByStyle(std::string_view text, std::string_view style)
 {
     return fmt::format("<style=\"{}\">{}</style>", style, text);
+}
+
+void UIManager::SetModelText(Engine::UI::Text* text, const LocArg& argument)
+{
+    if (text == nullptr)
+        return;
+    const auto* term = text->GetComponent<Localize>();
+    if (term == nullptr)
+        return;
+    text->SetText(Loc::GetModelText(term, argument));
 }
 
 } // namespace Corvane

@@ -1,0 +1,47 @@
+#include "world/labels/WorldLabel.h"
+
+#include "engine/render/CameraComponent.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Animator.h"
+
+namespace Lumora
+{
+
+bool WorldLabel::IsShown() const
+{
+    return Owner().ActiveSelf();
+}
+
+void WorldLabel::Hide()
+{
+    Owner().SetActive(false);
+}
+
+std::optional<glm::vec2> WorldLabel::ScreenPointOf(const glm::vec3& world)
+{
+    const Engine::CameraComponent* camera = Engine::CameraComponent::Main();
+    if (camera == nullptr)
+        return std::nullopt;
+    const Engine::Camera view = camera->View();
+    const glm::vec3 point = view.WorldToScreenPoint(world);
+    // The camera counts rows from the top, the UI from the bottom.
+    return glm::vec2(point.x, static_cast<float>(view.pixelHeight) - point.y);
+}
+
+void WorldLabel::Show()
+{
+    Owner().SetActive(true);
+}
+
+Engine::UI::Animator* WorldLabel::FindAnimator() const
+{
+    return Owner().GetComponentInChildren<Engine::UI::Animator>(true);
+}
+
+void WorldLabel::PlayAnimation(Engine::UI::Animator* animator)
+{
+    if (animator != nullptr)
+        animator->SetTrigger("Play");
+}
+
+} // namespace Lumora
