@@ -17,7 +17,7 @@ void DynamicMeshBatch::AddQuad(const Corners& corners, const QuadUVs& uvs, const
     glm::vec3 normal = glm::cross(corners[1] - corners[0], corners[3] - corners[0]);
     normal = glm::length(normal) > 1e-8f ? glm::normalize(normal) : glm::vec3(0.0f, 0.0f, -1.0f);
     for (std::size_t i = 0; i < corners.size(); ++i)
-        data_.vertices.push_back(Vertex{corners[i], normal, color, uvs[i]});
+        data_.vertices.push_back(Vertex{corners[i], normal, color, 0.0f, uvs[i]});
     for (std::uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u})
         data_.indices.push_back(first + index);
 }
