@@ -215,8 +215,13 @@ void DistrictController::UpdateFacility(std::int32_t facilityId, std::int32_t ne
     if (newLevel > facility->MaxLevel() || newLevel < 0)
         return;
     districtRecordData->SetFacilityLevel(facilityId, newLevel);
-    facility->UpdateLevel(newLevel);
-    if (facility == mainBodyController)
+    RaiseFacility(*facility, newLevel);
+}
+
+void DistrictController::RaiseFacility(FacilityController& facility, std::int32_t newLevel)
+{
+    facility.UpdateLevel(newLevel);
+    if (&facility == mainBodyController)
         CheckFacilitiesCanUpdate();
 }
 
@@ -229,7 +234,7 @@ void DistrictController::Building(std::int32_t newLevel)
     districtRecordData->BuildCompleteTime = Engine::WallClock::Now().AddSeconds(seconds);
     // Nobody is served on a building site.
     for (const auto& [id, facility] : facilityControllers)
-        facility->CancelDequeue();
+        facility->Service().CancelDequeue();
     mainBodyController->Building(newLevel);
 }
 
@@ -290,15 +295,15 @@ void DistrictController::UpdateLocationCount()
     {
         if (facility->Level() < 1)
             continue;
-        std::int32_t customers = facility->TotalCustomerCount();
+        std::int32_t customers = facility->Points().TotalCustomerCount();
         switch (facility->PointType)
         {
         case InteractionPointType::Fixed:
-            totalLocation += facility->TotalLocation();
+            totalLocation += facility->Points().TotalLocation();
             totalPassengerCount += customers;
             break;
         case InteractionPointType::Queue:
-            totalQueueLocation += facility->TotalLocation();
+            totalQueueLocation += facility->Points().TotalLocation();
             queuePassengerCount += customers;
             totalPassengerCount += customers;
             break;
@@ -329,7 +334,7 @@ void DistrictController::SpawnPassengerWhenStartup()
         });
         if (pick == nullptr)
             continue;
-        InteractionPoint* point = (*pick)->GetPoint(nullptr);
+        InteractionPoint* point = (*pick)->Points().GetPoint(nullptr);
         if (point == nullptr)
             continue;
         CustomerSpawnHook::Get().SpawnStartupCustomer(**pick, *point);
@@ -369,7 +374,7 @@ void DistrictController::FocusTo(std::int32_t facilityId)
     if (found == nullptr)
         return;
     focusedFacilityId = facilityId;
-    (*found)->Focus();
+    (*found)->Focusing().Focus();
 }
 
 void DistrictController::DeFocusCurrent()
@@ -378,7 +383,7 @@ void DistrictController::DeFocusCurrent()
         return;
     if (FacilityController* const* found = facilityControllers.Find(focusedFacilityId))
     {
-        (*found)->DeFocus();
+        (*found)->Focusing().DeFocus();
     }
     focusedFacilityId = 0;
 }

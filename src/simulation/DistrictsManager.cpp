@@ -274,7 +274,7 @@ std::int32_t DistrictsManager::GetHallPassengerCount() const
     std::int32_t total = 0;
     for (const auto& [id, facility] : FacilityControllers)
         if (facility->CanEnterScreeningRoom)
-            total += facility->TotalCustomerCount();
+            total += facility->Points().TotalCustomerCount();
     return total;
 }
 

@@ -39,8 +39,8 @@
 #include "framework/core/services/AnalyticsUtil.h"
 #include "framework/app/startup/CorvaneManager.h"
 #include "framework/app/startup/RecordPageServices.h"
-#include "simulation/GameManager.h"
-#include "simulation/GameServices.h"
+#include "simulation/game/GameManager.h"
+#include "simulation/game/GameServices.h"
 #include "simulation/movies/MoviesManager.h"
 
 using Lumora::GameManager;

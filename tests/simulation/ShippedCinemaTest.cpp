@@ -19,8 +19,8 @@
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
-#include "simulation/GameManager.h"
-#include "simulation/SimulationComponents.h"
+#include "simulation/game/GameManager.h"
+#include "simulation/game/SimulationComponents.h"
 
 namespace
 {

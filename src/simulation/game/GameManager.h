@@ -25,6 +25,9 @@ namespace Lumora
 class GameManager : public Corvane::Singleton<GameManager>
 {
 public:
+    GameManager();
+    ~GameManager() override;
+
     struct Step
     {
         std::string name;
@@ -51,6 +54,7 @@ protected:
     void OnStart() override;
     void OnFrame() override;
     void OnPauseChanged(bool paused) override;
+    void OnDestroyed() override;
 
 private:
     // The absence since the last leave is at least the offline setting × factor seconds.

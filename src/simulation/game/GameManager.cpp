@@ -1,4 +1,6 @@
-#include "simulation/GameManager.h"
+#include "simulation/game/GameManager.h"
+
+#include "simulation/GameStartProgress.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,7 +26,7 @@
 #include "framework/core/services/AnalyticsUtil.h"
 #include "framework/app/startup/CorvaneManager.h"
 #include "simulation/DistrictsManager.h"
-#include "simulation/GameServices.h"
+#include "simulation/game/GameServices.h"
 #include "simulation/GameTimeManager.h"
 #include "simulation/movies/MoviesManager.h"
 #include "simulation/rooms/ScreeningRoomsManager.h"
@@ -163,12 +165,29 @@ std::vector<GameManager::Step> GameManager::StartSteps()
     };
 }
 
+GameManager::GameManager()
+{
+    GameStartProgress::Begin(this);
+}
+
+GameManager::~GameManager()
+{
+    GameStartProgress::End(this);
+}
+
+void GameManager::OnDestroyed()
+{
+    GameStartProgress::End(this);
+    Singleton::OnDestroyed();
+}
+
 bool GameManager::RunStartSequence()
 {
     for (const Step& step : StartSteps())
         if (!Corvane::CorvaneManager::RunStep(step.name, step.run))
             return false;
     initted = true;
+    GameStartProgress::Finish(this);
     return true;
 }
 
