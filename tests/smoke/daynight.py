@@ -9,7 +9,7 @@ import subprocess
 import sys
 import tempfile
 
-from smoke import read_png
+from smoke import game_environment, read_png
 
 
 def mean_luminance(path):
@@ -24,7 +24,7 @@ def mean_luminance(path):
 
 
 def run(command):
-    result = subprocess.run(command, capture_output=True, text=True, timeout=240)
+    result = subprocess.run(command, capture_output=True, text=True, timeout=240, env=game_environment())
     if result.returncode != 0:
         sys.stderr.write(result.stderr[-4000:])
         raise RuntimeError(f"{' '.join(command)} ended with {result.returncode}")

@@ -12,6 +12,14 @@ import tempfile
 import zlib
 
 
+def game_environment():
+    """A sanitizer build's GL preload (see cmake/LumoraLeakCheck.cmake) is for the game only."""
+    environment = dict(os.environ)
+    if environment.get("LUMORA_GAME_PRELOAD"):
+        environment["LD_PRELOAD"] = environment["LUMORA_GAME_PRELOAD"]
+    return environment
+
+
 def read_png(path):
     """Width, height and RGBA rows of an 8-bit RGBA PNG."""
     with open(path, "rb") as handle:
@@ -71,7 +79,7 @@ def main():
             os.remove(args.screenshot)
         command = [args.game, "--resources", resources, "--data-dir", os.path.join(work, "save"),
                    "--frames", str(args.frames), "--window", args.size, "--screenshot", args.screenshot]
-        result = subprocess.run(command, capture_output=True, text=True, timeout=240)
+        result = subprocess.run(command, capture_output=True, text=True, timeout=240, env=game_environment())
         sys.stderr.write(result.stderr[-4000:])
         if result.returncode != 0:
             print(f"the game ended with {result.returncode}")
