@@ -1,30 +1,40 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
 #include <glm/vec3.hpp>
 
-#include "engine/render/MeshBuilder.h"
+#include "engine/render/Mesh.h"
 
 namespace Engine
 {
 
 // Many small flat quads rebuilt every frame into one mesh, drawn in one call: the customers'
-// shadows. Begin, add this frame's quads, End; the mesh keeps its id, so its buffers are reused.
+// shadows. Begin, add this frame's quads, End. The quads are written in place into arrays made
+// once at their full size, and the mesh keeps its id and its room, so a frame allocates nothing.
 class DynamicMeshBatch
 {
 public:
-    explicit DynamicMeshBatch(std::string name) : mesh_(std::make_shared<Mesh>(std::move(name))) {}
+    DynamicMeshBatch(std::string name, std::size_t maxQuads);
 
-    void Begin() { data_ = {}; }
-    // A quad lying on the ground plane through `center`.
-    void AddGroundQuad(const glm::vec3& center, float width, float depth, const Color& color);
-    void End() { mesh_->Set(data_.vertices, data_.indices); }
+    void Begin() { quadCount_ = 0; }
+    // A quad lying on the ground plane through `center`; false once the arrays are full.
+    bool AddGroundQuad(const glm::vec3& center, float width, float depth, const Color& color);
+    void End();
 
     const MeshPtr& GetMesh() const { return mesh_; }
-    std::size_t QuadCount() const { return data_.indices.size() / 6; }
+    std::size_t QuadCount() const { return quadCount_; }
+    std::size_t MaxQuads() const { return maxQuads_; }
 
 private:
     MeshPtr mesh_;
-    MeshData data_;
+    std::size_t maxQuads_;
+    std::size_t quadCount_ = 0;
+    std::unique_ptr<Vertex[]> vertices_;
+    std::unique_ptr<std::uint32_t[]> indices_;
 };
 
 } // namespace Engine
