@@ -1,5 +1,7 @@
 #include "simulation/customers/CustomerHooks.h"
 
+#include "engine/app/Runtime.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/SceneManager.h"
 #include "simulation/GameManager.h"
 
@@ -17,7 +19,17 @@ std::shared_ptr<CustomerHooks>& Current()
 
 bool CustomerHooks::GameInitted()
 {
-    const GameManager* game = Engine::SceneManager::FindObjectOfType<GameManager>(true);
+    // Asked at every arrival: the game manager is looked for once per run and then held.
+    static Engine::Handle<GameManager> held;
+    static std::uint64_t heldInRun = 0;
+    const Engine::Runtime* runtime = Engine::Runtime::Current();
+    const std::uint64_t run = runtime != nullptr ? runtime->Serial() : 0;
+    if (run != heldInRun || !held)
+    {
+        heldInRun = run;
+        held = Engine::SceneManager::FindObjectOfType<GameManager>(true);
+    }
+    const GameManager* game = held.Get();
     return game == nullptr || game->Initted();
 }
 
