@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "GameComponents.h"
 #include "HeadlessJob.h"
 
 #include "engine/app/Application.h"
@@ -54,13 +55,8 @@ public:
 void StartGame(Engine::Application& application)
 {
     const Engine::LaunchOptions& options = application.Options();
-    Engine::UI::RegisterComponents();
-    RegisterCameraComponents();
+    RegisterGameComponents();
     InstallScreenGlue();
-    Corvane::RegisterStartupComponents();
-    Corvane::RegisterPageComponents();
-    RegisterSimulationComponents();
-    RegisterUiPages();
     RegisterGameServices();
     Corvane::InstallRecordPageServices();
     GameServices::SetCamera(std::make_shared<WorldCamera>());
