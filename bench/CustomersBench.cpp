@@ -15,7 +15,7 @@
 #include "simulation/InteractionPoint.h"
 #include "simulation/customers/CustomerController.h"
 #include "simulation/customers/CustomersManager.h"
-#include "simulation/customers/EntranceController.h"
+#include "simulation/vehicles/EntranceController.h"
 
 namespace
 {
@@ -64,7 +64,7 @@ private:
         {
             Lumora::FacilityController* facility = destinations[next];
             next = (next + 1) % destinations.size();
-            if (facility->TotalCustomerCount() < facility->Capacity())
+            if (facility->Points().TotalCustomerCount() < facility->Points().Capacity())
                 return facility->FacilityId();
         }
         return gate.FacilityId();

@@ -24,8 +24,8 @@
 #include "framework/app/record/RecordHooks.h"
 #include "framework/app/record/RecordManager.h"
 #include "GameComponents.h"
-#include "simulation/GameManager.h"
-#include "simulation/GameServices.h"
+#include "simulation/game/GameManager.h"
+#include "simulation/game/GameServices.h"
 
 class ShippedCinema
 {

@@ -20,7 +20,7 @@
 #include "framework/app/record/RecordHooks.h"
 #include "engine/io/Files.h"
 #include "GameComponents.h"
-#include "simulation/GameServices.h"
+#include "simulation/game/GameServices.h"
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
@@ -42,7 +42,7 @@ public:
 void KeepServing(Lumora::FacilityController* facility)
 {
     auto starting = std::make_shared<bool>(true);
-    facility->StartDequeue([facility, starting] {
+    facility->Service().StartDequeue([facility, starting] {
         if (!*starting)
             KeepServing(facility);
     });
@@ -106,7 +106,7 @@ void BM_FullCinemaFrame(benchmark::State& state)
     }
     std::size_t serving = 0;
     for (const auto& [id, facility] : manager->FacilityControllers)
-        serving += facility->IsServing() ? 1 : 0;
+        serving += facility->Service().IsServing() ? 1 : 0;
     state.counters["serving"] = static_cast<double>(serving);
     // A cinema that serves nothing is not the full cinema this frame is meant to cost.
     if (serving == 0)

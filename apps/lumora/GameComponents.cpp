@@ -3,7 +3,7 @@
 #include "engine/ui/UiComponents.h"
 #include "framework/app/pages/PageComponents.h"
 #include "framework/app/startup/StartupComponents.h"
-#include "simulation/SimulationComponents.h"
+#include "simulation/game/SimulationComponents.h"
 #include "ui/UiPages.h"
 #include "world/camera/CameraComponents.h"
 

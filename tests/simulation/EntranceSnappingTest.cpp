@@ -5,7 +5,7 @@
 #include "engine/nav/NavComponents.h"
 #include "engine/scene/SceneObject.h"
 #include "simulation/InteractionPoint.h"
-#include "simulation/customers/EntranceController.h"
+#include "simulation/vehicles/EntranceController.h"
 
 namespace
 {

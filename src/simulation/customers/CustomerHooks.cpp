@@ -1,9 +1,6 @@
 #include "simulation/customers/CustomerHooks.h"
 
-#include "engine/app/Runtime.h"
-#include "engine/scene/Handle.h"
-#include "engine/scene/SceneManager.h"
-#include "simulation/GameManager.h"
+#include "simulation/GameStartProgress.h"
 
 namespace Lumora
 {
@@ -19,18 +16,7 @@ std::shared_ptr<CustomerHooks>& Current()
 
 bool CustomerHooks::GameInitted()
 {
-    // Asked at every arrival: the game manager is looked for once per run and then held.
-    static Engine::Handle<GameManager> held;
-    static std::uint64_t heldInRun = 0;
-    const Engine::Runtime* runtime = Engine::Runtime::Current();
-    const std::uint64_t run = runtime != nullptr ? runtime->Serial() : 0;
-    if (run != heldInRun || !held)
-    {
-        heldInRun = run;
-        held = Engine::SceneManager::FindObjectOfType<GameManager>(true);
-    }
-    const GameManager* game = held.Get();
-    return game == nullptr || game->Initted();
+    return GameStartProgress::Finished();
 }
 
 CustomerHooks& CustomerHooks::Get() { return *Current(); }
