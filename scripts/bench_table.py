@@ -34,7 +34,7 @@ ROWS = [
     (r"CustomersOnGrownCinema/10000$", "visiting", None, "", "  of them visiting (holding a place)"),
     (r"BM_PathQueryPercentiles", "p99_us", 30.0, "us", "path query, 99th percentile"),
     (r"BM_PathQuery$", "real_time", None, "us", "  path query, mean"),
-    (r"GrownCinemaRender", "real_time", None, "ms", "grown-cinema render frame"),
+    (r"BM_RenderGrownCinema", "real_time", 1000.0 / 60.0, "ms", "grown cinema drawn at 720 x 1280 (60 a second)"),
 ]
 # Rows whose benchmark must exist: a missing one is reported, not skipped quietly. (The start-up
 # to the first game frame is timed below on the game itself.)
