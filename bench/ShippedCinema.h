@@ -1,9 +1,11 @@
 #pragma once
 
-// The shipped game scene started the way the game starts it, on a save in which every district
-// and facility stands at its top level and the tutorial is over: the game's own walkable surface
-// with every facility's cut, its customers, vehicles and districts.
+// The shipped game scene started the way the game starts it, with every component the game
+// registers, on a save in which every district is open, every facility stands at its top (or a
+// middle) level and the tutorial is over: the game's own walkable surface with every facility's
+// cut, its customers, vehicles, districts and pages.
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,18 +20,24 @@
 #include "engine/nav/NavWorld.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/UiComponents.h"
 #include "framework/core/ResourcesManager.h"
 #include "framework/app/record/RecordHooks.h"
 #include "framework/app/record/RecordManager.h"
-#include "framework/app/startup/StartupComponents.h"
+#include "GameComponents.h"
 #include "simulation/game/GameManager.h"
-#include "simulation/game/SimulationComponents.h"
+#include "simulation/game/GameServices.h"
 
 class ShippedCinema
 {
 public:
-    ShippedCinema()
+    enum class Levels
+    {
+        Top,
+        // Half way up each facility's levels, every facility built: a grown cinema.
+        Middle,
+    };
+
+    explicit ShippedCinema(Levels levels = Levels::Top)
     {
         Engine::Resources::SetRoot(Engine::Resources::ResolveRoot(""));
         Corvane::ResourcesManager::SetTextSource([](std::string_view path) -> std::optional<std::string> {
@@ -43,9 +51,8 @@ public:
         Engine::Files::SetPersistentDataDir(folder);
         Engine::NavWorld::Clear();
         runtime = std::make_unique<Engine::Runtime>();
-        Engine::UI::RegisterComponents();
-        Corvane::RegisterStartupComponents();
-        Lumora::RegisterSimulationComponents();
+        Lumora::RegisterGameComponents();
+        Lumora::RegisterGameServices();
 
         Corvane::RecordManager::Instance()->Init();
         Corvane::RecordData& record = Corvane::RecordManager::Data();
@@ -57,7 +64,8 @@ public:
             for (std::int32_t id : district->FacilityIds)
             {
                 const auto& row = Cfg::Lumora::TableManager::TbFacilities().GetById(id);
-                saved.SetFacilityLevel(id, static_cast<std::int32_t>(row.LevelInfo.size()) - 1);
+                const auto top = static_cast<std::int32_t>(row.LevelInfo.size()) - 1;
+                saved.SetFacilityLevel(id, levels == Levels::Top ? top : std::max(1, (top + 1) / 2));
             }
         }
         if (!Engine::SceneManager::LoadScene("Game"))

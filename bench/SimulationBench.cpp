@@ -15,21 +15,17 @@
 #include "engine/app/Runtime.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/UiComponents.h"
 #include "framework/core/ResourcesManager.h"
 #include "framework/app/record/RecordManager.h"
 #include "framework/app/record/RecordHooks.h"
 #include "engine/io/Files.h"
-#include "framework/app/pages/PageComponents.h"
-#include "framework/app/startup/StartupComponents.h"
+#include "GameComponents.h"
 #include "simulation/game/GameServices.h"
-#include "ui/UiPages.h"
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
 #include "simulation/FacilityCustomer.h"
 #include "simulation/InteractionPoint.h"
-#include "simulation/game/SimulationComponents.h"
 
 namespace
 {
@@ -63,11 +59,7 @@ void BM_FullCinemaFrame(benchmark::State& state)
     Cfg::Lumora::TableManager::Init();
     Engine::Runtime runtime;
     // The game scene carries the UI root, its pages and the start-up managers beside the cinema.
-    Engine::UI::RegisterComponents();
-    Corvane::RegisterStartupComponents();
-    Corvane::RegisterPageComponents();
-    Lumora::RegisterSimulationComponents();
-    Lumora::RegisterUiPages();
+    Lumora::RegisterGameComponents();
     Lumora::RegisterGameServices();
     // The record is loaded first, from an empty folder, so the start sequence keeps the cinema
     // written into it below instead of loading a fresh one over it.

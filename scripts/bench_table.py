@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Prints the benchmark table of scripts/bench from Google Benchmark's JSON output, then plays one
-headless game day to measure its time and the peak resident memory of the process."""
+"""Prints the benchmark table of scripts/bench from Google Benchmark's JSON output, then times the
+start-up into the game's first frames, plays one headless game day to measure its time and the
+peak resident memory of the process, and a seven-day run of a growing cinema to see that a day
+costs no more as the cinema grows."""
 
 import argparse
 import json
@@ -23,18 +25,28 @@ ROWS = [
     (r"BM_LoadReadDecryptParse$", "real_time", 2.0, "ms", "late-game save read"),
     (r"BM_OnlyBase64AndAesDecrypt$", "real_time", None, "ms", "  only Base64 + AES"),
     (r"FullCinema", "real_time", 1.0, "ms", "one frame of a full cinema"),
-    (r"WalkingCustomers", "real_time", 1.0, "ms", "one frame with 300 walking customers"),
-    (r"BM_PathQueryPercentiles", "p99_us", 50.0, "us", "path query, 99th percentile"),
+    (r"CustomersOnGrownCinema/300$", "real_time", 1.0, "ms", "grown cinema, 300 customers"),
+    (r"CustomersOnGrownCinema/300$", "per_customer", None, "us", "  per customer"),
+    (r"CustomersOnGrownCinema/2000$", "real_time", 0.3, "ms", "grown cinema, 2,000 customers"),
+    (r"CustomersOnGrownCinema/2000$", "per_customer", None, "us", "  per customer"),
+    (r"CustomersOnGrownCinema/10000$", "real_time", 1.0, "ms", "grown cinema, 10,000 customers"),
+    (r"CustomersOnGrownCinema/10000$", "per_customer", None, "us", "  per customer"),
+    (r"CustomersOnGrownCinema/10000$", "visiting", None, "", "  of them visiting (holding a place)"),
+    (r"BM_PathQueryPercentiles", "p99_us", 30.0, "us", "path query, 99th percentile"),
     (r"BM_PathQuery$", "real_time", None, "us", "  path query, mean"),
-    (r"StartupToFirstGameFrame", "real_time", None, "ms", "start-up to the first game frame"),
     (r"BM_RenderGrownCinema", "real_time", 1000.0 / 60.0, "ms", "grown cinema drawn at 720 x 1280 (60 a second)"),
 ]
-# Rows whose benchmark must exist: a missing one is reported, not skipped quietly.
+# Rows whose benchmark must exist: a missing one is reported, not skipped quietly. (The start-up
+# to the first game frame is timed below on the game itself.)
 REQUIRED = {r"BM_LoadShippedTables$", r"BM_SaveSerialiseEncryptWrite$", r"BM_LoadReadDecryptParse$",
-            r"FullCinema", r"WalkingCustomers", r"BM_PathQueryPercentiles", r"StartupToFirstGameFrame"}
+            r"FullCinema", r"CustomersOnGrownCinema/300$", r"CustomersOnGrownCinema/2000$",
+            r"CustomersOnGrownCinema/10000$", r"BM_PathQueryPercentiles"}
 
 UNIT_SCALE = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}  # to milliseconds
-GAME_DAY_SECONDS = 2.0
+GAME_DAY_SECONDS = 0.5
+WEEK_SECONDS = 5.0
+# The last day of the week may cost at most this much more than the first.
+DAY_GROWTH = 1.5
 PEAK_RSS_MB = 200.0
 LEDGER_LINE = re.compile(r"^\d\d:\d\d cash=")
 # A game hour is 30 s of play at 60 frames a second; the cap ends a run that never counts hours.
@@ -54,15 +66,18 @@ def medians(results_path):
 
 
 def figure(entry, field, unit):
-    if field == "real_time":
+    if field in ("real_time", "per_customer"):
         millis = entry["real_time"] * UNIT_SCALE[entry.get("time_unit", "ns")]
+        if field == "per_customer":
+            # The benchmark's argument is its crowd: "BM_x/2000".
+            millis /= float(entry["run_name"].rsplit("/", 1)[-1])
         return millis / UNIT_SCALE[unit]
     return entry.get(field)
 
 
 def format_row(name, value, target, unit):
-    shown = "-" if value is None else f"{value:.3g} {unit}"
-    goal = "-" if target is None else f"< {target:g} {unit}"
+    shown = "-" if value is None else f"{value:.3g} {unit}".rstrip()
+    goal = "-" if target is None else f"< {target:g} {unit}".rstrip()
     ratio = "-" if value is None or target is None else f"{value / target:.2f}"
     return f"{name:<44} {shown:>14} {goal:>12} {ratio:>7}"
 
@@ -89,6 +104,32 @@ def game_day(game, work):
     if hours < 24:
         return seconds, peak_mb, f"the run printed {hours} of 24 ledger lines"
     return seconds, peak_mb, None
+
+
+def week(game, work):
+    """Plays seven game days headless with the built-in player, the cinema growing as it goes;
+    answers (seconds, seconds of each day, problem)."""
+    hours = 7 * 24
+    with tempfile.TemporaryDirectory(dir=work) as data_dir:
+        command = [game, "--headless", "--skip-splash", "--auto-build", "--hours", str(hours), "--seed", "1",
+                   "--frames", str(7 * DAY_FRAMES), "--data-dir", data_dir]
+        start = time.monotonic()
+        day_ends = []
+        printed = 0
+        with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as run:
+            for line in run.stdout:
+                if LEDGER_LINE.match(line):
+                    printed += 1
+                    if printed % 24 == 0:
+                        day_ends.append(time.monotonic() - start)
+            code = run.wait()
+        seconds = time.monotonic() - start
+    days = [end - begin for begin, end in zip([0.0] + day_ends, day_ends)]
+    if code != 0:
+        return seconds, days, f"the run ended with exit code {code}"
+    if printed < hours:
+        return seconds, days, f"the run printed {printed} of {hours} ledger lines"
+    return seconds, days, None
 
 
 def start_up(game, work, runs=5):
@@ -153,6 +194,22 @@ def main():
             missed.append("headless game day")
         if peak_mb >= PEAK_RSS_MB:
             missed.append("peak resident memory")
+
+    seconds, days, problem = week(game=args.game, work=args.work)
+    print(format_row("headless 7-day run of a growing cinema", seconds, WEEK_SECONDS, "s")
+          + (f"  ({problem})" if problem else ""))
+    growth = days[-1] / days[1] if len(days) >= 7 and days[1] > 0 else None
+    # The first day carries the start-up, so the second is the one to compare with.
+    print(format_row("  last day over second day", growth, DAY_GROWTH, ""))
+    if days:
+        print("  days (s): " + " ".join(f"{day:.2f}" for day in days))
+    if problem:
+        missing.append(f"7-day run: {problem}")
+    else:
+        if seconds >= WEEK_SECONDS:
+            missed.append("7-day run")
+        if growth is None or growth >= DAY_GROWTH:
+            missed.append("cost per day as the cinema grows")
 
     if missing:
         print("not measured: " + "; ".join(missing))

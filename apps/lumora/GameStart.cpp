@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "GameComponents.h"
 #include "HeadlessJob.h"
 
 #include "engine/app/Application.h"
@@ -58,13 +59,8 @@ public:
 
 void StartGame(const GameOptions& options, const Engine::LaunchOptions& engine)
 {
-    Engine::UI::RegisterComponents();
-    RegisterCameraComponents();
+    RegisterGameComponents();
     InstallScreenGlue();
-    Corvane::RegisterStartupComponents();
-    Corvane::RegisterPageComponents();
-    RegisterSimulationComponents();
-    RegisterUiPages();
     RegisterGameServices();
     Corvane::InstallRecordPageServices();
     GameServices::SetCamera(std::make_shared<WorldCamera>());

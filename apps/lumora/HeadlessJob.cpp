@@ -7,6 +7,7 @@
 
 #include "config/lumora/TableManager.h"
 #include "engine/app/Application.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/schedule/Time.h"
@@ -26,11 +27,9 @@ namespace
 // one, so its purse grows with the cinema.
 constexpr float PurchaseInterval = 1.0f;
 constexpr std::int32_t SpendShare = 2;
-
-DistrictsManager* Districts()
-{
-    return Engine::SceneManager::FindObjectOfType<DistrictsManager>();
-}
+// Runs shorter than this are all start-up; a run ending with a per-frame search exits with this.
+constexpr std::int64_t MinFramesForSearchCheck = 600;
+constexpr int ExitSearchEveryFrame = 3;
 
 std::int32_t Rating()
 {
@@ -52,22 +51,31 @@ HeadlessJob* HeadlessJob::Create(std::int64_t hours, bool autoBuild)
 std::int32_t HeadlessJob::OperatingDistricts() const
 {
     std::int32_t operating = 0;
-    if (const DistrictsManager* districts = Districts())
-        for (const auto& [id, district] : districts->DistrictControllers)
+    if (const DistrictsManager* held = districts.Get())
+        for (const auto& [id, district] : held->DistrictControllers)
             operating += district->IsOperating() ? 1 : 0;
     return operating;
 }
 
+bool HeadlessJob::HoldManagers()
+{
+    if (!game)
+        game = Engine::SceneManager::FindObjectOfType<GameManager>();
+    if (!clock)
+        clock = Engine::SceneManager::FindObjectOfType<GameTimeManager>(true);
+    if (!districts)
+        districts = Engine::SceneManager::FindObjectOfType<DistrictsManager>();
+    return game && clock && districts;
+}
+
 void HeadlessJob::OnFrame()
 {
-    const GameManager* game = Engine::SceneManager::FindObjectOfType<GameManager>();
-    const GameTimeManager* clock = Engine::SceneManager::FindObjectOfType<GameTimeManager>(true);
-    DistrictsManager* districts = Districts();
-    if (game == nullptr || !game->Initted() || clock == nullptr || districts == nullptr)
+    if (!HoldManagers() || !game->Initted())
         return;
     if (!started)
     {
         started = true;
+        searchesAtStart = Engine::SceneManager::SearchCount();
         seenSettlements = clock->SettlementCount();
         salesAtHourStart = districts->SalesCash();
         servedAtHourStart = districts->ServedCount();
@@ -75,6 +83,7 @@ void HeadlessJob::OnFrame()
             Finish();
     }
 
+    ++framesSinceStart;
     std::int32_t building = 0;
     for (const auto& [id, district] : districts->DistrictControllers)
         building += district->IsBuilding() ? 1 : 0;
@@ -105,9 +114,7 @@ void HeadlessJob::OnFrame()
 
 void HeadlessJob::PrintHour()
 {
-    const DistrictsManager* districts = Districts();
     const Corvane::RecordData& record = Corvane::RecordManager::Data();
-    const GameTimeManager* clock = Engine::SceneManager::FindObjectOfType<GameTimeManager>(true);
     const std::int64_t sales = districts->SalesCash() - salesAtHourStart;
     const std::int64_t served = districts->ServedCount() - servedAtHourStart;
     salesAtHourStart = districts->SalesCash();
@@ -124,7 +131,6 @@ void HeadlessJob::PrintHour()
 
 void HeadlessJob::Finish()
 {
-    const DistrictsManager* districts = Districts();
     const Corvane::RecordData& record = Corvane::RecordManager::Data();
     std::fputs(fmt::format("total hours={} cash={} diamonds={} tips={} tickets={} sales={} served={} purchases={} "
                            "constructions={} operating={} rating={}\n",
@@ -134,12 +140,22 @@ void HeadlessJob::Finish()
                stdout);
     std::fflush(stdout);
     Corvane::RecordManager::Instance()->ForceSave();
+    // A search of the whole scene costs as much as the cinema is large; one made on every frame
+    // makes a long run slow down day by day, so a run that finds one says so and fails.
+    const std::uint64_t searches = Engine::SceneManager::SearchCount() - searchesAtStart;
+    if (framesSinceStart >= MinFramesForSearchCheck && searches * 2 >= static_cast<std::uint64_t>(framesSinceStart))
+    {
+        Engine::Log::Error("HeadlessJob: {} scene-wide searches in {} frames since start-up: something searches the "
+                           "scene on every frame instead of holding what it needs",
+                           searches, framesSinceStart);
+        Engine::Application::Quit(ExitSearchEveryFrame);
+        return;
+    }
     Engine::Application::Quit(0);
 }
 
 bool HeadlessJob::BuyCheapest()
 {
-    DistrictsManager* districts = Districts();
     FacilityController* cheapest = nullptr;
     std::int32_t lowest = std::numeric_limits<std::int32_t>::max();
     for (const auto& [id, facility] : districts->FacilityControllers)

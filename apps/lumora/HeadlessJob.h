@@ -3,6 +3,10 @@
 #include <cstdint>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "simulation/DistrictsManager.h"
+#include "simulation/game/GameManager.h"
+#include "simulation/GameTimeManager.h"
 
 namespace Lumora
 {
@@ -25,6 +29,9 @@ protected:
     void OnFrame() override;
 
 private:
+    // The managers it reads, looked for until found and then held; after start-up no frame of the
+    // job searches the scene.
+    bool HoldManagers();
     void PrintHour();
     void Finish();
     // One purchase of the cheapest affordable next level; false when nothing can be bought.
@@ -42,6 +49,12 @@ private:
     std::int64_t constructionsCompleted = 0;
     std::int32_t buildingDistricts = 0;
     float nextPurchase = 0.0f;
+    Engine::Handle<GameManager> game;
+    Engine::Handle<GameTimeManager> clock;
+    Engine::Handle<DistrictsManager> districts;
+    // The scene searches and frames counted from start-up on, to catch a search made every frame.
+    std::uint64_t searchesAtStart = 0;
+    std::int64_t framesSinceStart = 0;
 };
 
 } // namespace Lumora

@@ -94,3 +94,52 @@ TEST_F(NavAgentTest, WithoutAnyPathTheAgentCountsAsArrivedWhereItStands)
 }
 
 } // namespace
+
+namespace
+{
+
+// A path of three legs: the walker faces each leg as it walks it, also after something else has
+// turned it mid-leg and after a step that passed a corner between two legs.
+class ThreeLegs final : public Engine::PathSource
+{
+public:
+    std::optional<glm::vec3> ClampToWalkable(const glm::vec3& point) const override { return point; }
+    bool FindPath(const glm::vec3& from, const glm::vec3&, std::vector<glm::vec3>& corners) const override
+    {
+        corners.assign({from, {3.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 3.0f}, {0.0f, 0.0f, 3.0f}});
+        return true;
+    }
+    std::uint64_t Version() const override { return 0; }
+};
+
+TEST(NavAgentHeading, TheWalkerFacesTheLegItIsOnWhateverTurnedItBefore)
+{
+    Engine::Runtime runtime;
+    ThreeLegs legs;
+    auto* walker = Engine::SceneObject::Create("Walker");
+    auto* agent = walker->AddComponent<Engine::NavAgent>();
+    agent->SetPathSource(&legs);
+    agent->speed = 1.0f;
+    agent->SetDestination({0.0f, 0.0f, 3.0f});
+    struct Check
+    {
+        int steps;
+        bool turnedBefore;
+        glm::vec3 facing;
+    };
+    // 0.35 s steps: corners are passed inside a step, so some steps blend two legs.
+    const Check checks[] = {{2, false, {1, 0, 0}}, {1, true, {1, 0, 0}}, {7, false, {0, 0, 1}},
+                            {1, true, {0, 0, 1}},  {8, false, {-1, 0, 0}}};
+    for (const Check& check : checks)
+    {
+        if (check.turnedBefore)
+            walker->SetRotation(Engine::Euler::ToQuat({0, 123, 0}));
+        for (int i = 0; i < check.steps; ++i)
+            agent->Step(0.35f);
+        const glm::vec3 forward = walker->Forward();
+        EXPECT_NEAR(forward.x, check.facing.x, 1e-4f) << check.steps;
+        EXPECT_NEAR(forward.z, check.facing.z, 1e-4f) << check.steps;
+    }
+}
+
+} // namespace

@@ -78,7 +78,7 @@ namespace
 
 TEST(DynamicMeshBatchTest, EachFrameReplacesTheQuadsInOneMesh)
 {
-    Engine::DynamicMeshBatch shadows("Shadows");
+    Engine::DynamicMeshBatch shadows("Shadows", 4);
     const auto id = shadows.GetMesh()->Id();
     shadows.Begin();
     for (int i = 0; i < 3; ++i)
@@ -95,6 +95,29 @@ TEST(DynamicMeshBatchTest, EachFrameReplacesTheQuadsInOneMesh)
     EXPECT_GT(shadows.GetMesh()->Version(), version);
     EXPECT_EQ(shadows.GetMesh()->TriangleCount(), 2u);
     EXPECT_NEAR(shadows.GetMesh()->LocalBounds().center.x, 5.0f, 1e-5f);
+}
+
+TEST(DynamicMeshBatchTest, AFullBatchRefusesMoreAndLaterFramesReuseTheMeshStorage)
+{
+    Engine::DynamicMeshBatch shadows("Shadows", 4);
+    auto frame = [&](int quads) {
+        shadows.Begin();
+        int accepted = 0;
+        for (int i = 0; i < quads; ++i)
+            accepted += shadows.AddGroundQuad({static_cast<float>(i), 0, 0}, 1, 1, {0, 0, 0, 0.4f}) ? 1 : 0;
+        shadows.End();
+        return accepted;
+    };
+    EXPECT_EQ(frame(6), 4);
+    EXPECT_EQ(shadows.GetMesh()->TriangleCount(), 8u);
+    const Engine::Vertex* storage = shadows.GetMesh()->Vertices().data();
+    const std::uint32_t* indexStorage = shadows.GetMesh()->Indices().data();
+    EXPECT_EQ(frame(1), 1);
+    EXPECT_EQ(frame(0), 0);
+    EXPECT_EQ(shadows.GetMesh()->TriangleCount(), 0u);
+    EXPECT_EQ(frame(4), 4);
+    EXPECT_EQ(shadows.GetMesh()->Vertices().data(), storage);
+    EXPECT_EQ(shadows.GetMesh()->Indices().data(), indexStorage);
 }
 
 } // namespace

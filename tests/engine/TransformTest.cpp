@@ -79,3 +79,64 @@ TEST(TransformTest, SiblingOrderAndPaths)
 }
 
 } // namespace
+
+// The world placement of a child, computed the long way: every local matrix multiplied down from
+// the root, and the parent's inverse taken afresh for each world write.
+glm::mat4 FullWorld(const SceneObject& object)
+{
+    const glm::mat4 local = object.Local().ToMatrix();
+    return object.Parent() != nullptr ? FullWorld(*object.Parent()) * local : local;
+}
+
+TEST(TransformTest, WorldWritesUnderAnyParentMatchTheFullComputation)
+{
+    struct Case
+    {
+        const char* name;
+        glm::vec3 parentPosition;
+        glm::vec3 parentEuler;
+        glm::vec3 parentScale;
+        bool grandparentMoved;
+    };
+    const Case cases[] = {
+        {"identity parent", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, false},
+        {"moved parent", {3, -1, 7}, {0, 0, 0}, {1, 1, 1}, false},
+        {"turned and scaled parent", {0, 0, 0}, {10, 75, 0}, {2, 1, 0.5f}, false},
+        {"identity parent under a moved grandparent", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Engine::Runtime runtime;
+        auto* grandparent = SceneObject::Create("Grandparent");
+        if (c.grandparentMoved)
+        {
+            grandparent->SetLocalPosition({-4, 2, 1});
+            grandparent->SetLocalEulerAngles({0, 30, 0});
+        }
+        auto* parent = SceneObject::Create("Parent", grandparent);
+        parent->SetLocalPosition(c.parentPosition);
+        parent->SetLocalEulerAngles(c.parentEuler);
+        parent->SetLocalScale(c.parentScale);
+        auto* child = SceneObject::Create("Child", parent);
+        auto* grandchild = SceneObject::Create("Grandchild", child);
+        grandchild->SetLocalPosition({0, 0.2f, 0});
+
+        // Several writes between reads, as a walking customer does in one frame.
+        const glm::vec3 targets[] = {{1, 0, 2}, {-6, 0.5f, 3}, {20, 0, -11}};
+        const glm::vec3 headings[] = {{0, 40, 0}, {0, 200, 0}, {0, 315, 0}};
+        for (int step = 0; step < 3; ++step)
+        {
+            child->SetPosition(targets[step]);
+            child->SetRotation(Engine::Euler::ToQuat(headings[step]));
+            child->SetPosition(targets[step] + glm::vec3(0.25f, 0, 0));
+
+            const glm::vec3 wanted = targets[step] + glm::vec3(0.25f, 0, 0);
+            ExpectNear(child->Position(), wanted);
+            ExpectNear(glm::vec3(FullWorld(*child)[3]), wanted);
+            ExpectNear(child->Forward(), Engine::Euler::ToQuat(headings[step]) * glm::vec3(0, 0, 1));
+            ExpectNear(grandchild->Position(), glm::vec3(FullWorld(*grandchild)[3]));
+            ExpectNear(child->InverseTransformPoint(grandchild->Position()), {0, 0.2f, 0});
+        }
+    }
+}

@@ -261,3 +261,28 @@ TEST_F(ShippedCustomers, EveryPointOfTheBuiltDistrictsIsReachedFromTheEntrance)
 }
 
 } // namespace
+
+namespace
+{
+
+// A search of the whole scene costs as much as the cinema is large: per-frame work holds what it
+// needs. Ten seconds of the running cinema, its customers arriving and walking, may search now
+// and then (a newcomer's first look for a manager) but not on most frames.
+TEST_F(ShippedCustomers, TheRunningCinemaDoesNotSearchTheSceneEveryFrame)
+{
+    constexpr int Frames = 600;
+    int searchingFrames = 0;
+    std::uint64_t searches = 0;
+    for (int frame = 0; frame < Frames; ++frame)
+    {
+        const std::uint64_t before = Engine::SceneManager::SearchCount();
+        runtime->Loop().RunFrame(Frame);
+        const std::uint64_t made = Engine::SceneManager::SearchCount() - before;
+        searches += made;
+        searchingFrames += made > 0 ? 1 : 0;
+    }
+    EXPECT_GT(Lumora::CustomersManager::Instance()->Customers().size(), 0u);
+    EXPECT_LT(searchingFrames, Frames / 10) << searches << " searches in " << Frames << " frames";
+}
+
+} // namespace

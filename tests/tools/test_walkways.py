@@ -53,6 +53,35 @@ class GeneratedCinemaTest(unittest.TestCase):
             waypoints.pop()
         self.assertEqual(faults, [routes["children"][0]["name"] + "/Lost"])
 
+    def test_a_point_near_the_floor_but_off_it_is_reported_until_placed_on_it(self):
+        # Within the walking check's reach of the floor, so only the on-surface rule catches it.
+        scene = self.files["Scenes/Game.json"]
+        routes = next(root for root in scene if root["name"] == "Routes")
+        waypoints = routes["children"][0]["children"]
+        lost = {"name": "JustOff", "transform": {"position": [walkways.GROUNDS[1] + 0.6, 0.0, 30.0]}}
+        waypoints.append(lost)
+        placement = self.files["FacilityModelInfoJson.json"]
+        try:
+            self.assertEqual(walkways.unreachable_points(self.files, placement),
+                             [routes["children"][0]["name"] + "/JustOff"])
+            self.assertEqual(walkways.place_on_surface(self.files, placement),
+                             [routes["children"][0]["name"] + "/JustOff"])
+            self.assertLess(lost["transform"]["position"][0], walkways.GROUNDS[1] - walkways.AGENT_RADIUS)
+            self.assertEqual(walkways.unreachable_points(self.files, placement), [])
+        finally:
+            waypoints.pop()
+
+    def test_a_facility_point_is_placed_back_in_its_own_frame(self):
+        # A turned facility: the moved point, read back through the facility's turn, is on the floor.
+        placement = self.files["FacilityModelInfoJson.json"]
+        grid, places = walkways._places(self.files, placement)
+        turned = [p for p in places if p[4] is not None and p[4][2] % 4 != 0]
+        self.assertTrue(turned)
+        for name, _x, _z, _transform, frame in turned:
+            self.assertTrue(walkways._on_surface(grid, *walkways._to_world(frame[0], frame[1], frame[2],
+                                                                           _transform["position"][0],
+                                                                           _transform["position"][2])), name)
+
     def test_every_route_kind_the_game_uses_has_a_route(self):
         scene = self.files["Scenes/Game.json"]
         routes = next(root for root in scene if root["name"] == "Routes")

@@ -154,6 +154,7 @@ def build_scene_files(facility_rows, placement_document):
             assert path + ".json" in files, f"no model for {path}"
     files.update(walkways.model_files())
     files.update(world_labels.files())
+    walkways.place_on_surface(files, placement_document)
     unreachable = walkways.unreachable_points(files, placement_document)
     assert not unreachable, f"customers cannot walk from the entrance to {unreachable}"
     faults = model_checks.all_faults(files, placement_document)

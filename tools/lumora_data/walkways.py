@@ -349,11 +349,17 @@ def floor_rects():
     return [(x0, x1, z0, z1), (-SIDEWALK_REACH, SIDEWALK_REACH, SIDEWALK[1], SIDEWALK[0])]
 
 
-def unreachable_points(files, placement):
-    """Names of the interaction points and route waypoints that cannot be walked to from the
-    entrance gate with every facility of the cinema built at its largest model and cut. The
-    scene's files are the generator's output (path under data/ → document); placement is the
-    facility model placements document."""
+# A point lies on the walkable surface when a walkable cell lies within this of it; the generator
+# moves every point this far into the walkable cells, so the game's path queries find the surface
+# right under each place instead of searching round it.
+ON_SURFACE = CELL
+INSET_CELLS = 1
+
+
+def _places(files, placement):
+    """The walkable floor with every facility built at its largest model and cut, and every
+    interaction point and route waypoint as (name, world x, world z, transform, facility frame or
+    None for a waypoint in world coordinates)."""
     cuts = []
     places = []
     for district in district_order():
@@ -364,7 +370,8 @@ def unreachable_points(files, placement):
             for child in template.get("children", []):
                 if any(c["type"] == "InteractionPoint" for c in child.get("components", [])):
                     px, _py, pz = child["transform"]["position"]
-                    places.append((f"{template['name']}/{child['name']}", *_to_world(fx, fz, facing, px, pz)))
+                    places.append((f"{template['name']}/{child['name']}", *_to_world(fx, fz, facing, px, pz),
+                                   child["transform"], (fx, fz, facing)))
             if position == 0:
                 continue  # a built main body cuts nothing
             biggest = None
@@ -381,17 +388,87 @@ def unreachable_points(files, placement):
         for child in route["children"]:
             for waypoint in child["children"]:
                 x, _y, z = waypoint["transform"]["position"]
-                places.append((f"{child['name']}/{waypoint['name']}", x, z))
-    grid = Grid(floor_rects(), cuts)
+                places.append((f"{child['name']}/{waypoint['name']}", x, z, waypoint["transform"], None))
+    return Grid(floor_rects(), cuts), places
+
+
+def _cell_centre(grid, cell):
+    k, i = divmod(cell, grid.nx)
+    return grid.x0 + (i + 0.5) * CELL, grid.z0 + (k + 0.5) * CELL
+
+
+def _inner(grid, cell):
+    """A walkable cell whose neighbours within INSET_CELLS are walkable too."""
+    k, i = divmod(cell, grid.nx)
+    for kk in range(k - INSET_CELLS, k + INSET_CELLS + 1):
+        for ii in range(i - INSET_CELLS, i + INSET_CELLS + 1):
+            if not (0 <= kk < grid.nz and 0 <= ii < grid.nx) or not grid.free[kk * grid.nx + ii]:
+                return False
+    return True
+
+
+def _nearest_inner(grid, x, z):
+    ci, ck = int((x - grid.x0) / CELL), int((z - grid.z0) / CELL)
+    reach = int(REACH_SLACK / CELL) + 1
+    best = None
+    for kk in range(max(0, ck - reach), min(grid.nz, ck + reach + 1)):
+        for ii in range(max(0, ci - reach), min(grid.nx, ci + reach + 1)):
+            cell = kk * grid.nx + ii
+            if grid.free[cell] and _inner(grid, cell):
+                cx, cz = _cell_centre(grid, cell)
+                d = (cx - x) ** 2 + (cz - z) ** 2
+                if best is None or d < best[0]:
+                    best = (d, cx, cz)
+    return None if best is None else (best[1], best[2])
+
+
+def _on_surface(grid, x, z):
+    cell = grid.nearest_free(x, z, slack=ON_SURFACE)
+    if cell is None:
+        return False
+    cx, cz = _cell_centre(grid, cell)
+    return ((cx - x) ** 2 + (cz - z) ** 2) ** 0.5 <= ON_SURFACE
+
+
+def place_on_surface(files, placement):
+    """Moves every interaction point and route waypoint that lies off the walkable surface onto
+    the nearest walkable cell a cell clear of its rim (within the reach of the walking check; one
+    farther stays for the check to report). Answers the names of the points moved."""
+    grid, places = _places(files, placement)
+    moved = []
+    for name, x, z, transform, frame in places:
+        if _on_surface(grid, x, z):
+            continue
+        spot = _nearest_inner(grid, x, z)
+        if spot is None:
+            continue
+        wx, wz = spot
+        position = transform["position"]
+        if frame is None:
+            position[0], position[2] = _r(wx), _r(wz)
+        else:
+            fx, fz, facing = frame
+            # Back into the facility's frame: the turn undone.
+            lx, lz = layout.rotate(wx - fx, wz - fz, -facing)
+            position[0], position[2] = _r(lx), _r(lz)
+        moved.append(name)
+    return moved
+
+
+def unreachable_points(files, placement):
+    """Names of the interaction points and route waypoints that lie off the walkable surface or
+    cannot be walked to from the entrance gate, with every facility of the cinema built at its
+    largest model and cut. The scene's files are the generator's output (path under data/ →
+    document); placement is the facility model placements document."""
+    grid, places = _places(files, placement)
     gate = next(p for p in places if p[0].startswith(f"Facility_{facilities_of('EntranceSquare')[0][0]}/"))
     start = grid.nearest_free(gate[1], gate[2])
     if start is None:
         return [gate[0]]
     reached = grid.reachable_from(start)
     faults = []
-    for name, x, z in places:
+    for name, x, z, _transform, _frame in places:
         cell = grid.nearest_free(x, z)
-        if cell is None or not reached[cell]:
+        if cell is None or not reached[cell] or not _on_surface(grid, x, z):
             faults.append(name)
     return faults
-

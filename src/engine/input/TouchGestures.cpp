@@ -12,7 +12,9 @@ TouchGestures TouchGestures::Gather(const Input& input)
     TouchGestures gestures;
     for (int button = 0; button < 3; ++button)
         gestures.mouseButtons[button] = input.MouseButtonHeld(button);
-    gestures.wheelFactor = input.IsOverUi(input.MousePosition()) ? 1.0f : 1.0f - input.WheelAxis();
+    // Asking whether the pointer is over the UI walks the UI: only a turned wheel needs the answer.
+    const float wheel = input.WheelAxis();
+    gestures.wheelFactor = wheel == 0.0f || input.IsOverUi(input.MousePosition()) ? 1.0f : 1.0f - wheel;
 
     const auto fingers = input.FingersDown(true);
     gestures.oneFinger = fingers.size() == 1;

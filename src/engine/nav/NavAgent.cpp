@@ -23,6 +23,7 @@ bool NavAgent::Plan(const glm::vec3& from)
     const PathSource& source = Source();
     version_ = source.Version();
     nextCorner_ = 0;
+    headingCorner_ = static_cast<std::size_t>(-1);
     const bool found = source.FindPath(from, requested_, corners_) && !corners_.empty();
     if (!found)
         corners_.assign({from});
@@ -46,6 +47,7 @@ void NavAgent::ResetPath()
 {
     corners_.clear();
     nextCorner_ = 0;
+    headingCorner_ = static_cast<std::size_t>(-1);
     reached_ = false;
     velocity_ = glm::vec3(0.0f);
 }
@@ -84,6 +86,7 @@ void NavAgent::Step(float deltaTime)
         return;
 
     glm::vec3 at = start;
+    const std::size_t cornerBefore = nextCorner_;
     float budget = std::max(speed, 0.0f) * deltaTime;
     while (budget > 0.0f && nextCorner_ < corners_.size())
     {
@@ -107,8 +110,15 @@ void NavAgent::Step(float deltaTime)
     velocity_ = (at - start) / deltaTime;
 
     const glm::vec3 flat(velocity_.x, 0.0f, velocity_.z);
-    if (updateRotation && glm::dot(flat, flat) > 1e-8f)
-        owner.SetRotation(glm::angleAxis(std::atan2(flat.x, flat.z), glm::vec3(0.0f, 1.0f, 0.0f)));
+    if (!updateRotation || glm::dot(flat, flat) <= 1e-8f)
+        return;
+    const bool sameLeg = nextCorner_ == cornerBefore && headingCorner_ == nextCorner_;
+    if (sameLeg && owner.LocalRotation() == heading_)
+        return;
+    owner.SetRotation(glm::angleAxis(std::atan2(flat.x, flat.z), glm::vec3(0.0f, 1.0f, 0.0f)));
+    heading_ = owner.LocalRotation();
+    // A step that passed a corner faces a blend of two legs: the next step faces its own leg.
+    headingCorner_ = nextCorner_ == cornerBefore ? nextCorner_ : static_cast<std::size_t>(-1);
 }
 
 void NavAgent::Warp(const glm::vec3& position)

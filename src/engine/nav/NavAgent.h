@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Component.h"
@@ -60,6 +61,10 @@ private:
     glm::vec3 requested_{0.0f};
     glm::vec3 velocity_{0.0f};
     std::uint64_t version_ = 0;
+    // The turn last given to the object, and the corner it faced: along one leg of the path the
+    // heading stays, so it is worked out once per leg unless something else turned the object.
+    glm::quat heading_{1.0f, 0.0f, 0.0f, 0.0f};
+    std::size_t headingCorner_ = static_cast<std::size_t>(-1);
     bool stopped_ = false;
     bool reached_ = false;
 };

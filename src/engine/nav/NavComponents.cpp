@@ -22,6 +22,29 @@ void NavFloor::AddTo(NavGeometry& geometry) const
     geometry.AddQuad(c - right - forward, c + right - forward, c + right + forward, c - right + forward);
 }
 
+std::optional<glm::vec3> NavFloor::HitFromAbove(const glm::vec3& point) const
+{
+    const SceneObject& o = Owner();
+    const glm::vec3 s = o.LossyScale();
+    const glm::quat r = o.Rotation();
+    const glm::vec3 up(0.0f, 1.0f, 0.0f);
+    const glm::vec3 normal = r * up;
+    const float facing = glm::dot(up, normal);
+    if (std::fabs(facing) < 1e-4f)
+        return std::nullopt;
+    const glm::vec3 c = o.Position();
+    const float drop = glm::dot(point - c, normal) / facing;
+    if (drop < 0.0f)
+        return std::nullopt;
+    const glm::vec3 hit = point - drop * up;
+    const glm::vec3 offset = hit - c;
+    const float across = std::fabs(glm::dot(offset, r * glm::vec3(1.0f, 0.0f, 0.0f)));
+    const float along = std::fabs(glm::dot(offset, r * glm::vec3(0.0f, 0.0f, 1.0f)));
+    if (across > 0.5f * std::fabs(s.x) || along > 0.5f * std::fabs(s.z))
+        return std::nullopt;
+    return hit;
+}
+
 void NavCut::Set(float newWidth, float newHeight, float newLength, const glm::vec3& newCenter)
 {
     width = newWidth;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/vec3.hpp>
 
 #include "engine/nav/NavMesh.h"
@@ -14,6 +16,9 @@ class NavFloor final : public Component
 {
 public:
     void AddTo(NavGeometry& geometry) const;
+    // Where a ray straight down from the point meets the rectangle; none when it passes beside
+    // it or the rectangle lies above the point.
+    std::optional<glm::vec3> HitFromAbove(const glm::vec3& point) const;
 };
 
 // A hole cut into the walkable surface while the component is enabled and its object active:

@@ -35,9 +35,10 @@ WorldState& State()
 
 } // namespace
 
-bool NavWorld::BuildFromScene(const NavMeshSettings& settings)
+namespace
 {
-    NavGeometry geometry;
+template <typename Visit> void ForEachFloor(Visit&& visit)
+{
     std::vector<NavFloor*> floors;
     for (Scene* scene : SceneManager::LoadedScenes())
         for (SceneObject* root : scene->Roots())
@@ -45,9 +46,27 @@ bool NavWorld::BuildFromScene(const NavMeshSettings& settings)
             floors.clear();
             root->GetComponentsInChildren(floors);
             for (const NavFloor* floor : floors)
-                floor->AddTo(geometry);
+                visit(*floor);
         }
+}
+} // namespace
+
+bool NavWorld::BuildFromScene(const NavMeshSettings& settings)
+{
+    NavGeometry geometry;
+    ForEachFloor([&geometry](const NavFloor& floor) { floor.AddTo(geometry); });
     return Build(geometry, settings);
+}
+
+std::optional<glm::vec3> NavWorld::FloorBelow(const glm::vec3& point, float maxDistance)
+{
+    std::optional<glm::vec3> nearest;
+    ForEachFloor([&](const NavFloor& floor) {
+        const std::optional<glm::vec3> hit = floor.HitFromAbove(point);
+        if (hit && point.y - hit->y <= maxDistance && (!nearest || hit->y > nearest->y))
+            nearest = hit;
+    });
+    return nearest;
 }
 
 bool NavWorld::Build(const NavGeometry& geometry, const NavMeshSettings& settings)

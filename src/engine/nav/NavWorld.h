@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+
+#include <glm/vec3.hpp>
 
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/PathSource.h"
@@ -22,6 +25,11 @@ public:
     static bool Build(const NavGeometry& geometry, const NavMeshSettings& settings = {});
     // Forgets the surface (tests, scene changes); paths become straight lines again.
     static void Clear();
+
+    // Where a ray cast straight down from the point, at most maxDistance long, meets the top of a
+    // floor piece (NavFloor) of the loaded scenes; none when it meets none. Searches the scenes:
+    // for authoring and start-up, not for every frame.
+    static std::optional<glm::vec3> FloorBelow(const glm::vec3& point, float maxDistance);
 
     // The built mesh, or none.
     static NavMesh* Mesh();

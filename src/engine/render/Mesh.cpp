@@ -38,21 +38,39 @@ Mesh::~Mesh()
 
 void Mesh::Set(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
 {
-    // An index past the vertex list would read out of bounds on the GPU: keep whole triangles only.
-    std::vector<std::uint32_t> checked;
-    checked.reserve(indices.size());
-    bool dropped = false;
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+    vertices_ = std::move(vertices);
+    indices_ = std::move(indices);
+    Refresh();
+}
+
+void Mesh::Assign(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices)
+{
+    vertices_.assign(vertices.begin(), vertices.end());
+    indices_.assign(indices.begin(), indices.end());
+    Refresh();
+}
+
+void Mesh::Refresh()
+{
+    // An index past the vertex list would read out of bounds on the GPU: keep whole triangles only,
+    // compacted in place.
+    std::size_t kept = 0;
+    bool dropped = indices_.size() % 3 != 0;
+    for (std::size_t i = 0; i + 2 < indices_.size(); i += 3)
     {
-        if (indices[i] < vertices.size() && indices[i + 1] < vertices.size() && indices[i + 2] < vertices.size())
-            checked.insert(checked.end(), {indices[i], indices[i + 1], indices[i + 2]});
+        const std::uint32_t a = indices_[i], b = indices_[i + 1], c = indices_[i + 2];
+        if (a < vertices_.size() && b < vertices_.size() && c < vertices_.size())
+        {
+            indices_[kept++] = a;
+            indices_[kept++] = b;
+            indices_[kept++] = c;
+        }
         else
             dropped = true;
     }
-    if (dropped || indices.size() % 3 != 0)
-        Log::Warning("Mesh {}: triangles with indices outside its {} vertices dropped", name_, vertices.size());
-    vertices_ = std::move(vertices);
-    indices_ = std::move(checked);
+    indices_.resize(kept);
+    if (dropped)
+        Log::Warning("Mesh {}: triangles with indices outside its {} vertices dropped", name_, vertices_.size());
     bounds_ = {};
     if (!vertices_.empty())
     {

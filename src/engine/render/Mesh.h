@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ public:
     Mesh& operator=(const Mesh&) = delete;
 
     void Set(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+    // The same from arrays that a caller refills every frame: copied into the mesh's own lists,
+    // whose room is kept, so a geometry that never outgrows its first size allocates only once.
+    void Assign(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
     void Clear();
 
     const std::string& Name() const { return name_; }
@@ -52,6 +56,8 @@ public:
     static std::vector<std::uint64_t> TakeReleasedIds();
 
 private:
+    void Refresh();
+
     std::string name_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;

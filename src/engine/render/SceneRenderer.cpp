@@ -21,6 +21,26 @@ void SceneRenderer::SetUiSource(UiSource source)
     Source() = std::move(source);
 }
 
+std::vector<std::pair<int, SceneRenderer::FrameRenderingHooks>>& SceneRenderer::Hooks()
+{
+    static std::vector<std::pair<int, FrameRenderingHooks>> hooks;
+    return hooks;
+}
+
+int SceneRenderer::AddFrameRenderingHooks(FrameRenderingHooks hooks)
+{
+    static int nextToken = 1;
+    const int token = nextToken++;
+    Hooks().emplace_back(token, std::move(hooks));
+    return token;
+}
+
+void SceneRenderer::RemoveFrameRenderingHooks(int token)
+{
+    auto& hooks = Hooks();
+    std::erase_if(hooks, [token](const auto& entry) { return entry.first == token; });
+}
+
 void SceneRenderer::Gather(RenderQueue& queue)
 {
     for (MeshRenderer* renderer : SceneManager::FindObjectsOfType<MeshRenderer>())
@@ -50,10 +70,16 @@ void SceneRenderer::Render(Renderer& renderer)
     Screen::SetSize(renderer.Width(), renderer.Height());
     RenderQueue queue;
     Gather(queue);
+    // A copy: a hook may add or remove hooks while it runs.
+    const auto hooks = Hooks();
+    for (const auto& [token, hook] : hooks)
+        if (hook.begin) hook.begin(queue);
     const CameraComponent* main = CameraComponent::Main();
     const Camera view = main ? main->View() : Camera{};
     const UiDrawList* ui = Source() ? Source()() : nullptr;
     renderer.RenderFrame(main ? &view : nullptr, queue, ui);
+    for (const auto& [token, hook] : hooks)
+        if (hook.end) hook.end();
 }
 
 } // namespace Engine

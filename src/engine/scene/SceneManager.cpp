@@ -114,6 +114,11 @@ std::vector<Scene*> SceneManager::LoadedScenes()
     return scenes;
 }
 
+std::uint64_t SceneManager::SearchCount()
+{
+    return State().searches;
+}
+
 Scene* SceneManager::FindScene(std::string_view name)
 {
     for (Scene* scene : LoadedScenes())
@@ -252,6 +257,7 @@ bool Visit(SceneObject& object, bool includeInactive, const std::function<bool(C
 
 void SceneManager::ForEachComponent(bool includeInactive, const std::function<bool(Component*)>& visit)
 {
+    ++State().searches;
     for (Scene* scene : LoadedScenes())
         for (SceneObject* root : scene->Roots())
             if (!Visit(*root, includeInactive, visit)) return;

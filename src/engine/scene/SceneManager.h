@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -94,6 +95,10 @@ public:
                          });
         return found;
     }
+    // Scene-wide searches (the finds above and every visit) of this runtime so far: a whole-scene
+    // walk costs as much as the scene is large, so code that runs every frame holds handles instead,
+    // and a test counts these to find one that does not.
+    static std::uint64_t SearchCount();
     // Visits components until the visitor answers false. Objects being destroyed are skipped.
     static void ForEachComponent(bool includeInactive, const std::function<bool(Component*)>& visit);
 

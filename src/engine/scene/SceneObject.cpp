@@ -279,19 +279,40 @@ void SceneObject::SetLocal(const Transform& local)
     MarkWorldDirty();
 }
 
+void SceneObject::RebuildWorld() const
+{
+    const glm::mat4 local = local_.ToMatrix();
+    // Most objects of a scene hang under parents that stay at the origin: no product then.
+    if (parent_ == nullptr || parent_->WorldIsIdentity())
+    {
+        localToWorld_ = local;
+        worldRotation_ = local_.rotation;
+    }
+    else
+    {
+        localToWorld_ = parent_->LocalToWorld() * local;
+        worldRotation_ = glm::normalize(parent_->worldRotation_ * local_.rotation);
+    }
+    worldIsIdentity_ = localToWorld_ == glm::mat4(1.0f);
+    worldDirty_ = false;
+    inverseDirty_ = true;
+}
+
 const glm::mat4& SceneObject::LocalToWorld() const
 {
-    if (worldDirty_)
-    {
-        localToWorld_ = parent_ != nullptr ? parent_->LocalToWorld() * local_.ToMatrix() : local_.ToMatrix();
-        worldDirty_ = false;
-    }
+    if (worldDirty_) RebuildWorld();
     return localToWorld_;
 }
 
-glm::mat4 SceneObject::WorldToLocal() const
+const glm::mat4& SceneObject::WorldToLocal() const
 {
-    return glm::inverse(LocalToWorld());
+    if (worldDirty_) RebuildWorld();
+    if (inverseDirty_)
+    {
+        worldToLocal_ = worldIsIdentity_ ? glm::mat4(1.0f) : glm::inverse(localToWorld_);
+        inverseDirty_ = false;
+    }
+    return worldToLocal_;
 }
 
 glm::vec3 SceneObject::Position() const
@@ -301,7 +322,7 @@ glm::vec3 SceneObject::Position() const
 
 void SceneObject::SetPosition(const glm::vec3& position)
 {
-    if (parent_ == nullptr)
+    if (parent_ == nullptr || parent_->WorldIsIdentity())
         SetLocalPosition(position);
     else
         SetLocalPosition(parent_->InverseTransformPoint(position));
@@ -309,12 +330,13 @@ void SceneObject::SetPosition(const glm::vec3& position)
 
 glm::quat SceneObject::Rotation() const
 {
-    return parent_ != nullptr ? glm::normalize(parent_->Rotation() * local_.rotation) : local_.rotation;
+    if (worldDirty_) RebuildWorld();
+    return worldRotation_;
 }
 
 void SceneObject::SetRotation(const glm::quat& rotation)
 {
-    if (parent_ == nullptr)
+    if (parent_ == nullptr || parent_->WorldIsIdentity())
         SetLocalRotation(rotation);
     else
         SetLocalRotation(glm::inverse(parent_->Rotation()) * rotation);

@@ -86,7 +86,7 @@ public:
     glm::vec3 LossyScale() const;
 
     const glm::mat4& LocalToWorld() const;
-    glm::mat4 WorldToLocal() const;
+    const glm::mat4& WorldToLocal() const;
     glm::vec3 TransformPoint(const glm::vec3& localPoint) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& worldPoint) const;
     glm::vec3 TransformDirection(const glm::vec3& localDirection) const;
@@ -175,9 +175,22 @@ private:
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
 
+    void RebuildWorld() const;
+    bool WorldIsIdentity() const
+    {
+        if (worldDirty_) RebuildWorld();
+        return worldIsIdentity_;
+    }
+
     Transform local_;
+    // The world values are rebuilt on the first read after a change anywhere above, so many
+    // writes in one frame cost one rebuild; the inverse only when a child asks for it.
     mutable glm::mat4 localToWorld_{1.0f};
+    mutable glm::mat4 worldToLocal_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool worldDirty_ = true;
+    mutable bool inverseDirty_ = true;
+    mutable bool worldIsIdentity_ = true;
 };
 
 // Destruction is requested at once (handles answer gone, updates stop) and carried out at the end

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@ struct Runtime::SceneState
     std::vector<std::pair<int, SceneManager::LoadedCallback>> loadedCallbacks;
     int nextToken = 1;
     double simulatedLoadSeconds = 0.0;
+    std::uint64_t searches = 0;
 };
 
 } // namespace Engine

@@ -4,7 +4,9 @@
 #include "config/lumora/TableManager.h"
 #include "config/lumora/VehicleRows.h"
 #include "engine/core/Log.h"
+#include "engine/nav/NavWorld.h"
 #include "engine/nav/RoadPath.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/schedule/Time.h"
 #include "framework/app/record/RecordHooks.h"
@@ -43,6 +45,31 @@ void EntranceController::RefreshVehicleData()
         SpawnCount = 1;
         break;
     }
+}
+
+int EntranceController::FixSpawnPoint()
+{
+    constexpr float RayLength = 10.0f;
+    constexpr float RetryAbove = 1.0f;
+    std::vector<InteractionPoint*> arrivalPoints;
+    Owner().GetComponentsInChildren<InteractionPoint>(arrivalPoints, true);
+    int moved = 0;
+    for (InteractionPoint* point : arrivalPoints)
+    {
+        Engine::SceneObject& spot = point->Owner();
+        const glm::vec3 at = spot.Position();
+        std::optional<glm::vec3> ground = Engine::NavWorld::FloorBelow(at, RayLength);
+        if (!ground)
+            ground = Engine::NavWorld::FloorBelow(at + glm::vec3(0.0f, RetryAbove, 0.0f), RayLength);
+        if (!ground)
+        {
+            Engine::Log::Warning("生成点下检测不到地面. ({}/{})", Owner().Name(), spot.Name());
+            continue;
+        }
+        spot.SetPosition(*ground);
+        ++moved;
+    }
+    return moved;
 }
 
 void EntranceController::Init(Lumora::DistrictController& district, std::int32_t id, std::int32_t atLevel)

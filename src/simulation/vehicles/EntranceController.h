@@ -45,6 +45,9 @@ public:
     void ManualUpdate() override;
     void RefreshVehicleData();
     bool ArrivesByBus() const override { return VehicleType == Lumora::VehicleType::Bus; }
+    // Authoring aid: moves each arrival point straight down onto the walkable floor below it (or
+    // just above it); a point with no floor under it stays, with a warning. Answers how many moved.
+    int FixSpawnPoint();
 
     static void Register();
 
