@@ -20,9 +20,9 @@
 #include "framework/app/record/RecordManager.h"
 #include "framework/core/services/AdsManager.h"
 #include "framework/app/startup/StartupComponents.h"
-#include "simulation/GameManager.h"
-#include "simulation/GameServices.h"
-#include "simulation/SimulationComponents.h"
+#include "simulation/game/GameManager.h"
+#include "simulation/game/GameServices.h"
+#include "simulation/game/SimulationComponents.h"
 #include "ui/UiPages.h"
 #include "ui/services/AppServicePages.h"
 #include "world/camera/CameraComponents.h"
@@ -55,9 +55,8 @@ public:
     }
 };
 
-void StartGame(Engine::Application& application)
+void StartGame(const GameOptions& options, bool windowed)
 {
-    const Engine::LaunchOptions& options = application.Options();
     Engine::UI::RegisterComponents();
     RegisterCameraComponents();
     InstallScreenGlue();
@@ -74,7 +73,7 @@ void StartGame(Engine::Application& application)
             record->Save();
     });
     // Headless runs keep the logging opener: nothing outside the game starts.
-    if (!options.headless)
+    if (windowed)
         Corvane::UrlOpener::Set([](std::string_view url) { Engine::DesktopUrlOpener().Open(url); });
     if (options.debug)
         Corvane::BuildConfig::RequestDebugFromCommandLine();
@@ -88,9 +87,11 @@ void StartGame(Engine::Application& application)
 }
 } // namespace
 
-void InstallGameStart()
+void InstallGameStart(const GameOptions& options)
 {
-    Engine::Application::SetStartHook(StartGame);
+    Engine::Application::SetStartHook([options](Engine::Application& application) {
+        StartGame(options, !application.Options().headless);
+    });
 }
 
 } // namespace Lumora

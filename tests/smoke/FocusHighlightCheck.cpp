@@ -19,7 +19,7 @@
 #include "engine/schedule/Time.h"
 #include "simulation/DistrictController.h"
 #include "simulation/FacilityController.h"
-#include "simulation/presentation/FacilityHighlight.h"
+#include "simulation/FacilityHighlight.h"
 
 namespace
 {

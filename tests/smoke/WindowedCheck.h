@@ -98,10 +98,11 @@ inline int RunWindowedCheck(const char* program, int argc, char** argv,
     options.windowWidth = 720;
     options.windowHeight = 1280;
     options.frames = 3000; // a bound on a check that never finishes
-    options.skipSplash = true;
-    options.skipTutorial = true;
+    Lumora::GameOptions game;
+    game.skipSplash = true;
+    game.skipTutorial = true;
     Engine::FramePresenter::SetFactory(std::move(factory));
-    Lumora::InstallGameStart();
+    Lumora::InstallGameStart(game);
     int code = 0;
     {
         Engine::Application application(std::move(options));
