@@ -55,7 +55,7 @@ public:
     }
 };
 
-void StartGame(const GameOptions& options, bool windowed)
+void StartGame(const GameOptions& options, const Engine::LaunchOptions& engine)
 {
     Engine::UI::RegisterComponents();
     RegisterCameraComponents();
@@ -73,7 +73,7 @@ void StartGame(const GameOptions& options, bool windowed)
             record->Save();
     });
     // Headless runs keep the logging opener: nothing outside the game starts.
-    if (windowed)
+    if (!engine.headless)
         Corvane::UrlOpener::Set([](std::string_view url) { Engine::DesktopUrlOpener().Open(url); });
     if (options.debug)
         Corvane::BuildConfig::RequestDebugFromCommandLine();
@@ -89,9 +89,7 @@ void StartGame(const GameOptions& options, bool windowed)
 
 void InstallGameStart(const GameOptions& options)
 {
-    Engine::Application::SetStartHook([options](Engine::Application& application) {
-        StartGame(options, !application.Options().headless);
-    });
+    Engine::Application::SetStartHook([options](Engine::Application& application) { StartGame(options, application.Options()); });
 }
 
 } // namespace Lumora
