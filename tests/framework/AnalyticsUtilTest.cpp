@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -67,12 +68,16 @@ public:
     bool firstDay = false;
     bool in3Day = false;
 
+    std::int32_t signInDays = 0;
+    std::int32_t seasonLevel = 0;
     int synDates = 0;
     int attPopMarks = 0;
 
     std::int32_t Rank() const override { return rank; }
     void SynDate(const std::string&) override { ++synDates; }
     void MarkAttPopDue() override { ++attPopMarks; }
+    std::int32_t SignInDaysTotal() const override { return signInDays; }
+    std::int32_t CurrentSeasonLevel() const override { return seasonLevel; }
     bool IsNoAds() const override { return noAds; }
     bool IsFirstDay() const override { return firstDay; }
     bool IsIn3Day() const override { return in3Day; }
@@ -417,6 +422,58 @@ TEST_F(AnalyticsUtilTest, ACompletedVideoCountsReportsAndRollsTheDayOver)
     EXPECT_TRUE(handler.sent.empty());
     EXPECT_EQ(game->counters["VideoSuccTotalCount"], 6);
     EXPECT_EQ(game->synDates, 6);
+}
+
+TEST_F(AnalyticsUtilTest, RewardAndSeasonPassEventsCarryTheirKeysInOrder)
+{
+    game->signInDays = 4;
+    game->seasonLevel = 7;
+    struct Case
+    {
+        std::function<void()> report;
+        const char* event;
+        std::vector<std::string> keys;
+        std::map<std::string, std::string> values;
+    };
+    const std::vector<std::string> base = {"map_id", "rank", "last_cash", "last_gem", "isdebug"};
+    auto plus = [&](std::vector<std::string> keys) {
+        std::vector<std::string> all = base;
+        all.insert(all.end(), keys.begin(), keys.end());
+        return all;
+    };
+    const std::vector<Case> cases = {
+        {[] { Corvane::AnalyticsUtil::OnSignIn(); }, "signin", {"map_id", "rank", "isdebug", "days", "signin_type"},
+         {{"days", "4"}, {"signin_type", "normal"}}},
+        {[] { Corvane::AnalyticsUtil::OnOnlineReward(3); }, "onlinetime_reward", {"map_id", "rank", "isdebug", "reward_rank"},
+         {{"reward_rank", "3"}}},
+        {[] { Corvane::AnalyticsUtil::OnTaskReward("completed", ""); }, "onlinetime_reward",
+         {"map_id", "rank", "isdebug", "task_id", "task_status"}, {{"task_id", ""}, {"task_status", "completed"}}},
+        {[] { Corvane::AnalyticsUtil::OnGetSeasonPassReward("12", true); }, "seasonpass_reward_claim",
+         plus({"reward_lv", "pass_type"}), {{"reward_lv", "12"}, {"pass_type", "Pay"}}},
+        {[] { Corvane::AnalyticsUtil::OnSeasonPassGuideClick(); }, "seasonpass_guide_click", plus({"page_staus"}),
+         {{"page_staus", "click"}}},
+        {[] { Corvane::AnalyticsUtil::OnSeasonPassBtn("purchase_click"); }, "seasonpass_purchase", plus({"page_staus"}),
+         {{"page_staus", "purchase_click"}}},
+    };
+    for (const Case& c : cases)
+    {
+        handler.sent.clear();
+        c.report();
+        auto events = handler.Of("event");
+        ASSERT_EQ(events.size(), 1u) << c.event;
+        EXPECT_EQ(events[0].name, c.event);
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : events[0].params)
+            keys.push_back(key);
+        EXPECT_EQ(keys, c.keys) << c.event;
+        for (const auto& [key, value] : c.values)
+            EXPECT_EQ(events[0].params.at(key), value) << c.event << " " << key;
+    }
+    handler.sent.clear();
+    Corvane::AnalyticsUtil::OnSeasonPassLevelup();
+    Corvane::AnalyticsUtil::OpenBox(2);
+    EXPECT_EQ(handler.Of("set").at(0).params.at("season_pass_level"), "7");
+    EXPECT_EQ(handler.Of("add").at(0).params.at("total_chestopen"), "1");
 }
 
 } // namespace

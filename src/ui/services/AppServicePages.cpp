@@ -1,8 +1,10 @@
 #include "ui/services/AppServicePages.h"
 
 #include "framework/app/pages/PageComponents.h"
+#include "ui/services/AdButton.h"
 #include "ui/services/AdsDummyCanvas.h"
 #include "ui/services/AppDialogs.h"
+#include "ui/services/RewardVideoOffer.h"
 
 namespace Lumora
 {
@@ -20,6 +22,13 @@ void RegisterAppServicePages()
         .Field("closeNativeAd", &AdsDummyCanvas::closeNativeAd)
         .Field("getVideoReward", &AdsDummyCanvas::getVideoReward)
         .Field("canvas", &AdsDummyCanvas::canvas);
+    Engine::ComponentRegistry::Register<AdButton>("AdButton")
+        .Field("interactable", &AdButton::interactable)
+        .Field("AdSceneId", &AdButton::AdSceneId);
+    Engine::ComponentRegistry::Register<RewardVideoOffer>("RewardVideoOffer")
+        .Field("placement", &RewardVideoOffer::placement)
+        .Field("adButton", &RewardVideoOffer::adButton)
+        .Field("skipButton", &RewardVideoOffer::skipButton);
     Corvane::RegisterPage<PrivacyCanvas>("PrivacyCanvas")
         .Field("btnAgree", &PrivacyCanvas::btnAgree)
         .Field("linkText", &PrivacyCanvas::linkText);

@@ -62,6 +62,8 @@ public:
     bool IsFirstDay() const override { return RecordManager::Data().IsFirstDay(); }
     bool IsIn3Day() const override { return RecordManager::Data().IsIn3Day(); }
     void SynDate(const std::string& today) override { RecordManager::Data().SynDate(today); }
+    std::int32_t SignInDaysTotal() const override { return RecordManager::Data().signInDaysTotal; }
+    std::int32_t CurrentSeasonLevel() const override { return RecordManager::Data().CurrentSeasonLevel; }
     void MarkAttPopDue() override
     {
         if (RecordManager::Data().attPopDailyState == 0)

@@ -32,6 +32,8 @@ public:
     // day's tracking prompt as due when it was not yet.
     virtual void SynDate(const std::string& /*today*/) {}
     virtual void MarkAttPopDue() {}
+    virtual std::int32_t SignInDaysTotal() const { return 0; }
+    virtual std::int32_t CurrentSeasonLevel() const { return 0; }
 };
 
 } // namespace Corvane

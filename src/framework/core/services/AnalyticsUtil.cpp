@@ -82,6 +82,15 @@ AnalyticsParams ResourceParams()
     return params;
 }
 
+// The receiving side keys these reports by the key's spelling "page_staus".
+void SendSeasonPassPage(std::string_view eventName, std::string_view status)
+{
+    AnalyticsParams params;
+    AnalyticsUtil::AddOvyBaseParams(params);
+    params["page_staus"] = std::string(status);
+    AnalyticsManager::OVYEvent(eventName, &params);
+}
+
 template <typename Send>
 void SendUserProperty(std::string_view key, std::string_view value, Send send)
 {
@@ -398,6 +407,50 @@ void AnalyticsUtil::OvyMovieGet(std::int32_t count)
     if (State().game == nullptr)
         return;
     OVYUserSet("last_vantle", Number(RaiseCounter("MovieTotalCount", count)));
+}
+
+void AnalyticsUtil::OnSignIn()
+{
+    OVYUserAdd("signdays", "1");
+    AnalyticsGameState* game = State().game.get();
+    AnalyticsParams params = ResourceParams();
+    params["days"] = Number(game ? game->SignInDaysTotal() : 0);
+    params["signin_type"] = "normal";
+    AnalyticsManager::OVYEvent("signin", &params);
+}
+
+void AnalyticsUtil::OnOnlineReward(std::int32_t rewardId)
+{
+    OVYUserAdd("online_reward_times", "1");
+    AnalyticsParams params = ResourceParams();
+    params["reward_rank"] = Number(rewardId);
+    AnalyticsManager::OVYEvent("onlinetime_reward", &params);
+}
+
+void AnalyticsUtil::OnTaskReward(std::string_view status, std::string_view taskId)
+{
+    AnalyticsParams params = ResourceParams();
+    params["task_id"] = std::string(taskId);
+    params["task_status"] = std::string(status);
+    AnalyticsManager::OVYEvent("onlinetime_reward", &params);
+}
+
+void AnalyticsUtil::OnGetSeasonPassReward(std::string_view level, bool paid)
+{
+    AnalyticsParams params;
+    AddOvyBaseParams(params);
+    params["reward_lv"] = std::string(level);
+    params["pass_type"] = paid ? "Pay" : "Free";
+    AnalyticsManager::OVYEvent("seasonpass_reward_claim", &params);
+}
+
+void AnalyticsUtil::OnSeasonPassGuideClick() { SendSeasonPassPage("seasonpass_guide_click", "click"); }
+void AnalyticsUtil::OnSeasonPassBtn(std::string_view status) { SendSeasonPassPage("seasonpass_purchase", status); }
+
+void AnalyticsUtil::OnSeasonPassLevelup()
+{
+    if (AnalyticsGameState* game = State().game.get())
+        OVYUserSet("season_pass_level", Number(game->CurrentSeasonLevel()));
 }
 
 void AnalyticsUtil::OpenBox(std::int32_t) { OVYUserAdd("total_chestopen", "1"); }

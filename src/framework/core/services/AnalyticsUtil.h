@@ -51,6 +51,14 @@ public:
     static void OnDiamondGachaBox(std::int32_t boxIndex);
     static void OnUseDiamondToShortenWaitTime();
     static void OvyMovieGet(std::int32_t count);
+    static void OnSignIn();
+    static void OnOnlineReward(std::int32_t rewardId);
+    // Task rewards share the online-time reward's event name; their keys tell them apart.
+    static void OnTaskReward(std::string_view status, std::string_view taskId);
+    static void OnGetSeasonPassReward(std::string_view level, bool paid);
+    static void OnSeasonPassGuideClick();
+    static void OnSeasonPassBtn(std::string_view status);
+    static void OnSeasonPassLevelup();
     static void OpenBox(std::int32_t boxIndex);
     // The ranks whose first reach sends an attribution event, ascending.
     static const std::vector<std::int32_t>& RankMilestones();

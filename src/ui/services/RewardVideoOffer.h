@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/Selectable.h"
+#include "framework/core/services/VideoSceneId.h"
+#include "ui/services/AdButton.h"
+
+namespace Lumora
+{
+
+// What every page that offers a video for a reward does with its offer: the ad button while the
+// player has not bought the removal of ads (ready look only when a video is there, reported once
+// per visit), the skip button in its place after that purchase; both ask the ad layer for the
+// placement's video with the page's reward, which is skipped if the page is gone by then. The
+// visit ends when the offer is hidden with its page.
+class RewardVideoOffer : public Engine::Component
+{
+public:
+    static constexpr double RefreshSeconds = 3.0;
+
+    // The placement's name, as the template names it.
+    std::string placement;
+    Engine::Handle<AdButton> adButton;
+    Engine::Handle<Engine::UI::Button> skipButton;
+
+    void SetReward(std::function<void()> reward) { this->reward = std::move(reward); }
+    Corvane::VideoSceneId Placement() const { return Corvane::ParseVideoSceneId(placement); }
+    void Refresh();
+    void Request();
+
+protected:
+    void OnCreate() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnFrame() override;
+
+private:
+    std::function<void()> reward;
+    double lastRefresh = 0.0;
+};
+
+} // namespace Lumora
