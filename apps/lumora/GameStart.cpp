@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "FlowRunner.h"
 #include "HeadlessJob.h"
 
 #include "engine/app/Application.h"
@@ -63,6 +64,7 @@ void StartGame(Engine::Application& application)
     RegisterUiPages();
     RegisterGameServices();
     Corvane::InstallRecordPageServices();
+    InstallUiPageService();
     GameServices::SetCamera(std::make_shared<WorldCamera>());
     if (options.debug)
         Corvane::BuildConfig::RequestDebugFromCommandLine();
@@ -70,6 +72,8 @@ void StartGame(Engine::Application& application)
     GameManager::SetSkipTutorial(options.skipTutorial || options.autoBuild);
     if (options.hours)
         HeadlessJob::Create(*options.hours, options.autoBuild);
+    if (!options.flow.empty() && FlowRunner::Create(options.flow, !options.headless) == nullptr)
+        return;
 
     if (!Engine::SceneManager::LoadScene(SplashScene))
         Corvane::CorvaneManager::StopStartup("SplashScene", "the first scene 'Splash' cannot be loaded");

@@ -120,6 +120,12 @@ const Flag Flags[] = {
      [](LaunchOptions& o, std::string_view, std::string&) { return o.skipTutorial = true; }},
     {"--skip-splash", "", "start without the splash's countdown",
      [](LaunchOptions& o, std::string_view, std::string&) { return o.skipSplash = true; }},
+    {"--flow", "F", "run the scripted page flow F after the game scene's start, then end (implies --skip-splash)",
+     [](LaunchOptions& o, std::string_view v, std::string&)
+     {
+         o.flow = std::string(v);
+         return o.skipSplash = true;
+     }},
     {"--debug", "", "debug mode (debug console, plain save copy)",
      [](LaunchOptions& o, std::string_view, std::string&) { return o.debug = true; }},
     {"--help", "", "show this text",

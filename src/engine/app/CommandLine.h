@@ -31,6 +31,7 @@ struct LaunchOptions
     bool autoBuild = false;
     bool skipTutorial = false;
     bool skipSplash = false;
+    std::string flow; // a scripted page flow to run after the game scene's start
 };
 
 class CommandLine
