@@ -236,7 +236,9 @@ FlowRunner::Outcome FlowRunner::Fail(std::string reason)
 void FlowRunner::Finish(int exitCode)
 {
     if (exitCode == 0)
-        std::fputs(fmt::format("flow {}: {} steps held\n", path_, flow_["steps"].size()).c_str(), stdout);
+        std::fputs(fmt::format("flow {}: {} steps held ({})\n", path_, flow_["steps"].size(), flow_.value("title", ""))
+                       .c_str(),
+                   stdout);
     else
     {
         const Json& steps = flow_["steps"];
@@ -245,9 +247,7 @@ void FlowRunner::Finish(int exitCode)
     }
     std::fflush(stdout);
     std::fflush(stderr);
-    if (FlowClock())
-        Engine::WallClock::SetSource(nullptr);
-    FlowClock().reset();
+    // The moved clock stays for the run's last frame; the application puts its own back at the end.
     Owner().SetActive(false);
     Engine::Application::Quit(exitCode);
 }
@@ -523,9 +523,12 @@ FlowRunner::Outcome FlowRunner::Expect(const Json& step)
     };
     if (holds())
         return Outcome::Done;
-    // An expectation given time keeps looking until it holds or its time is up.
-    stepSeconds_ += Engine::Time::UnscaledDeltaTime();
-    if (step.contains("within") && stepSeconds_ < step["within"].get<double>() &&
+    // An expectation given time keeps looking until it holds or its time is up, and for at least
+    // two more frames, so one slow frame of a loaded machine does not use its time up unseen.
+    if (stepPhase_ > 0)
+        stepSeconds_ += Engine::Time::UnscaledDeltaTime();
+    ++stepPhase_;
+    if (step.contains("within") && (stepSeconds_ < step["within"].get<double>() || stepPhase_ <= 2) &&
         failure.rfind("unknown", 0) != 0)
         return Outcome::Running;
     return Fail(failure);
