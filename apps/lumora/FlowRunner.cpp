@@ -24,7 +24,7 @@
 #include "framework/app/record/RecordManager.h"
 #include "framework/app/record/RecordSerializer.h"
 #include "framework/core/GameSettingsPrefs.h"
-#include "simulation/GameManager.h"
+#include "simulation/game/GameManager.h"
 #include "ui/screens/TipsPopManager.h"
 
 namespace Lumora

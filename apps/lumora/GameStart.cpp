@@ -18,9 +18,9 @@
 #include "framework/app/startup/SplashCanvas.h"
 #include "framework/app/pages/PageComponents.h"
 #include "framework/app/startup/StartupComponents.h"
-#include "simulation/GameManager.h"
-#include "simulation/GameServices.h"
-#include "simulation/SimulationComponents.h"
+#include "simulation/game/GameManager.h"
+#include "simulation/game/GameServices.h"
+#include "simulation/game/SimulationComponents.h"
 #include "ui/UiPages.h"
 #include "world/camera/CameraComponents.h"
 #include "world/camera/CameraController.h"
@@ -52,9 +52,8 @@ public:
     }
 };
 
-void StartGame(Engine::Application& application)
+void StartGame(const GameOptions& options)
 {
-    const Engine::LaunchOptions& options = application.Options();
     Engine::UI::RegisterComponents();
     RegisterCameraComponents();
     InstallScreenGlue();
@@ -72,7 +71,9 @@ void StartGame(Engine::Application& application)
     GameManager::SetSkipTutorial(options.skipTutorial || options.autoBuild);
     if (options.hours)
         HeadlessJob::Create(*options.hours, options.autoBuild);
-    if (!options.flow.empty() && FlowRunner::Create(options.flow, !options.headless) == nullptr)
+    const Engine::Application* application = Engine::Application::Current();
+    const bool windowed = application != nullptr && !application->Options().headless;
+    if (!options.flow.empty() && FlowRunner::Create(options.flow, windowed) == nullptr)
         return;
 
     if (!Engine::SceneManager::LoadScene(SplashScene))
@@ -80,9 +81,9 @@ void StartGame(Engine::Application& application)
 }
 } // namespace
 
-void InstallGameStart()
+void InstallGameStart(const GameOptions& options)
 {
-    Engine::Application::SetStartHook(StartGame);
+    Engine::Application::SetStartHook([options](Engine::Application&) { StartGame(options); });
 }
 
 } // namespace Lumora

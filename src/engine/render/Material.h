@@ -23,10 +23,11 @@ public:
     Color Tint() const { return values_.GetColor("_Color", Color::White()); }
     Color Emission() const { return values_.GetColor("_Emission", Color::Clear()); }
 
-    // The material every facility model shares; only models whose materials are all this one are
-    // merged into a district's combined mesh.
-    static constexpr const char* SharedName = "Lumora";
+    // The one material that models share unless they ask for their own; the game names it, and a
+    // template's "material" of that name means this one.
     static const std::shared_ptr<Material>& Shared();
+    static const std::string& SharedName() { return Shared()->Name(); }
+    static void SetSharedName(std::string name) { Shared()->name_ = std::move(name); }
 
 private:
     std::string name_;
