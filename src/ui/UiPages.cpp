@@ -12,6 +12,7 @@
 #include "ui/screens/MainInfoBarPage.h"
 #include "ui/screens/MainPage.h"
 #include "ui/screens/TipsPopManager.h"
+#include "ui/services/AppServicePages.h"
 #include "ui/shop/ShopPage.h"
 #include "ui/widgets/BgScrollers.h"
 #include "ui/widgets/ButtonPressMask.h"
@@ -118,6 +119,7 @@ void RegisterUiPages()
     Engine::UI::Animator::RegisterBehaviour("TipsPopHide", [] { return std::make_shared<TipsPopHide>(); });
     Engine::UI::Animator::RegisterBehaviour("PopAddCashHide", [] { return std::make_shared<PopAddCashHide>(); });
     RegisterWidgets();
+    RegisterAppServicePages();
     LoadUiAtlases();
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "framework/core/services/ServiceHandlers.h"
 
 namespace Talwen::UI
 {
@@ -29,8 +29,7 @@ void LinkOpener::OnPointerClick(Engine::UI::PointerEventData& data)
         onLinkClicked(static_cast<int>(at - links.begin()));
         return;
     }
-    // The desktop build has no browser hand-off; the address is logged for whoever runs it.
-    Engine::Log::Info("LinkOpener: open {}", *link);
+    Corvane::UrlOpener::Open(*link);
 }
 
 } // namespace Talwen::UI

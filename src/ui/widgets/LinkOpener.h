@@ -9,7 +9,7 @@ namespace Talwen::UI
 {
 
 // A tap on a link of the rich text on the same object: the callback gets the link's index (its
-// order among the text's links); without a callback the link's address is handed to the app.
+// order among the text's links); without a callback the link's address is opened in the browser.
 class LinkOpener : public Engine::Component, public Engine::UI::IPointerClickHandler
 {
 public:
