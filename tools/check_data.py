@@ -4,8 +4,8 @@ configuration assets, the placements and the term table.
 
     python3 tools/check_data.py [--data DIR] [--regenerate]
 
---regenerate also runs the generator into a temporary folder and fails when the committed files
-differ from what it writes. Exit status 0 when everything holds; each fault is printed.
+--regenerate also runs the generators (data and sprites) into a temporary folder and fails when
+the committed files differ from what they write. Exit status 0 when everything holds; each fault is printed.
 """
 
 import argparse
@@ -17,6 +17,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import gen_sprites  # noqa: E402
 from lumora_data import generate  # noqa: E402
 from lumora_data.assets import CLIPS, PAGES  # noqa: E402
 from lumora_data.enums import (DISTRICT_TYPES, FACILITY_GROUPS, FACILITY_TYPES, GACHA_BOX_TYPES,  # noqa: E402
@@ -429,6 +430,16 @@ class Checker:
         return self.faults
 
 
+def committed_fault(root, relative, expected, generator):
+    try:
+        with open(os.path.join(root, relative), "rb") as committed:
+            if committed.read() != expected:
+                return f"{relative}: differs from what tools/{generator} generates"
+    except OSError:
+        return f"{relative}: missing; run tools/{generator}"
+    return None
+
+
 def regeneration_faults(root):
     faults = []
     with tempfile.TemporaryDirectory() as scratch:
@@ -436,14 +447,10 @@ def regeneration_faults(root):
         generate.write_all(scratch, files)
         for relative in sorted(files):
             with open(os.path.join(scratch, relative), "rb") as fresh:
-                expected = fresh.read()
-            try:
-                with open(os.path.join(root, relative), "rb") as committed:
-                    if committed.read() != expected:
-                        faults.append(f"{relative}: differs from what tools/gen_data.py generates")
-            except OSError:
-                faults.append(f"{relative}: missing; run tools/gen_data.py")
-    return faults
+                faults.append(committed_fault(root, relative, fresh.read(), "gen_data.py"))
+    for relative, expected in gen_sprites.build().items():
+        faults.append(committed_fault(root, relative, expected, "gen_sprites.py"))
+    return [fault for fault in faults if fault]
 
 
 def main():

@@ -28,6 +28,12 @@ void AddGameFlags(Engine::FlagTable& table, GameOptions& o)
               Switch(o.autoBuild));
     table.Add("--skip-tutorial", "", "start past the tutorial's start phase", Switch(o.skipTutorial));
     table.Add("--skip-splash", "", "start without the splash's countdown", Switch(o.skipSplash));
+    table.Add("--flow", "F", "run the scripted page flow F after the game scene's start, then end (implies --skip-splash)",
+              [&o](std::string_view v, std::string&)
+              {
+                  o.flow = std::string(v);
+                  return o.skipSplash = true;
+              });
     table.Add("--debug", "", "debug mode (debug console, plain save copy)", Switch(o.debug));
 }
 

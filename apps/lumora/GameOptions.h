@@ -19,6 +19,8 @@ struct GameOptions
     bool skipTutorial = false;
     bool skipSplash = false;
     bool debug = false;
+    // A scripted page flow to run after the game scene's start (tests/flows/).
+    std::string flow;
 };
 
 // The whole command line of the executable: the engine's rows and the game's, in one table.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "GameComponents.h"
+#include "FlowRunner.h"
 #include "HeadlessJob.h"
 
 #include "engine/app/Application.h"
@@ -63,6 +64,7 @@ void StartGame(const GameOptions& options, const Engine::LaunchOptions& engine)
     InstallScreenGlue();
     RegisterGameServices();
     Corvane::InstallRecordPageServices();
+    InstallUiPageService();
     GameServices::SetCamera(std::make_shared<WorldCamera>());
     InstallAdsDummyCanvas();
     Corvane::AdsManager::SetSaveRequest([] {
@@ -79,6 +81,8 @@ void StartGame(const GameOptions& options, const Engine::LaunchOptions& engine)
     GameManager::SetSkipTutorial(options.skipTutorial || options.autoBuild);
     if (options.hours)
         HeadlessJob::Create(*options.hours, options.autoBuild);
+    if (!options.flow.empty() && FlowRunner::Create(options.flow, !engine.headless) == nullptr)
+        return;
 
     if (!Engine::SceneManager::LoadScene(SplashScene))
         Corvane::CorvaneManager::StopStartup("SplashScene", "the first scene 'Splash' cannot be loaded");

@@ -1,7 +1,12 @@
 #include "ui/UiPages.h"
 
+#include "config/assets/UIConfig.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/UISystem.h"
 #include "framework/app/pages/PageComponents.h"
+#include "ui/screens/AttPop.h"
 #include "ui/screens/CommonPop.h"
+#include "ui/screens/DiamondCostPage.h"
 #include "ui/screens/DistrictPages.h"
 #include "ui/screens/LoadingPage.h"
 #include "ui/screens/MainInfoBarPage.h"
@@ -9,9 +14,64 @@
 #include "ui/screens/TipsPopManager.h"
 #include "ui/services/AppServicePages.h"
 #include "ui/shop/ShopPage.h"
+#include "ui/widgets/BgScrollers.h"
+#include "ui/widgets/ButtonPressMask.h"
+#include "ui/widgets/DimScaleButton.h"
+#include "ui/widgets/FlyItems.h"
+#include "ui/widgets/LinkOpener.h"
+#include "ui/widgets/LongPressButton.h"
+#include "ui/widgets/LongPressOrClickEventTrigger.h"
+#include "ui/widgets/TalwenNumberRoller.h"
+#include "ui/widgets/TermText.h"
+#include "ui/widgets/ToggleWidgets.h"
 
 namespace Lumora
 {
+
+namespace
+{
+
+void RegisterWidgets()
+{
+    using namespace Talwen::UI;
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<TalwenNumberRoller>("TalwenNumberRoller")
+        .Field("add", &TalwenNumberRoller::add)
+        .Field("text", &TalwenNumberRoller::text)
+        .Field("format", &TalwenNumberRoller::format);
+    ComponentRegistry::Register<LongPressButton>("LongPressButton")
+        .Field("intervalTime", &LongPressButton::intervalTime)
+        .Field("trrigerIntervalTime", &LongPressButton::trrigerIntervalTime)
+        .Field("trrigerIntervalMinTime", &LongPressButton::trrigerIntervalMinTime)
+        .Field("trrigerReduceTime", &LongPressButton::trrigerReduceTime)
+        .Field("interactable", &LongPressButton::interactable);
+    ComponentRegistry::Register<LongPressOrClickEventTrigger>("LongPressOrClickEventTrigger")
+        .Field("durationThreshold", &LongPressOrClickEventTrigger::durationThreshold);
+    ComponentRegistry::Register<ButtonPressMask>("ButtonPressMask")
+        .Field("maskPrefab", &ButtonPressMask::maskPrefab)
+        .Field("mask", &ButtonPressMask::mask)
+        .Field("maskImage", &ButtonPressMask::maskImage)
+        .Field("maskName", &ButtonPressMask::maskName);
+    ComponentRegistry::Register<DimScaleButton>("DimScaleButton");
+    ComponentRegistry::Register<BgScrollerImage>("BgScrollerImage").Field("velocity", &BgScrollerImage::velocity);
+    ComponentRegistry::Register<BgScrollerRawImage>("BgScrollerRawImage")
+        .Field("rawImage", &BgScrollerRawImage::rawImage)
+        .Field("speedX", &BgScrollerRawImage::speedX)
+        .Field("speedY", &BgScrollerRawImage::speedY)
+        .Field("scaleX", &BgScrollerRawImage::scaleX)
+        .Field("scaleY", &BgScrollerRawImage::scaleY)
+        .Field("UVXInit", &BgScrollerRawImage::UVXInit)
+        .Field("UVYInit", &BgScrollerRawImage::UVYInit);
+    ComponentRegistry::Register<ToggleAnimatorTrigger>("ToggleAnimatorTrigger")
+        .Field("m_OnTrigger", &ToggleAnimatorTrigger::m_OnTrigger)
+        .Field("m_OffTrigger", &ToggleAnimatorTrigger::m_OffTrigger);
+    ComponentRegistry::Register<ToggleSlider>("ToggleSlider").Field("_slider", &ToggleSlider::_slider);
+    ComponentRegistry::Register<LinkOpener>("LinkOpener");
+    ComponentRegistry::Register<TermText>("TermText").Field("term", &TermText::term);
+    ComponentRegistry::Register<FlyItemTarget>("FlyItemTarget").Field("Targets", &FlyItemTarget::Targets);
+}
+
+} // namespace
 
 void RegisterUiPages()
 {
@@ -28,14 +88,50 @@ void RegisterUiPages()
         .Field("btnOk", &CommonPop::btnOk)
         .Field("btnCancel", &CommonPop::btnCancel);
     Corvane::RegisterPage<MainPage>("MainPage");
-    Corvane::RegisterPage<MainInfoBarPage>("MainInfoBarPage");
+    Corvane::RegisterPage<MainInfoBarPage>("MainInfoBarPage")
+        .Field("cashText", &MainInfoBarPage::cashText)
+        .Field("diamondText", &MainInfoBarPage::diamondText)
+        .Field("powerText", &MainInfoBarPage::powerText)
+        .Field("rateText", &MainInfoBarPage::rateText)
+        .Field("timeText", &MainInfoBarPage::timeText)
+        .Field("vantleTimeTableBtn", &MainInfoBarPage::vantleTimeTableBtn)
+        .Field("diamondAddBtn", &MainInfoBarPage::diamondAddBtn)
+        .Field("btnAddCash", &MainInfoBarPage::btnAddCash)
+        .Field("btnAddPower", &MainInfoBarPage::btnAddPower)
+        .Field("imageProgress", &MainInfoBarPage::imageProgress)
+        .Field("animProgress", &MainInfoBarPage::animProgress)
+        .Field("coinFlyBox2D", &MainInfoBarPage::coinFlyBox2D)
+        .Field("psCash", &MainInfoBarPage::psCash)
+        .Field("psDiamond", &MainInfoBarPage::psDiamond)
+        .Field("prefabAddCash", &MainInfoBarPage::prefabAddCash)
+        .Field("parentAddCash", &MainInfoBarPage::parentAddCash);
+    Corvane::RegisterPage<DiamondCostPage>("DiamondCostPage")
+        .Field("clickNormalBtn", &DiamondCostPage::clickNormalBtn)
+        .Field("clickCloseBtn", &DiamondCostPage::clickCloseBtn)
+        .Field("closeBtn", &DiamondCostPage::closeBtn)
+        .Field("coinText", &DiamondCostPage::coinText);
+    Corvane::RegisterPage<AttPop>("AttPop").Field("btnOk", &AttPop::btnOk);
     Corvane::RegisterPage<LoadingPage>("LoadingPage");
     Corvane::RegisterPage<DistrictBuildPage>("DistrictBuildPage");
     Corvane::RegisterPage<FacilityRefitPage>("FacilityRefitPage");
     Corvane::RegisterPage<ShopPage>("ShopPage");
     Engine::ComponentRegistry::Register<TipsPopManager>("TipsPopManager").Field("itemPrefab", &TipsPopManager::itemPrefab);
     Engine::UI::Animator::RegisterBehaviour("TipsPopHide", [] { return std::make_shared<TipsPopHide>(); });
+    Engine::UI::Animator::RegisterBehaviour("PopAddCashHide", [] { return std::make_shared<PopAddCashHide>(); });
+    RegisterWidgets();
     RegisterAppServicePages();
+    LoadUiAtlases();
+}
+
+void LoadUiAtlases()
+{
+    const UIConfig* config = UIConfig::Instance();
+    if (config == nullptr)
+        return;
+    for (const std::string& name : config->spriteAtlas)
+        if (!name.empty() && Engine::Resources::Exists(name))
+            if (const std::string* text = Engine::Resources::LoadText(name))
+                Engine::UI::UISystem::Sprites().Add(Engine::UI::SpriteAtlasRegistry::FromJson(*text, name));
 }
 
 } // namespace Lumora

@@ -1,4 +1,4 @@
-#include "engine/UiFixture.h"
+#include "ShippedPagesFixture.h"
 #include "engine/resources/Resources.h"
 #include "engine/schedule/Time.h"
 #include "framework/app/pages/UIManager.h"
@@ -17,25 +17,6 @@ namespace
 
 using Corvane::UIManager;
 using namespace Lumora;
-
-// The game's own page templates from the shipped data folder.
-class ShippedPages : public UiFixture
-{
-protected:
-    ShippedPages()
-    {
-        RegisterUiPages();
-        Engine::Resources::SetRoot(Engine::Resources::ResolveRoot({}));
-        root->AddComponent<UIManager>()->Init();
-    }
-    ~ShippedPages() override { UIManager::Services() = Corvane::PageServices{}; }
-    void Run(double seconds)
-    {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i)
-            Frame(1.0 / 60.0);
-    }
-    static bool Shown(const Engine::Handle<Engine::UI::Button>& button) { return button->Owner().ActiveInHierarchy(); }
-};
 
 TEST_F(ShippedPages, EveryLeastPageOpensAndClosesFromItsTemplate)
 {

@@ -130,6 +130,17 @@ TASK_TEXTS = {
     "Task_Txt_AD": ("Watch {0} videos", "观看{0}个视频"),
 }
 
+# Texts of the message box, the diamond dialog, the notice and the status bar, in English and
+# Simplified Chinese.
+PAGE_TEXTS = {
+    "Shop15": ("Spend {0} diamonds?", "花费{0}钻石？"),
+    "Shop_DiamondCost_Title": ("Use diamonds", "使用钻石"),
+    "AttPop_Title": ("Your privacy", "您的隐私"),
+    "AttPop_Desc": ("We use your data only to show you ads that fit you better.",
+                    "我们仅使用您的数据为您展示更合适的广告。"),
+    "MainInfo_TimeTable": ("Timetable", "排片表"),
+}
+
 
 def register(terms):
     for term, texts in FIXED.items():
@@ -138,4 +149,6 @@ def register(terms):
         by_language = dict(zip(LANGUAGES, texts))
         terms.add(term, by_language.pop("English"), by_language.pop("Chinese_Simplified"), **by_language)
     for term, (english, chinese) in TASK_TEXTS.items():
+        terms.add(term, english, chinese)
+    for term, (english, chinese) in PAGE_TEXTS.items():
         terms.add(term, english, chinese)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Engine
 {
@@ -26,6 +28,12 @@ public:
     // After the frame: draw the scene and the UI, write the screenshot when due, present.
     // false when the run must end (a screenshot that could not be written).
     virtual bool EndFrame(std::int64_t frame, bool lastFrame) = 0;
+
+    // A picture of the next drawn frame, written as PNG to the path; a run without a window
+    // draws nothing and the request lapses with it.
+    static void RequestScreenshot(std::filesystem::path path);
+    // The pictures asked for since the last call (the presenter writes them after drawing).
+    static std::vector<std::filesystem::path> TakeScreenshotRequests();
 
     static void SetFactory(Factory factory);
     static std::unique_ptr<FramePresenter> Create();

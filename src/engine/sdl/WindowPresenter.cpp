@@ -79,6 +79,12 @@ bool WindowPresenter::EndFrame(std::int64_t frame, bool lastFrame)
     if (debugOverlay_)
         debugOverlay_->Draw();
     bool keepGoing = true;
+    for (const std::filesystem::path& requested : TakeScreenshotRequests())
+    {
+        Image image;
+        if (!renderer_->ReadPixels(image) || !WritePng(image, requested))
+            Log::Error("Screenshot {} of frame {} failed", requested.string(), frame);
+    }
     if (lastFrame && !screenshot_.empty())
     {
         Image image;

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 #include <map>
+#include <vector>
 
 #include "engine/schedule/Time.h"
 #include "engine/ui/InputField.h"
@@ -39,14 +40,21 @@ SceneObject* TopHit(glm::vec2 point, RaycastResult& hit)
     return hit.object.Get();
 }
 
+// Every handler of the kind on the nearest object that has one takes the event, in component
+// order: a press-feedback widget beside a button sees the same press as the button.
 template <typename H, typename F>
 SceneObject* Send(SceneObject* target, F call)
 {
-    H* handler = EventSystem::Handler<H>(target);
-    if (handler == nullptr)
+    SceneObject* object = EventSystem::HandlerObject<H>(target);
+    if (object == nullptr)
         return nullptr;
-    SceneObject* object = &dynamic_cast<Component*>(handler)->Owner();
-    call(*handler);
+    std::vector<Handle<Component>> handlers;
+    for (const auto& component : object->Components())
+        if (dynamic_cast<H*>(component.get()) != nullptr)
+            handlers.emplace_back(component.get());
+    for (const Handle<Component>& handle : handlers)
+        if (Component* component = handle.Get(); component != nullptr && component->IsActiveAndEnabled())
+            call(*dynamic_cast<H*>(component));
     return object;
 }
 

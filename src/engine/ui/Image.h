@@ -28,8 +28,15 @@ public:
     std::string spriteName;
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
-    int fillOrigin = 0; // 0: left / bottom; 1: right / top
+    // Horizontal and vertical: 0 left / bottom, 1 right / top. Radial360: where the sector
+    // starts, 0 bottom, 1 right, 2 top, 3 left.
+    int fillOrigin = 0;
     float fillAmount = 1.0f;
+    bool fillClockwise = true; // Radial360
+    // Shifts and repeats the sprite inside the rectangle (scrolling backgrounds); the texture
+    // wraps where the renderer repeats it.
+    glm::vec2 uvOffset{0.0f};
+    glm::vec2 uvTiling{1.0f};
 
     void SetSprite(std::string name) { spriteName = std::move(name); }
     const Sprite* CurrentSprite() const;
@@ -39,6 +46,9 @@ public:
 
     bool HitTest(glm::vec2 screenPoint) override;
     void Populate(UiDrawList& list, float alpha) override;
+
+private:
+    void PopulateRadial(UiDrawList& list, const UiQuad& whole, const UIRect& rect);
 };
 
 } // namespace Engine::UI

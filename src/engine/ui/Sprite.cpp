@@ -1,8 +1,18 @@
 #include "engine/ui/Sprite.h"
 
+#include <filesystem>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
+#ifdef LUMORA_HAS_STB
+#include <stb_image.h>
+#endif
+
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/render/TextureStore.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/RichText.h"
 
 namespace Engine::UI
@@ -68,6 +78,49 @@ void SpriteAtlasRegistry::Clear()
     requested_.clear();
 }
 
+namespace
+{
+
+struct SheetTexture
+{
+    std::uint32_t id = 0;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+std::optional<SheetTexture> LoadSheet(const std::string& path, std::string_view origin)
+{
+    for (const auto& part : std::filesystem::path(path))
+        if (part == "..")
+        {
+            Log::Error("Sprite atlas {}: the sheet {} lies outside the game's data", origin, path);
+            return std::nullopt;
+        }
+#ifdef LUMORA_HAS_STB
+    const std::optional<std::string> bytes = Files::ReadAll(Resources::Root() / path);
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* decoded = bytes ? stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
+                                                     static_cast<int>(bytes->size()), &width, &height, &channels, 4)
+                             : nullptr;
+    if (decoded == nullptr)
+    {
+        Log::Error("Sprite atlas {}: the sheet {} cannot be read as PNG", origin, path);
+        return std::nullopt;
+    }
+    Image image;
+    image.width = width;
+    image.height = height;
+    image.pixels.assign(decoded, decoded + static_cast<std::size_t>(width) * height * 4);
+    stbi_image_free(decoded);
+    return SheetTexture{TextureStore::Shared().Add(std::move(image)), static_cast<float>(width), static_cast<float>(height)};
+#else
+    Log::Error("Sprite atlas {}: this build reads no PNG sheets ({})", origin, path);
+    return std::nullopt;
+#endif
+}
+
+} // namespace
+
 std::shared_ptr<SpriteAtlas> SpriteAtlasRegistry::FromJson(std::string_view text, std::string_view origin)
 {
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
@@ -79,6 +132,13 @@ std::shared_ptr<SpriteAtlas> SpriteAtlasRegistry::FromJson(std::string_view text
     }
     auto atlas = std::make_shared<SpriteAtlas>();
     atlas->name = doc["name"].get<std::string>();
+    std::optional<SheetTexture> sheet;
+    if (doc.contains("sheet"))
+    {
+        sheet = doc["sheet"].is_string() ? LoadSheet(doc["sheet"].get<std::string>(), origin) : std::nullopt;
+        if (!sheet)
+            return nullptr;
+    }
     for (const auto& entry : doc["sprites"])
     {
         if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string())
@@ -93,6 +153,20 @@ std::shared_ptr<SpriteAtlas> SpriteAtlasRegistry::FromJson(std::string_view text
         Color color;
         if (entry.contains("color") && entry["color"].is_string() && ParseColor(entry["color"].get<std::string>(), color))
             sprite.tint = color;
+        if (sheet)
+        {
+            const float x = entry.value("x", 0.0f);
+            const float y = entry.value("y", 0.0f);
+            if (x < 0.0f || y < 0.0f || sprite.size.x <= 0.0f || sprite.size.y <= 0.0f ||
+                x + sprite.size.x > sheet->width || y + sprite.size.y > sheet->height)
+            {
+                Log::Error("Sprite atlas {}: sprite {} lies outside its sheet", origin, sprite.name);
+                return nullptr;
+            }
+            sprite.texture = {UiTextureKind::Texture, sheet->id};
+            sprite.uv = {x / sheet->width, y / sheet->height, (x + sprite.size.x) / sheet->width,
+                         (y + sprite.size.y) / sheet->height};
+        }
         atlas->sprites[sprite.name] = sprite;
     }
     return atlas;

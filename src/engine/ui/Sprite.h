@@ -52,7 +52,9 @@ public:
     void Clear();
 
     // Loads a JSON atlas: {"name": ..., "sprites": [{"name", "width", "height", "color": "#RRGGBB"}]}
-    // (solid sprites); nullptr with a log line when malformed.
+    // (solid sprites), or with "sheet": a PNG path under the resources and each sprite's "x" and
+    // "y" (picture sprites cut from the sheet, which joins the TextureStore); nullptr with a log
+    // line when malformed or when the sheet cannot be read.
     static std::shared_ptr<SpriteAtlas> FromJson(std::string_view text, std::string_view origin);
 
 private:

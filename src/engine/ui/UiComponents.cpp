@@ -94,9 +94,14 @@ void RegisterComponents()
     GraphicFields(image)
         .Field("sprite", &Image::spriteName)
         .Field("type", &Image::type)
+        // "type" names the component in a template, so the image's own type goes by this key.
+        .Field("imageType", &Image::type)
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillOrigin", &Image::fillOrigin)
-        .Field("fillAmount", &Image::fillAmount);
+        .Field("fillAmount", &Image::fillAmount)
+        .Field("fillClockwise", &Image::fillClockwise)
+        .Field("uvOffset", &Image::uvOffset)
+        .Field("uvTiling", &Image::uvTiling);
     auto text = ComponentRegistry::Register<Text>("Text");
     GraphicFields(text)
         .Field("text", &Text::text)

@@ -5,11 +5,17 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/schedule/Time.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "config/assets/LocTerms.h"
+#include "config/lumora/GameEnums.h"
+#include "config/lumora/TableExtensions.h"
+#include "config/lumora/TableManager.h"
 #include "framework/app/pages/UIManager.h"
+#include "simulation/DistrictsManager.h"
 
 namespace Lumora
 {
@@ -37,6 +43,47 @@ void TipsPopManager::PopIconText(const std::string& sprite, const std::string& t
 {
     if (auto* manager = Instance())
         manager->tipsPopInfos.push_back({TipsPopType::Icon, text, sprite});
+}
+
+void TipsPopManager::PopReward(int giftPackRewardType, int value)
+{
+    const std::string plus = "+" + std::to_string(value);
+    switch (static_cast<GiftPackRewardType>(giftPackRewardType))
+    {
+    case GiftPackRewardType::Diamond: PopIconText("gemIcon1", plus); return;
+    case GiftPackRewardType::Cash:
+    {
+        // Cash worth the minutes of the running cinema's profit; none before the districts start.
+        const auto* districts = Engine::SceneManager::FindObjectOfType<DistrictsManager>();
+        const std::int32_t cash = districts != nullptr && districts->IsInitted()
+                                      ? districts->GetTotalProfitByRealTime(static_cast<float>(value))
+                                      : 0;
+        PopIconText("icon_money_70", "+" + std::to_string(cash));
+        return;
+    }
+    case GiftPackRewardType::KeyNormal: PopIconText("key1", plus); return;
+    case GiftPackRewardType::KeyRare: PopIconText("key2", plus); return;
+    case GiftPackRewardType::KeySuperRare: PopIconText("key3", plus); return;
+    case GiftPackRewardType::Assistant:
+        switch (value)
+        {
+        case 1: PopText(LocTerms::Shop_Manager_Tips_Offline_1()); return;
+        case 2: PopText(LocTerms::Shop_Manager_Tips_Offline_2()); return;
+        case 3: PopText(LocTerms::Shop_Manager_Tips_Income_1()); return;
+        case 4: PopText(LocTerms::Shop_Manager_Tips_Income_2()); return;
+        default: return;
+        }
+    default: return;
+    }
+}
+
+void TipsPopManager::PopRewards(const std::string& iapId)
+{
+    const auto* pack = Cfg::Lumora::TableExtensions::GetByIapId(Cfg::Lumora::TableManager::TbGiftPack(), iapId);
+    if (pack == nullptr)
+        return;
+    for (const glm::vec2& reward : pack->Rewards)
+        PopReward(static_cast<int>(reward.x), static_cast<int>(reward.y));
 }
 
 std::size_t TipsPopManager::LiveToastCount() const

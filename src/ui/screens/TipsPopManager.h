@@ -40,6 +40,11 @@ public:
     void Init();
     static void PopText(const std::string& text);
     static void PopIconText(const std::string& sprite, const std::string& text);
+    // The toast of one reward of a gift pack (a GiftPackRewardType and its amount, or the
+    // assistant's id); kinds without a toast queue nothing.
+    static void PopReward(int giftPackRewardType, int value);
+    // The toasts of every reward of the gift pack sold as the product.
+    static void PopRewards(const std::string& iapId);
 
     // Gap before the next toast when n entries are still queued.
     static float GapSeconds(std::size_t queued);

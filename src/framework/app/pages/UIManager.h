@@ -83,6 +83,8 @@ public:
 
     // Shared texts of amounts and countdowns.
     static std::string GetGoldStr(std::int64_t amount);
+    // The amount with group separators and no decimals.
+    static std::string GetGroupedStr(std::int64_t amount);
     static std::string GetDiamondStr(std::int64_t amount);
     static std::string GetCNLangugeNum(std::int32_t number);
     static std::string GetCNLangugeNum(std::string_view text);

@@ -82,6 +82,8 @@ std::string UIManager::GetGoldStr(std::int64_t amount)
     return FormatN2(amount, 1'000'000) + "M";
 }
 
+std::string UIManager::GetGroupedStr(std::int64_t amount) { return FormatN0(amount); }
+
 std::string UIManager::GetDiamondStr(std::int64_t amount)
 {
     if (amount < 10'000)

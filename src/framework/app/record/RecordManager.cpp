@@ -165,6 +165,7 @@ std::optional<SaveLoadNotice> RecordManager::TakeLoadNotice()
 
 void RecordManager::Save()
 {
+    ++saveRequests;
     if (!initted || RecordHooks::Novice().IsNovice())
         return;
     double now = Engine::Time::RealtimeSinceStartup();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "framework/core/Singleton.h"
 #include "framework/app/record/RecordData.h"
 
@@ -53,6 +55,8 @@ public:
     // Throttled write: at most one per saveInterval seconds of real time; a request inside the
     // interval is dropped (the next write carries the change).
     void Save();
+    // Save calls so far, written or dropped by the throttle (scripted flows count them).
+    std::int64_t SaveRequests() const { return saveRequests; }
     // Write at once.
     void ForceSave();
 
@@ -85,6 +89,7 @@ private:
     RecordData data;
     std::filesystem::path filePath;
     float saveInterval = 5.0f;
+    std::int64_t saveRequests = 0;
     bool savingBeforeQuit = false;
     double lastSaveTime = 0.0;
     bool isPause = false;

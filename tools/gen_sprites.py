@@ -1,0 +1,233 @@
+#!/usr/bin/env python3
+"""Draws the game's picture sprites into one PNG sheet with a JSON of their rectangles.
+
+    python3 tools/gen_sprites.py [--out DIR]
+
+Writes Atlases/Common.png and Atlases/Common.json under DIR (default: data/). Every shape is
+computed from geometry with 4 x 4 samples a pixel, so every run writes the same bytes. A later
+sprite adds one entry to SPRITES.
+"""
+
+import argparse
+import json
+import math
+import os
+import struct
+import zlib
+
+ATLAS = "Atlases/Common"
+SHEET_WIDTH = 512
+PADDING = 2
+SAMPLES = 4
+
+
+def hex_colour(text, alpha=255):
+    text = text.lstrip("#")
+    return (int(text[0:2], 16), int(text[2:4], 16), int(text[4:6], 16), alpha)
+
+
+# ---- shapes: each answers whether a point (in the sprite's own pixels, y down) is inside
+
+def circle(cx, cy, r):
+    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def ring(cx, cy, outer, inner):
+    return lambda x, y: inner * inner <= (x - cx) ** 2 + (y - cy) ** 2 <= outer * outer
+
+
+def polygon(points):
+    def inside(x, y):
+        hit = False
+        for i in range(len(points)):
+            (x0, y0), (x1, y1) = points[i], points[(i + 1) % len(points)]
+            if (y0 > y) != (y1 > y) and x < (x1 - x0) * (y - y0) / (y1 - y0) + x0:
+                hit = not hit
+        return hit
+    return inside
+
+
+def rounded_rect(x0, y0, x1, y1, r):
+    def inside(x, y):
+        if not (x0 <= x <= x1 and y0 <= y <= y1):
+            return False
+        cx = min(max(x, x0 + r), x1 - r)
+        cy = min(max(y, y0 + r), y1 - r)
+        return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+    return inside
+
+
+def star(cx, cy, outer, inner, points=5):
+    corners = []
+    for i in range(points * 2):
+        angle = -math.pi / 2 + i * math.pi / points
+        radius = outer if i % 2 == 0 else inner
+        corners.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle)))
+    return polygon(corners)
+
+
+def key_shape(w, h):
+    bow = ring(w * 0.3, h * 0.5, h * 0.3, h * 0.14)
+    shaft = polygon([(w * 0.52, h * 0.44), (w * 0.94, h * 0.44), (w * 0.94, h * 0.56), (w * 0.52, h * 0.56)])
+    teeth = polygon([(w * 0.72, h * 0.56), (w * 0.8, h * 0.56), (w * 0.8, h * 0.74), (w * 0.72, h * 0.74)])
+    tip = polygon([(w * 0.86, h * 0.56), (w * 0.94, h * 0.56), (w * 0.94, h * 0.7), (w * 0.86, h * 0.7)])
+    return lambda x, y: bow(x, y) or shaft(x, y) or teeth(x, y) or tip(x, y)
+
+
+# ---- sprites: a name, a size and layers of (shape, colour), painted in order
+
+def gem(w, h):
+    outline = polygon([(w * 0.2, h * 0.36), (w * 0.36, h * 0.16), (w * 0.64, h * 0.16), (w * 0.8, h * 0.36),
+                       (w * 0.5, h * 0.86)])
+    top = polygon([(w * 0.2, h * 0.36), (w * 0.36, h * 0.16), (w * 0.64, h * 0.16), (w * 0.8, h * 0.36)])
+    facet = polygon([(w * 0.36, h * 0.36), (w * 0.64, h * 0.36), (w * 0.5, h * 0.86)])
+    return [(outline, hex_colour("#1E88E5")), (top, hex_colour("#81D4FA")), (facet, hex_colour("#4FC3F7"))]
+
+
+def coin(w, h):
+    return [(circle(w / 2, h / 2, w * 0.44), hex_colour("#F9A825")),
+            (circle(w / 2, h / 2, w * 0.34), hex_colour("#FFD54F")),
+            (polygon([(w * 0.44, h * 0.28), (w * 0.56, h * 0.28), (w * 0.56, h * 0.72), (w * 0.44, h * 0.72)]),
+             hex_colour("#F9A825"))]
+
+
+def key(colour, shade):
+    def layers(w, h):
+        return [(key_shape(w, h), hex_colour(shade)),
+                (ring(w * 0.3, h * 0.5, h * 0.24, h * 0.18), hex_colour(colour))]
+    return layers
+
+
+def button(fill, edge):
+    def layers(w, h):
+        return [(rounded_rect(0, 0, w, h, h * 0.3), hex_colour(edge)),
+                (rounded_rect(w * 0.04, h * 0.08, w * 0.96, h * 0.84, h * 0.26), hex_colour(fill))]
+    return layers
+
+
+def rate(w, h):
+    return [(star(w / 2, h * 0.53, w * 0.46, w * 0.2), hex_colour("#FFB300")),
+            (star(w / 2, h * 0.53, w * 0.3, w * 0.13), hex_colour("#FFE082"))]
+
+
+def power(w, h):
+    bolt = polygon([(w * 0.58, h * 0.06), (w * 0.22, h * 0.56), (w * 0.46, h * 0.56), (w * 0.38, h * 0.94),
+                    (w * 0.78, h * 0.42), (w * 0.54, h * 0.42)])
+    return [(bolt, hex_colour("#FFEE58"))]
+
+
+def clock(w, h):
+    hands = polygon([(w * 0.47, h * 0.2), (w * 0.53, h * 0.2), (w * 0.53, h * 0.53), (w * 0.47, h * 0.53)])
+    minute = polygon([(w * 0.47, h * 0.47), (w * 0.75, h * 0.47), (w * 0.75, h * 0.53), (w * 0.47, h * 0.53)])
+    return [(circle(w / 2, h / 2, w * 0.46), hex_colour("#ECEFF1")), (ring(w / 2, h / 2, w * 0.46, w * 0.38),
+            hex_colour("#78909C")), (hands, hex_colour("#37474F")), (minute, hex_colour("#37474F"))]
+
+
+def timetable(w, h):
+    layers = [(rounded_rect(w * 0.08, h * 0.12, w * 0.92, h * 0.9, w * 0.08), hex_colour("#FFFFFF")),
+              (polygon([(w * 0.08, h * 0.12), (w * 0.92, h * 0.12), (w * 0.92, h * 0.3), (w * 0.08, h * 0.3)]),
+               hex_colour("#EF5350"))]
+    for row in range(3):
+        for col in range(3):
+            x0 = w * (0.18 + col * 0.24)
+            y0 = h * (0.38 + row * 0.17)
+            layers.append((polygon([(x0, y0), (x0 + w * 0.16, y0), (x0 + w * 0.16, y0 + h * 0.11),
+                                    (x0, y0 + h * 0.11)]), hex_colour("#5C6BC0")))
+    return layers
+
+
+def plus(w, h):
+    bar_h = polygon([(w * 0.22, h * 0.42), (w * 0.78, h * 0.42), (w * 0.78, h * 0.58), (w * 0.22, h * 0.58)])
+    bar_v = polygon([(w * 0.42, h * 0.22), (w * 0.58, h * 0.22), (w * 0.58, h * 0.78), (w * 0.42, h * 0.78)])
+    return [(circle(w / 2, h / 2, w * 0.48), hex_colour("#43A047")), (bar_h, hex_colour("#FFFFFF")),
+            (bar_v, hex_colour("#FFFFFF"))]
+
+
+SPRITES = [
+    ("gemIcon1", 64, 64, gem),
+    ("icon_money_70", 64, 64, coin),
+    ("key1", 64, 64, key("#FFCC80", "#8D6E63")),
+    ("key2", 64, 64, key("#E1F5FE", "#78909C")),
+    ("key3", 64, 64, key("#FFF59D", "#F9A825")),
+    ("button_big_blue", 128, 48, button("#42A5F5", "#1565C0")),
+    ("button_big_dis", 128, 48, button("#BDBDBD", "#757575")),
+    ("icon_rate", 48, 48, rate),
+    ("icon_power", 48, 48, power),
+    ("icon_clock", 48, 48, clock),
+    ("icon_timetable", 48, 48, timetable),
+    ("button_add", 48, 48, plus),
+]
+
+
+def paint(width, height, layers):
+    pixels = bytearray(width * height * 4)
+    step = 1.0 / SAMPLES
+    for y in range(height):
+        for x in range(width):
+            rgba = [0.0, 0.0, 0.0, 0.0]
+            for shape, colour in layers:
+                covered = sum(1 for sy in range(SAMPLES) for sx in range(SAMPLES)
+                              if shape(x + (sx + 0.5) * step, y + (sy + 0.5) * step))
+                if covered == 0:
+                    continue
+                a = covered / (SAMPLES * SAMPLES) * colour[3] / 255.0
+                for c in range(3):
+                    rgba[c] = colour[c] * a + rgba[c] * (1.0 - a)
+                rgba[3] = a + rgba[3] * (1.0 - a)
+            offset = (y * width + x) * 4
+            alpha = rgba[3]
+            for c in range(3):
+                pixels[offset + c] = int(round(rgba[c] / alpha)) if alpha > 0 else 0
+            pixels[offset + 3] = int(round(alpha * 255))
+    return pixels
+
+
+def pack(sprites):
+    """Shelf packing in list order: left to right, a new shelf when a row is full."""
+    places, x, y, shelf = [], PADDING, PADDING, 0
+    for name, w, h, _ in sprites:
+        if x + w + PADDING > SHEET_WIDTH:
+            x, y, shelf = PADDING, y + shelf + PADDING, 0
+        places.append((x, y))
+        x += w + PADDING
+        shelf = max(shelf, h)
+    height = y + shelf + PADDING
+    return places, 1 << (height - 1).bit_length()
+
+
+def png(width, height, pixels):
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    rows = b"".join(b"\x00" + bytes(pixels[y * width * 4:(y + 1) * width * 4]) for y in range(height))
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+
+
+def build():
+    places, height = pack(SPRITES)
+    sheet = bytearray(SHEET_WIDTH * height * 4)
+    entries = []
+    for (name, w, h, layers), (px, py) in zip(SPRITES, places):
+        pixels = paint(w, h, layers(w, h))
+        for row in range(h):
+            start = ((py + row) * SHEET_WIDTH + px) * 4
+            sheet[start:start + w * 4] = pixels[row * w * 4:(row + 1) * w * 4]
+        entries.append({"name": name, "x": px, "y": py, "width": w, "height": h})
+    atlas = {"name": ATLAS, "sheet": ATLAS + ".png", "sprites": entries}
+    return {ATLAS + ".png": png(SHEET_WIDTH, height, sheet),
+            ATLAS + ".json": (json.dumps(atlas, indent=2) + "\n").encode("utf-8")}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"))
+    args = parser.parse_args()
+    for relative, data in build().items():
+        path = os.path.join(args.out, relative)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as handle:
+            handle.write(data)
+
+
+if __name__ == "__main__":
+    main()
