@@ -23,8 +23,8 @@
 #include "framework/app/record/RecordHooks.h"
 #include "framework/app/record/RecordManager.h"
 #include "framework/app/startup/StartupComponents.h"
-#include "simulation/GameManager.h"
-#include "simulation/SimulationComponents.h"
+#include "simulation/game/GameManager.h"
+#include "simulation/game/SimulationComponents.h"
 
 class ShippedCinema
 {

@@ -22,14 +22,14 @@
 #include "engine/io/Files.h"
 #include "framework/app/pages/PageComponents.h"
 #include "framework/app/startup/StartupComponents.h"
-#include "simulation/GameServices.h"
+#include "simulation/game/GameServices.h"
 #include "ui/UiPages.h"
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
 #include "simulation/FacilityCustomer.h"
 #include "simulation/InteractionPoint.h"
-#include "simulation/SimulationComponents.h"
+#include "simulation/game/SimulationComponents.h"
 
 namespace
 {
@@ -46,7 +46,7 @@ public:
 void KeepServing(Lumora::FacilityController* facility)
 {
     auto starting = std::make_shared<bool>(true);
-    facility->StartDequeue([facility, starting] {
+    facility->Service().StartDequeue([facility, starting] {
         if (!*starting)
             KeepServing(facility);
     });
@@ -114,7 +114,7 @@ void BM_FullCinemaFrame(benchmark::State& state)
     }
     std::size_t serving = 0;
     for (const auto& [id, facility] : manager->FacilityControllers)
-        serving += facility->IsServing() ? 1 : 0;
+        serving += facility->Service().IsServing() ? 1 : 0;
     state.counters["serving"] = static_cast<double>(serving);
     // A cinema that serves nothing is not the full cinema this frame is meant to cost.
     if (serving == 0)

@@ -17,9 +17,9 @@
 #include "framework/app/startup/SplashCanvas.h"
 #include "framework/app/pages/PageComponents.h"
 #include "framework/app/startup/StartupComponents.h"
-#include "simulation/GameManager.h"
-#include "simulation/GameServices.h"
-#include "simulation/SimulationComponents.h"
+#include "simulation/game/GameManager.h"
+#include "simulation/game/GameServices.h"
+#include "simulation/game/SimulationComponents.h"
 #include "ui/UiPages.h"
 #include "world/camera/CameraComponents.h"
 #include "world/camera/CameraController.h"
@@ -51,9 +51,8 @@ public:
     }
 };
 
-void StartGame(Engine::Application& application)
+void StartGame(const GameOptions& options)
 {
-    const Engine::LaunchOptions& options = application.Options();
     Engine::UI::RegisterComponents();
     RegisterCameraComponents();
     InstallScreenGlue();
@@ -76,9 +75,9 @@ void StartGame(Engine::Application& application)
 }
 } // namespace
 
-void InstallGameStart()
+void InstallGameStart(const GameOptions& options)
 {
-    Engine::Application::SetStartHook(StartGame);
+    Engine::Application::SetStartHook([options](Engine::Application&) { StartGame(options); });
 }
 
 } // namespace Lumora

@@ -14,7 +14,8 @@
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
-#include "simulation/GameManager.h"
+#include "simulation/FacilityPurchase.h"
+#include "simulation/game/GameManager.h"
 #include "simulation/GameTimeManager.h"
 
 namespace Lumora
@@ -143,9 +144,9 @@ bool HeadlessJob::BuyCheapest()
     std::int32_t lowest = std::numeric_limits<std::int32_t>::max();
     for (const auto& [id, facility] : districts->FacilityControllers)
     {
-        if (facility->IsMaxLevel() || facility->UpCostDiamond() > 0 || !facility->IsUpdateConditionEnough())
+        if (facility->IsMaxLevel() || facility->Levels().UpCostDiamond() > 0 || !facility->Levels().IsUpdateConditionEnough())
             continue;
-        const std::int32_t cost = facility->UpCostCash();
+        const std::int32_t cost = facility->Levels().UpCostCash();
         if (cost >= 0 && cost < lowest && cost <= Corvane::RecordManager::Data().Cash() / SpendShare)
         {
             lowest = cost;
@@ -155,20 +156,9 @@ bool HeadlessJob::BuyCheapest()
     if (cheapest == nullptr)
         return false;
 
-    // As the build and upgrade pages do: pay, write the level, then build or raise at once.
-    Corvane::RecordData& record = Corvane::RecordManager::Data();
-    DistrictController* district = cheapest->DistrictController();
-    const std::int32_t newLevel = cheapest->Level() + 1;
-    record.SetCash(record.Cash() - lowest);
-    if (cheapest->IsMainBody() && cheapest->UpCostTime() > 0)
-    {
-        district->DistrictRecordData()->SetFacilityLevel(cheapest->FacilityId(), newLevel);
-        district->Building(newLevel);
-    }
-    else
-        district->UpdateFacility(cheapest->FacilityId(), newLevel);
+    if (FacilityPurchase::Buy(*cheapest) == FacilityPurchase::Outcome::Refused)
+        return false;
     ++purchases;
-    Corvane::RecordManager::Instance()->Save();
     return true;
 }
 

@@ -10,8 +10,8 @@ namespace Lumora
 // The headless main job: once the game scene has started, prints one ledger line per game hour
 // (time, cash, diamonds, the hour's tips, tickets, sales and customers served, districts
 // operating, rating), ends the run after the asked number of game hours with a summary line,
-// and with auto-build lets a simple player build and upgrade the cheapest affordable facility
-// through the same operations as the pages.
+// and with auto-build lets a simple player choose the cheapest affordable facility and buy its
+// next level through the one purchase operation the pages use.
 class HeadlessJob : public Engine::Component
 {
 public:

@@ -1,6 +1,6 @@
 #include "engine/app/Application.h"
-#include "engine/app/CommandLine.h"
 
+#include "GameOptions.h"
 #include "GameStart.h"
 #ifdef LUMORA_WINDOW_BACK_END
 #include "engine/sdl/WindowPresenter.h"
@@ -12,21 +12,22 @@
 int main(int argc, char** argv)
 {
     std::string error;
-    std::optional<Engine::LaunchOptions> options = Engine::CommandLine::Parse(argc, argv, error);
-    if (!options)
+    std::optional<Lumora::GameLaunch> launch =
+        Lumora::GameLaunch::Parse(Engine::CommandLine::Arguments(argc, argv), error);
+    if (!launch)
     {
         std::fprintf(stderr, "lumora: %s", error.c_str());
         return 2;
     }
-    if (options->help)
+    if (launch->engine.help)
     {
-        std::fputs(Engine::CommandLine::Usage().c_str(), stdout);
+        std::fputs(Lumora::GameLaunch::Usage().c_str(), stdout);
         return 0;
     }
 #ifdef LUMORA_WINDOW_BACK_END
     Engine::Sdl::WindowPresenter::Install();
 #endif
-    Lumora::InstallGameStart();
-    Engine::Application application(std::move(*options));
+    Lumora::InstallGameStart(launch->game);
+    Engine::Application application(std::move(launch->engine));
     return application.Run();
 }

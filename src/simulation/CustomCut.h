@@ -14,6 +14,9 @@ namespace Lumora
 class CustomCut final : public Engine::Component
 {
 public:
+    // A cut is never lower than this, so that short pieces still keep walkers off them.
+    static constexpr float MinCutHeight = 1.0f;
+
     glm::vec3 Size() const { return Owner().LocalScale(); }
     // Authoring aid: fits a cut on the marker's own object to the marker.
     void SetCut();

@@ -1,5 +1,6 @@
 #include "simulation/DistrictController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -68,6 +69,7 @@ void DistrictController::Init()
     InitLODGroup();
     tbDistrictData = &Cfg::Lumora::TableManager::TbDistricts().GetById(districtId);
     districtRecordData = &Corvane::RecordManager::Data().GetDistrictRecordDataByID(districtId);
+    ResetUnknownSavedState();
 
     const auto& ids = tbDistrictData->FacilityIds;
     for (std::size_t index = 0; index < ids.size(); ++index)
@@ -103,6 +105,27 @@ void DistrictController::Init()
     SpawnPassengerWhenStartup();
     CombineFacilityMeshesFromAllGroups();
     initted = true;
+}
+
+// A saved state outside its enumeration is outside input. A district whose main body has a level
+// was built at least once, so it opens; any other is not built.
+void DistrictController::ResetUnknownSavedState()
+{
+    const DistrictState saved = districtRecordData->DistrictState;
+    if (saved == DistrictState::Idle || saved == DistrictState::Building || saved == DistrictState::Operating)
+        return;
+    std::int32_t mainBodyLevel = 0;
+    if (!tbDistrictData->FacilityIds.empty())
+    {
+        const std::int32_t mainBodyId = tbDistrictData->FacilityIds.front();
+        const auto& row = Cfg::Lumora::TableManager::TbFacilities().GetById(mainBodyId);
+        mainBodyLevel = std::max(districtRecordData->GetFacilityLevel(mainBodyId), row.InitLevel);
+    }
+    const DistrictState safe = mainBodyLevel > 0 ? DistrictState::Operating : DistrictState::Idle;
+    Engine::Log::Warning("DistrictController {}: saved state {} is no district state; using {}", districtId,
+                         static_cast<std::int32_t>(saved), safe == DistrictState::Operating ? "operating" : "not built");
+    districtRecordData->DistrictState = safe;
+    districtRecordData->BuildCompleteTime = Engine::DateTime::Min();
 }
 
 bool DistrictController::PredecessorMet(std::int32_t preDistrictId, std::int32_t preDistrictLevel) const
@@ -192,8 +215,13 @@ void DistrictController::UpdateFacility(std::int32_t facilityId, std::int32_t ne
     if (newLevel > facility->MaxLevel() || newLevel < 0)
         return;
     districtRecordData->SetFacilityLevel(facilityId, newLevel);
-    facility->UpdateLevel(newLevel);
-    if (facility == mainBodyController)
+    RaiseFacility(*facility, newLevel);
+}
+
+void DistrictController::RaiseFacility(FacilityController& facility, std::int32_t newLevel)
+{
+    facility.UpdateLevel(newLevel);
+    if (&facility == mainBodyController)
         CheckFacilitiesCanUpdate();
 }
 
@@ -206,7 +234,7 @@ void DistrictController::Building(std::int32_t newLevel)
     districtRecordData->BuildCompleteTime = Engine::WallClock::Now().AddSeconds(seconds);
     // Nobody is served on a building site.
     for (const auto& [id, facility] : facilityControllers)
-        facility->CancelDequeue();
+        facility->Service().CancelDequeue();
     mainBodyController->Building(newLevel);
 }
 
@@ -267,15 +295,15 @@ void DistrictController::UpdateLocationCount()
     {
         if (facility->Level() < 1)
             continue;
-        std::int32_t customers = facility->TotalCustomerCount();
+        std::int32_t customers = facility->Points().TotalCustomerCount();
         switch (facility->PointType)
         {
         case InteractionPointType::Fixed:
-            totalLocation += facility->TotalLocation();
+            totalLocation += facility->Points().TotalLocation();
             totalPassengerCount += customers;
             break;
         case InteractionPointType::Queue:
-            totalQueueLocation += facility->TotalLocation();
+            totalQueueLocation += facility->Points().TotalLocation();
             queuePassengerCount += customers;
             totalPassengerCount += customers;
             break;
@@ -306,7 +334,7 @@ void DistrictController::SpawnPassengerWhenStartup()
         });
         if (pick == nullptr)
             continue;
-        InteractionPoint* point = (*pick)->GetPoint(nullptr);
+        InteractionPoint* point = (*pick)->Points().GetPoint(nullptr);
         if (point == nullptr)
             continue;
         CustomerSpawnHook::Get().SpawnStartupCustomer(**pick, *point);
@@ -346,7 +374,7 @@ void DistrictController::FocusTo(std::int32_t facilityId)
     if (found == nullptr)
         return;
     focusedFacilityId = facilityId;
-    (*found)->Focus();
+    (*found)->Focusing().Focus();
 }
 
 void DistrictController::DeFocusCurrent()
@@ -355,7 +383,7 @@ void DistrictController::DeFocusCurrent()
         return;
     if (FacilityController* const* found = facilityControllers.Find(focusedFacilityId))
     {
-        (*found)->DeFocus();
+        (*found)->Focusing().DeFocus();
     }
     focusedFacilityId = 0;
 }

@@ -9,7 +9,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 #include "simulation/OrderedMap.h"
-#include "simulation/presentation/DistrictHint.h"
+#include "simulation/DistrictHint.h"
 
 namespace Cfg::Lumora
 {
@@ -71,6 +71,8 @@ public:
     void CheckBuildComplete(bool force);
     // A facility reaches a level at once; a level beyond its top is refused.
     void UpdateFacility(std::int32_t facilityId, std::int32_t newLevel);
+    // The same for a level its caller has already written into the district's record.
+    void RaiseFacility(FacilityController& facility, std::int32_t newLevel);
     void CheckFacilitiesCanUpdate();
     void UpdateLocationCount();
     void HideAllFacilities();
@@ -107,6 +109,7 @@ private:
     // Whether the main body of the named district is at least at the level; a district that is
     // not registered does not meet it.
     bool PredecessorMet(std::int32_t preDistrictId, std::int32_t preDistrictLevel) const;
+    void ResetUnknownSavedState();
 
     bool initted = false;
     const Cfg::Lumora::DistrictData* tbDistrictData = nullptr;

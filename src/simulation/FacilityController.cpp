@@ -8,13 +8,11 @@
 #include "config/lumora/TableManager.h"
 #include "engine/core/Log.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "engine/scene/Layers.h"
 #include "framework/core/Messenger.h"
 #include "framework/app/record/RecordManager.h"
 #include "simulation/CinemaHooks.h"
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
-#include "simulation/FacilityModelPool.h"
 #include "simulation/InteractionPoint.h"
 #include "simulation/SafeNumbers.h"
 
@@ -66,23 +64,8 @@ std::int32_t FacilityController::GetIntValue(FacilityDataType type, std::int32_t
 
 void FacilityController::Init(Lumora::DistrictController& district, std::int32_t id, std::int32_t startLevel)
 {
-    workers.clear();
-    std::vector<Engine::SceneObject*> stack(Owner().Children().rbegin(), Owner().Children().rend());
-    std::optional<int> passengersLayer = Engine::Layers::NameToLayer("Passengers");
-    while (!stack.empty())
-    {
-        Engine::SceneObject* child = stack.back();
-        stack.pop_back();
-        if (!child->IsAlive() || !child->ActiveInHierarchy())
-            continue;
-        // Staff figures are the active parts on the customers' layer; they show only once built.
-        if (passengersLayer && child->Layer() == *passengersLayer)
-            workers.emplace_back(child);
-        for (auto it = child->Children().rbegin(); it != child->Children().rend(); ++it)
-            stack.push_back(*it);
-    }
-
-    InitPoints();
+    model.FindWorkers();
+    points.Init();
 
     districtController = &district;
     facilityId = id;
@@ -94,37 +77,35 @@ void FacilityController::Init(Lumora::DistrictController& district, std::int32_t
     if (isMainBody && district.IsBuilding())
         Building(level);
     else
-        CreateModel(level);
+        model.Create(level);
 
     if (!district.IsOperating() && !isMainBody)
         Owner().SetActive(false);
 
-    InitSpawnStars();
+    service.InitSpawnStars();
+}
+
+void FacilityController::OnModelUpdate(Engine::SceneObject& shown)
+{
+    model.Fit(shown);
 }
 
 void FacilityController::ManualUpdate()
 {
-    DequeueTick();
+    service.Tick();
 }
 
 void FacilityController::StartInteraction(FacilityCustomer& /*customer*/) {}
 void FacilityController::EndInteraction(FacilityCustomer& /*customer*/) {}
-
-void FacilityController::SetWorkersActive(bool active)
-{
-    for (const auto& worker : workers)
-        if (Engine::SceneObject* object = worker.Get())
-            object->SetActive(active);
-}
 
 void FacilityController::Building(std::int32_t newLevel)
 {
     if (!isMainBody)
         return;
     // A construction cancels the service: the customer is sent away by the evacuation.
-    CancelDequeue();
+    service.CancelDequeue();
     level = newLevel;
-    CreateModel(0);
+    model.Create(0);
     CinemaHooks::Get().ShowBuildingCountDown(*this);
     Corvane::Messenger::Broadcast("OnPowerUpdate");
     Corvane::Messenger::Broadcast("OnRateUpdate");
@@ -133,7 +114,7 @@ void FacilityController::Building(std::int32_t newLevel)
 void FacilityController::UpdateLevel(std::int32_t newLevel)
 {
     level = newLevel;
-    CreateModel(newLevel);
+    model.Create(newLevel);
     Corvane::Messenger::Broadcast("OnPowerUpdate");
     Corvane::Messenger::Broadcast("OnRateUpdate");
     if (districtController != nullptr && districtController->TbDistrictData() != nullptr && tbFacilityData != nullptr)

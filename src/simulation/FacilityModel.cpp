@@ -1,20 +1,28 @@
+#include "simulation/FacilityModel.h"
+
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/nav/NavWorld.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Layers.h"
+#include "framework/core/SceneObjectExtensions.h"
 #include "simulation/CinemaHooks.h"
+#include "simulation/CustomCut.h"
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
 #include "simulation/FacilityModelPool.h"
-#include "simulation/presentation/BuildingModelController.h"
+#include "simulation/BuildingModelController.h"
 #include "config/assets/FacilityModelConfig.h"
 
 namespace Lumora
@@ -23,15 +31,25 @@ namespace Lumora
 namespace
 {
 constexpr std::size_t MaxCombinedVertices = 10000;
+constexpr float MinCutHeight = CustomCut::MinCutHeight;
+// Walkers keep this much room around a model's bounds.
+constexpr float BoundsMargin = 0.2f;
+
+std::vector<Engine::NavCut*> CutsOf(const Engine::SceneObject& model)
+{
+    std::vector<Engine::NavCut*> cuts;
+    model.GetComponentsInChildren(cuts, true);
+    return cuts;
+}
 
 bool OnlyHasLumoraMaterial(const Engine::MeshRenderer* renderer)
 {
     // No material of its own means the shared one.
-    return renderer != nullptr && (!renderer->material || renderer->material->Name() == Engine::Material::SharedName);
+    return renderer != nullptr && (!renderer->material || renderer->material->Name() == Engine::Material::SharedName());
 }
 } // namespace
 
-std::unordered_map<std::string, std::unique_ptr<FacilityModelPool>>& FacilityController::modelPools()
+std::unordered_map<std::string, std::unique_ptr<FacilityModelPool>>& FacilityModel::Pools()
 {
     static std::unordered_map<std::string, std::unique_ptr<FacilityModelPool>> pools;
     // The pools' objects and templates belong to one run: a new runtime starts without them.
@@ -46,14 +64,14 @@ std::unordered_map<std::string, std::unique_ptr<FacilityModelPool>>& FacilityCon
     return pools;
 }
 
-void FacilityController::ClearModelPools()
+void FacilityModel::ClearPools()
 {
-    modelPools().clear();
+    Pools().clear();
 }
 
-FacilityModelPool* FacilityController::ModelPoolFor(const std::string& path)
+FacilityModelPool* FacilityModel::PoolFor(const std::string& path)
 {
-    auto& pools = modelPools();
+    auto& pools = Pools();
     auto found = pools.find(path);
     if (found == pools.end())
     {
@@ -68,21 +86,49 @@ FacilityModelPool* FacilityController::ModelPoolFor(const std::string& path)
     return found->second.get();
 }
 
-void FacilityController::CreateModel(std::int32_t newModelLevel)
+void FacilityModel::FindWorkers()
 {
-    SetWorkersActive(level != 0);
-
-    if (Engine::SceneObject* shown = facilityModelLOD0.Get())
+    workers.clear();
+    std::vector<Engine::SceneObject*> stack(facility.Owner().Children().rbegin(), facility.Owner().Children().rend());
+    std::optional<int> passengersLayer = Engine::Layers::NameToLayer("Passengers");
+    while (!stack.empty())
     {
-        shown->SetActive(false);
+        Engine::SceneObject* child = stack.back();
+        stack.pop_back();
+        if (!child->IsAlive() || !child->ActiveInHierarchy())
+            continue;
+        // Staff figures are the active parts on the customers' layer; they show only once built.
+        if (passengersLayer && child->Layer() == *passengersLayer)
+            workers.emplace_back(child);
+        for (auto it = child->Children().rbegin(); it != child->Children().rend(); ++it)
+            stack.push_back(*it);
+    }
+}
+
+void FacilityModel::SetWorkersActive(bool active)
+{
+    for (const auto& worker : workers)
+        if (Engine::SceneObject* object = worker.Get())
+            object->SetActive(active);
+}
+
+void FacilityModel::Create(std::int32_t newModelLevel)
+{
+    SetWorkersActive(facility.Level() != 0);
+    Lumora::DistrictController* districtController = facility.DistrictController();
+    const std::int32_t facilityId = facility.FacilityId();
+
+    if (Engine::SceneObject* old = shown.Get())
+    {
+        old->SetActive(false);
         if (districtController != nullptr)
         {
-            districtController->RemoveModelFromLODGroup(0, shown->GetComponent<Engine::MeshRenderer>());
+            districtController->RemoveModelFromLODGroup(0, old->GetComponent<Engine::MeshRenderer>());
             // The combined mesh must not keep drawing the model that just left it.
             if (districtController->Initted())
                 districtController->CombineFacilityMeshesFromAllGroups();
         }
-        facilityModelLOD0.Reset();
+        shown.Reset();
     }
     modelLevel = newModelLevel;
 
@@ -98,9 +144,9 @@ void FacilityController::CreateModel(std::int32_t newModelLevel)
     }
     if (placement == nullptr)
         return;
-    Owner().SetPosition(placement->Position);
-    Owner().SetEulerAngles(placement->Rotation);
-    Owner().SetLocalScale(placement->Scale);
+    facility.Owner().SetPosition(placement->Position);
+    facility.Owner().SetEulerAngles(placement->Rotation);
+    facility.Owner().SetLocalScale(placement->Scale);
 
     std::string path = placement->GetPrefabPath(modelLevel);
     std::string backCull = placement->GetPrefabPath_BackCull(modelLevel);
@@ -110,7 +156,7 @@ void FacilityController::CreateModel(std::int32_t newModelLevel)
     if (path.empty())
         return;
 
-    FacilityModelPool* pool = ModelPoolFor(path);
+    FacilityModelPool* pool = PoolFor(path);
     try
     {
         if (pool == nullptr)
@@ -121,8 +167,8 @@ void FacilityController::CreateModel(std::int32_t newModelLevel)
         // A model taken again may have been merged before and so have its own drawing off.
         if (auto* renderer = model->GetComponent<Engine::MeshRenderer>())
             renderer->SetEnabled(true);
-        facilityModelLOD0 = model;
-        OnModelUpdate(*model);
+        shown = model;
+        facility.OnModelUpdate(*model);
     }
     catch (const std::exception& error)
     {
@@ -131,9 +177,11 @@ void FacilityController::CreateModel(std::int32_t newModelLevel)
     TryCombineMeshes();
 }
 
-void FacilityController::OnModelUpdate(Engine::SceneObject& model)
+void FacilityModel::Fit(Engine::SceneObject& model)
 {
-    model.SetParent(&Owner(), false);
+    Lumora::DistrictController* districtController = facility.DistrictController();
+    const bool isMainBody = facility.IsMainBody();
+    model.SetParent(&facility.Owner(), false);
     model.SetLocalPosition(glm::vec3(0.0f));
     model.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     model.SetLocalScale(glm::vec3(1.0f));
@@ -145,7 +193,7 @@ void FacilityController::OnModelUpdate(Engine::SceneObject& model)
         for (Engine::MeshRenderer* renderer : renderers)
         {
             renderer->SetEnabled(true);
-            if (!renderer->material || renderer->material->Name().find(Engine::Material::SharedName) != std::string::npos)
+            if (!renderer->material || renderer->material->Name().find(Engine::Material::SharedName()) != std::string::npos)
                 renderer->material = Engine::Material::Shared();
         }
     }
@@ -158,30 +206,31 @@ void FacilityController::OnModelUpdate(Engine::SceneObject& model)
         districtController->HideAllFacilities();
         districtController->HideAllLODLevel();
         if (auto* site = model.GetComponentInChildren<BuildingModelController>(true))
-            site->Init(*this);
+            site->Init(facility);
     }
 
     if (isMainBody && modelLevel != 0)
-        RemoveModelCuts(model);
+        RemoveCuts(model);
     else
     {
         if (std::optional<int> layer = Engine::Layers::NameToLayer("Facilities"))
             model.SetLayer(*layer);
-        SetModelCuts(model);
-        ShowBuildEffect(model);
+        SetCuts(model);
+        facility.Focusing().ShowBuildEffect(model);
     }
 
-    if (isFocusing)
-        RefreshFocusModel();
+    if (facility.Focusing().IsFocusing())
+        facility.Focusing().RefreshFocusModel();
 }
 
-void FacilityController::TryCombineMeshes()
+void FacilityModel::TryCombineMeshes()
 {
+    Lumora::DistrictController* districtController = facility.DistrictController();
     if (districtController == nullptr || districtController->MainBodyController() == nullptr)
         return;
-    if (districtController->MainBodyController()->Level() <= 0 || !Owner().ActiveInHierarchy() || modelLevel == 0)
+    if (districtController->MainBodyController()->Level() <= 0 || !facility.Owner().ActiveInHierarchy() || modelLevel == 0)
         return;
-    Engine::SceneObject* model = facilityModelLOD0.Get();
+    Engine::SceneObject* model = shown.Get();
     if (model == nullptr)
         return;
     auto* renderer = model->GetComponent<Engine::MeshRenderer>();
@@ -193,6 +242,50 @@ void FacilityController::TryCombineMeshes()
     districtController->AddModelToLODGroup(0, renderer);
     if (districtController->Initted())
         districtController->CombineFacilityMeshesFromAllGroups();
+}
+
+void FacilityModel::SetCuts(Engine::SceneObject& model)
+{
+    std::vector<Engine::NavCut*> cuts;
+    if (Engine::NavCut* own = model.GetComponent<Engine::NavCut>())
+        cuts.push_back(own);
+    if (!facility.customCut)
+    {
+        const Engine::Bounds bounds = Corvane::SceneObjectExtensions::GetBoundsRecursive(&model);
+        const glm::vec3 size = bounds.Size();
+        Engine::NavCut* cut = cuts.empty() ? model.AddComponent<Engine::NavCut>() : cuts.front();
+        cut->Set(size.x + BoundsMargin, std::max(size.y, MinCutHeight), size.z + BoundsMargin, glm::vec3(0.0f));
+    }
+    else
+    {
+        std::vector<CustomCut*> markers;
+        facility.Owner().GetComponentsInChildren(markers, true);
+        // A model taken again from its pool keeps the number of cuts it was given first.
+        if (cuts.empty())
+            for (std::size_t i = 0; i < markers.size(); ++i)
+                cuts.push_back(model.AddComponent<Engine::NavCut>());
+        const glm::quat turn = facility.Owner().Rotation();
+        for (std::size_t i = 0; i < std::min(cuts.size(), markers.size()); ++i)
+        {
+            // Facilities stand at quarter turns, so a turned size is still the box's size: the
+            // sizes are used by their magnitude.
+            const glm::vec3 size = turn * markers[i]->Size();
+            cuts[i]->Set(std::fabs(size.x), std::max(markers[i]->Size().y, MinCutHeight), std::fabs(size.z),
+                         turn * markers[i]->Owner().LocalPosition());
+        }
+    }
+    Engine::NavWorld::ApplyCuts();
+}
+
+void FacilityModel::RemoveCuts(Engine::SceneObject& model)
+{
+    for (Engine::NavCut* cut : CutsOf(model))
+    {
+        // Off at once, so that the change is applied now rather than when the component goes.
+        cut->SetEnabled(false);
+        Engine::Destroy(cut);
+    }
+    Engine::NavWorld::ApplyCuts();
 }
 
 } // namespace Lumora

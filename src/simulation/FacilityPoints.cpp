@@ -1,3 +1,5 @@
+#include "simulation/FacilityPoints.h"
+
 #include <algorithm>
 
 #include "config/lumora/FacilityData.h"
@@ -12,39 +14,42 @@ namespace Lumora
 
 using Cfg::Lumora::FacilityDataType;
 
-void FacilityController::InitPoints()
+void FacilityPoints::Init()
 {
     points.clear();
-    Owner().GetComponentsInChildren<InteractionPoint>(points, true);
+    facility.Owner().GetComponentsInChildren<InteractionPoint>(points, true);
+    const InteractionPointType PointType = facility.PointType;
     for (std::size_t i = 0; i < points.size(); ++i)
     {
         InteractionPoint* point = points[i];
-        point->FacilityController = this;
+        point->FacilityController = &facility;
         point->Index = static_cast<std::int32_t>(i);
         point->PointType = PointType;
-        point->EndReachedDistance = endReachedDistance;
+        point->EndReachedDistance = facility.endReachedDistance;
         // Point 0 is the head of a queue and the last point its tail.
         point->NextPoint = PointType == InteractionPointType::Queue && i >= 1 ? points[i - 1] : nullptr;
     }
 }
 
-std::int32_t FacilityController::Capacity() const
+std::int32_t FacilityPoints::Capacity() const
 {
-    std::int32_t capacity = GetIntValue(FacilityDataType::Capacity, level);
+    const std::int32_t level = facility.Level();
+    const Cfg::Lumora::FacilityData* tbFacilityData = facility.TbFacilityData();
+    std::int32_t capacity = facility.GetIntValue(FacilityDataType::Capacity, level);
     // The table marks a kind the facility does not have by a negative value in its entry 0.
-    if (tbFacilityData != nullptr && level >= 0 && level <= MaxLevel() &&
+    if (tbFacilityData != nullptr && level >= 0 && level <= facility.MaxLevel() &&
         (tbFacilityData->LevelInfo[static_cast<std::size_t>(level)].Capacity < 0 ||
          tbFacilityData->LevelInfo.front().Capacity < 0))
         return 10000;
     return capacity;
 }
 
-std::int32_t FacilityController::TotalLocation() const
+std::int32_t FacilityPoints::TotalLocation() const
 {
     return std::min(static_cast<std::int32_t>(points.size()), Capacity());
 }
 
-std::int32_t FacilityController::TotalCustomerCount() const
+std::int32_t FacilityPoints::TotalCustomerCount() const
 {
     std::int32_t total = 0;
     for (const InteractionPoint* point : points)
@@ -52,7 +57,7 @@ std::int32_t FacilityController::TotalCustomerCount() const
     return total;
 }
 
-std::int32_t FacilityController::TotalIdleCustomerCount() const
+std::int32_t FacilityPoints::TotalIdleCustomerCount() const
 {
     std::int32_t total = 0;
     for (const InteractionPoint* point : points)
@@ -62,18 +67,19 @@ std::int32_t FacilityController::TotalIdleCustomerCount() const
     return total;
 }
 
-InteractionPoint* FacilityController::GetPoint(FacilityCustomer* customer)
+InteractionPoint* FacilityPoints::GetPoint(FacilityCustomer* customer)
 {
-    if (level <= 0 || !DistrictIsOperating() || points.empty())
+    if (facility.Level() <= 0 || !facility.DistrictIsOperating() || points.empty())
         return nullptr;
 
+    Lumora::DistrictController* districtController = facility.DistrictController();
     InteractionPoint* result = nullptr;
-    switch (PointType)
+    switch (facility.PointType)
     {
     case InteractionPointType::Area:
     {
         bool admitted = true;
-        if (IsFixedRestrain)
+        if (facility.IsFixedRestrain)
         {
             districtController->UpdateLocationCount();
             const auto& district = *districtController;
@@ -110,10 +116,10 @@ InteractionPoint* FacilityController::GetPoint(FacilityCustomer* customer)
     return result;
 }
 
-glm::vec3 FacilityController::GetRandomPosition() const
+glm::vec3 FacilityPoints::GetRandomPosition() const
 {
     if (points.empty())
-        return Owner().Position();
+        return facility.Owner().Position();
     return points[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(points.size())))]->Position();
 }
 

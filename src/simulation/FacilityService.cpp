@@ -1,3 +1,5 @@
+#include "simulation/FacilityService.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -48,19 +50,20 @@ float DistrictValue(const DistrictController* district, FacilityDataType type)
 }
 } // namespace
 
-void FacilityController::StartDequeue(std::function<void()> callback)
+void FacilityService::StartDequeue(std::function<void()> callback)
 {
     OnDequeDoneCallback = std::move(callback);
-    queueTimeDuration = GetValue(FacilityDataType::QueueTime, level) -
-                        DistrictValue(districtController, FacilityDataType::ReduceQueueTime);
+    queueTimeDuration = facility.GetValue(FacilityDataType::QueueTime, facility.Level()) -
+                        DistrictValue(facility.DistrictController(), FacilityDataType::ReduceQueueTime);
     quickPass = false;
-    if (CanQuickPass && QuickPassRuns())
+    if (facility.CanQuickPass && QuickPassRuns())
     {
         quickPass = true;
         queueTimeDuration *= QuickPassPercent();
     }
     queueTimeElapsed = 0.0f;
     servedCustomer = nullptr;
+    const FacilityPoints& points = facility.Points();
     if (!points.empty() && !points.front()->Customers.empty())
         servedCustomer = points.front()->Customers.front();
 
@@ -72,24 +75,25 @@ void FacilityController::StartDequeue(std::function<void()> callback)
         OnDequeDone();
         return;
     }
-    if (IsShowInteractiveUI)
-        queueCountDownItem = CinemaHooks::Get().ShowQueueCountDown(*this);
+    if (facility.IsShowInteractiveUI)
+        queueCountDownItem = CinemaHooks::Get().ShowQueueCountDown(facility);
 }
 
-void FacilityController::DequeueTick()
+void FacilityService::Tick()
 {
     if (queueTimeDuration <= 0.0f)
         return;
     // The customer left the head, or the district began to build: nobody is there to pay.
+    const FacilityPoints& points = facility.Points();
     bool headLeft = servedCustomer != nullptr &&
                     (points.empty() || points.front()->Customers.empty() ||
                      points.front()->Customers.front() != servedCustomer);
-    if (headLeft || DistrictIsBuilding())
+    if (headLeft || facility.DistrictIsBuilding())
     {
         CancelDequeue();
         return;
     }
-    if (!quickPass && CanQuickPass && QuickPassRuns())
+    if (!quickPass && facility.CanQuickPass && QuickPassRuns())
     {
         quickPass = true;
         queueTimeDuration *= QuickPassPercent();
@@ -100,7 +104,7 @@ void FacilityController::DequeueTick()
         OnDequeDone();
 }
 
-void FacilityController::QueueTimeSpeedUp(float seconds)
+void FacilityService::QueueTimeSpeedUp(float seconds)
 {
     if (queueTimeDuration <= 0.0f)
         return;
@@ -109,7 +113,7 @@ void FacilityController::QueueTimeSpeedUp(float seconds)
         OnDequeDone();
 }
 
-void FacilityController::CancelDequeue()
+void FacilityService::CancelDequeue()
 {
     queueTimeDuration = 0.0f;
     queueTimeElapsed = 0.0f;
@@ -118,9 +122,9 @@ void FacilityController::CancelDequeue()
     OnDequeDoneCallback = nullptr;
 }
 
-void FacilityController::OnDequeDone()
+void FacilityService::OnDequeDone()
 {
-    float spending = DistrictValue(districtController, FacilityDataType::Spending);
+    float spending = DistrictValue(facility.DistrictController(), FacilityDataType::Spending);
     float ratio = 1.0f;
     if (auto* buffs = BuffManager::Instance())
         ratio = buffs->GetProfitRatioNow();
@@ -129,6 +133,7 @@ void FacilityController::OnDequeDone()
     {
         Corvane::RecordManager::Data().AddCash(amount);
         CinemaHooks::Get().OvyCashGet(amount, "obtain_cash_transaction");
+        const FacilityPoints& points = facility.Points();
         if (!points.empty() && !points.front()->Customers.empty() && points.front()->Customers.front() != nullptr)
             CinemaHooks::Get().ShowCheckoutCash(*points.front()->Customers.front(), amount);
     }
@@ -146,11 +151,13 @@ void FacilityController::OnDequeDone()
         callback();
 }
 
-void FacilityController::ShowWorldUIStar()
+void FacilityService::ShowWorldUIStar()
 {
+    const Cfg::Lumora::FacilityData* tbFacilityData = facility.TbFacilityData();
     if (tbFacilityData == nullptr)
         return;
-    glm::vec3 position = StarUIPosition().Position();
+    const std::int32_t facilityId = facility.FacilityId();
+    glm::vec3 position = facility.StarUIPosition().Position();
     float chance = tbFacilityData->SpawnStarChance;
     bool novice = Corvane::RecordHooks::Novice().IsNovice();
     if (!((novice || chance > 0.0f) && CinemaHooks::Get().CanSpawnStars()))
@@ -168,17 +175,17 @@ void FacilityController::ShowWorldUIStar()
     CinemaHooks::Get().ShowStar(facilityId, position);
 }
 
-void FacilityController::InitSpawnStars()
+void FacilityService::InitSpawnStars()
 {
     if (!CinemaHooks::Get().CanSpawnStars())
         return;
-    std::int32_t shown = std::max(0, Corvane::RecordManager::Data().GetStarSpawnCount(facilityId));
-    glm::vec3 position = StarUIPosition().Position();
+    std::int32_t shown = std::max(0, Corvane::RecordManager::Data().GetStarSpawnCount(facility.FacilityId()));
+    glm::vec3 position = facility.StarUIPosition().Position();
     for (std::int32_t i = 0; i < shown; ++i)
-        CinemaHooks::Get().ShowStar(facilityId, position);
+        CinemaHooks::Get().ShowStar(facility.FacilityId(), position);
 }
 
-std::int32_t FacilityController::GetNextAvailableFacilityIdRandom(FacilityCustomer* customer)
+std::int32_t FacilityService::GetNextAvailableFacilityIdRandom(FacilityCustomer* customer)
 {
     double now = Engine::Time::RealtimeSinceStartup();
     if (now - lastSortTime > 3.0)
@@ -195,11 +202,11 @@ std::int32_t FacilityController::GetNextAvailableFacilityIdRandom(FacilityCustom
     return id;
 }
 
-std::int32_t FacilityController::TryGetIdFromNextFacilityByPriority(FacilityCustomer* customer, std::int32_t priority)
+std::int32_t FacilityService::TryGetIdFromNextFacilityByPriority(FacilityCustomer* customer, std::int32_t priority)
 {
-    if (tbFacilityData == nullptr)
+    if (facility.TbFacilityData() == nullptr)
         return -1;
-    std::vector<std::int32_t>* candidates = tbFacilityData->GetFacilityIdsRandomByPriority(priority);
+    std::vector<std::int32_t>* candidates = facility.TbFacilityData()->GetFacilityIdsRandomByPriority(priority);
     if (candidates == nullptr || candidates->empty())
         return -1;
     DistrictsManager* manager = DistrictsManager::Instance();
@@ -217,7 +224,7 @@ std::int32_t FacilityController::TryGetIdFromNextFacilityByPriority(FacilityCust
                 // A facility left out of the scene sorts last.
                 if (facility == nullptr)
                     return std::pair<std::int32_t, float>(std::numeric_limits<std::int32_t>::max(), 0.0f);
-                return std::pair<std::int32_t, float>(facility->TotalCustomerCount(),
+                return std::pair<std::int32_t, float>(facility->Points().TotalCustomerCount(),
                                                       glm::distance(from, facility->Owner().Position()));
             };
             std::sort(candidates->begin(), candidates->end(),
@@ -229,12 +236,12 @@ std::int32_t FacilityController::TryGetIdFromNextFacilityByPriority(FacilityCust
         }
     }
 
-    if (!DistrictIsOperating())
+    if (!facility.DistrictIsOperating())
         return -1;
     for (std::int32_t id : *candidates)
     {
         FacilityController* candidate = manager->GetFacility(id);
-        if (candidate != nullptr && candidate->Level() >= 1 && candidate->GetPoint(nullptr) != nullptr)
+        if (candidate != nullptr && candidate->Level() >= 1 && candidate->Points().GetPoint(nullptr) != nullptr)
             return id;
     }
     return -1;

@@ -16,7 +16,7 @@ TEST(CommandLineTest, ParsesTheFlagTable)
     std::string error;
     auto options = Engine::CommandLine::Parse({"--headless", "--frames", "120", "--seconds=2.5", "--seed",
                                                "42", "--clock-start", "2026-12-26 09:00:00", "--data-dir",
-                                               "/tmp/d", "--resources", "res", "--debug", "--realtime"},
+                                               "/tmp/d", "--resources", "res", "--realtime"},
                                               error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -27,7 +27,6 @@ TEST(CommandLineTest, ParsesTheFlagTable)
     EXPECT_EQ(options->clockStart, "2026-12-26 09:00:00");
     EXPECT_EQ(options->dataDir, "/tmp/d");
     EXPECT_EQ(options->resources, "res");
-    EXPECT_TRUE(options->debug);
 }
 
 TEST(CommandLineTest, RejectsWhatItCannotUseWithTheUsageText)
@@ -41,6 +40,8 @@ TEST(CommandLineTest, RejectsWhatItCannotUseWithTheUsageText)
         {"--seed", "-1"},
         {"--clock-start", "tomorrow"},
         {"--headless=yes"},
+        {"--hours", "3"}, // the game's own flags are not the engine's
+        {"--auto-build"},
     };
     for (const auto& args : bad)
     {

@@ -13,7 +13,7 @@
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
-#include "simulation/SimulationComponents.h"
+#include "simulation/game/SimulationComponents.h"
 
 namespace CinemaTest
 {
@@ -139,7 +139,7 @@ CinemaTestWorld::~CinemaTestWorld()
 {
     runtime.reset();
     Lumora::CinemaHooks::Set(nullptr);
-    Lumora::FacilityController::ClearModelPools();
+    Lumora::FacilityModel::ClearPools();
     Corvane::ResourcesManager::SetTextSource(nullptr);
     Lumora::GameConfig::UnloadForTests();
     Engine::Resources::ClearCache();

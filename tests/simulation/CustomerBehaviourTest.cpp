@@ -264,7 +264,7 @@ TEST(CustomerDetach, DetachingEndsTheServiceOrInteractionAndGivesUpThePlace)
         world.RunSeconds(c.seconds);
         ASSERT_EQ(customer->customerState, c.expectBefore);
         customer->Detach();
-        EXPECT_FALSE(facility.IsServing()) << "the service is cancelled";
+        EXPECT_FALSE(facility.Service().IsServing()) << "the service is cancelled";
         EXPECT_FLOAT_EQ(customer->InteractiveTimeDuration, 0.0f);
         EXPECT_EQ(customer->TargetPoint(), nullptr);
         EXPECT_FALSE(HoldsAnything(*customer, facility));

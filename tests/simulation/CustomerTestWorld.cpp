@@ -12,7 +12,7 @@
 #include "simulation/customers/CustomerHooks.h"
 #include "simulation/customers/CustomerRouteController.h"
 #include "simulation/customers/CustomersManager.h"
-#include "simulation/customers/EntranceController.h"
+#include "simulation/vehicles/EntranceController.h"
 #include "simulation/vehicles/VehicleController.h"
 #include "simulation/vehicles/VehiclesManager.h"
 

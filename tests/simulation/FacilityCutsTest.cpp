@@ -54,7 +54,7 @@ json Marker(const std::string& name, const json& position, const json& scale)
 std::vector<Engine::NavCut*> CutsOf(Lumora::FacilityController& facility)
 {
     std::vector<Engine::NavCut*> cuts;
-    if (Engine::SceneObject* model = facility.ShownModel())
+    if (Engine::SceneObject* model = facility.Model().Shown())
         model->GetComponentsInChildren(cuts, true);
     return cuts;
 }
@@ -111,7 +111,7 @@ TEST(FacilityCuts, ABuiltMainBodyCutsNothingAndLosesTheCutsItsModelCarried)
     world.extraFiles.emplace_back("Models/M_40001", Model({6.0, 0.1, 6.0}, true));
     world.StartAll(); // the hall opens at main-body level 1
     Lumora::FacilityController& body = world.Facility(HallBody);
-    ASSERT_NE(body.ShownModel(), nullptr);
+    ASSERT_NE(body.Model().Shown(), nullptr);
     world.RunFrames(1); // a removed component goes at the end of the frame
     EXPECT_TRUE(CutsOf(body).empty());
     EXPECT_EQ(CutsOf(world.Facility(Spots)).size(), 1u) << "the district's other models cut";

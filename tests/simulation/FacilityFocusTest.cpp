@@ -9,7 +9,7 @@
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
-#include "simulation/presentation/FacilityHighlight.h"
+#include "simulation/FacilityHighlight.h"
 #include "simulation/presentation/FocusCameraRig.h"
 
 namespace
@@ -89,7 +89,7 @@ TEST_F(FacilityFocusTest, AnUnbuiltFacilityShowsItsFirstLevelPulsingAndGetsItsOw
     // The copy goes back as a plain model: nothing of the highlight stays on it.
     for (Engine::MeshRenderer* renderer : Renderers(*copy))
         EXPECT_NE(renderer->material, highlight->HighlightMaterial());
-    EXPECT_FALSE(seats.IsFocusing());
+    EXPECT_FALSE(seats.Focusing().IsFocusing());
 }
 
 TEST_F(FacilityFocusTest, TwoFocusedFacilitiesNeverShareAMaterial)
@@ -97,15 +97,15 @@ TEST_F(FacilityFocusTest, TwoFocusedFacilitiesNeverShareAMaterial)
     world.Start();
     auto& queue = world.Facility(40002);
     auto& seats = world.Facility(40003);
-    queue.Focus();
-    seats.Focus();
+    queue.Focusing().Focus();
+    seats.Focusing().Focus();
     ASSERT_NE(Highlight(queue)->FocusModel(), nullptr);
     ASSERT_NE(Highlight(seats)->FocusModel(), nullptr);
     const auto& a = Highlight(queue)->HighlightMaterial();
     const auto& b = Highlight(seats)->HighlightMaterial();
     EXPECT_NE(a, b);
     EXPECT_NE(a, Engine::Material::Shared());
-    queue.DeFocus();
+    queue.Focusing().DeFocus();
     // The other pulse goes on untouched.
     ASSERT_NE(Highlight(seats)->HighlightMaterial(), nullptr);
     const float before = b->Tint().a;
@@ -124,7 +124,7 @@ TEST_F(FacilityFocusTest, UpgradingAFocusedFacilityRefreshesItsCopy)
     hall.UpdateFacility(40002, 1);
     ASSERT_NE(highlight->FocusModel(), nullptr);
     EXPECT_NE(highlight->HighlightMaterial(), blue) << "a new copy with a new material";
-    EXPECT_TRUE(world.Facility(40002).ShownModel()->ActiveSelf()) << "a built facility keeps its own model";
+    EXPECT_TRUE(world.Facility(40002).Model().Shown()->ActiveSelf()) << "a built facility keeps its own model";
 }
 
 TEST_F(FacilityFocusTest, TheMainBodyIsFramedWithItsMarginAndShowsNoCopy)
@@ -133,7 +133,7 @@ TEST_F(FacilityFocusTest, TheMainBodyIsFramedWithItsMarginAndShowsNoCopy)
     auto& hall = world.District(103);
     auto& mainBody = world.Facility(40001);
     hall.FocusTo(40001);
-    EXPECT_TRUE(mainBody.IsFocusing());
+    EXPECT_TRUE(mainBody.Focusing().IsFocusing());
     ASSERT_NE(Highlight(mainBody), nullptr);
     EXPECT_EQ(Highlight(mainBody)->FocusModel(), nullptr);
     ASSERT_EQ(rig->moves.size(), 1u);
@@ -142,7 +142,7 @@ TEST_F(FacilityFocusTest, TheMainBodyIsFramedWithItsMarginAndShowsNoCopy)
     EXPECT_EQ(rig->moves[0].duration, 0.0f);
     EXPECT_EQ(rig->moves[0].ease, Corvane::Ease::Type::QuartOut);
     hall.DeFocusCurrent();
-    EXPECT_FALSE(mainBody.IsFocusing());
+    EXPECT_FALSE(mainBody.Focusing().IsFocusing());
 }
 
 TEST_F(FacilityFocusTest, TheFramingIsComputedOnceAndClampedToTheZoomRange)
@@ -150,12 +150,12 @@ TEST_F(FacilityFocusTest, TheFramingIsComputedOnceAndClampedToTheZoomRange)
     world.Start();
     auto& queue = world.Facility(40002);
     queue.cameraOffsetSize = 100.0f;
-    queue.Focus();
-    queue.DeFocus();
+    queue.Focusing().Focus();
+    queue.Focusing().DeFocus();
     // A later change of the facility does not move its framing.
     queue.cameraOffsetSize = 0.0f;
     queue.Owner().SetPosition({50.0f, 0.0f, 50.0f});
-    queue.Focus();
+    queue.Focusing().Focus();
     ASSERT_EQ(rig->moves.size(), 2u);
     EXPECT_FLOAT_EQ(rig->moves[0].size, 35.0f);
     EXPECT_EQ(rig->moves[1].point, rig->moves[0].point);
@@ -169,11 +169,11 @@ TEST_F(FacilityFocusTest, AModelTemplateThatDoesNotLoadIsLoggedAndSkipped)
     world.Start();
     Engine::ScopedLogCapture capture;
     auto& seats = world.Facility(40003);
-    seats.Focus();
+    seats.Focusing().Focus();
     EXPECT_EQ(Highlight(seats)->FocusModel(), nullptr);
     EXPECT_TRUE(capture.Contains("40003"));
     EXPECT_EQ(rig->moves.size(), 1u) << "the camera still frames the facility";
-    seats.DeFocus();
+    seats.Focusing().DeFocus();
 }
 
 } // namespace

@@ -47,7 +47,7 @@ TEST_P(UpgradeConditionTest, FixedOrder)
     if (c.hallBuilding)
         hallRecord.DistrictState = Corvane::DistrictState::Building;
     FacilityController& queue = world.Facility(40002);
-    EXPECT_EQ(queue.IsUpdateConditionEnough(), c.expected) << c.name;
+    EXPECT_EQ(queue.Levels().IsUpdateConditionEnough(), c.expected) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,15 +69,15 @@ TEST(UpgradeCosts, TopLevelIsGuardedAndBuildingCountsOneLower)
     FacilityController& queue = world.Facility(40002);
     ASSERT_TRUE(queue.IsMaxLevel());
     // The pages still show the values of a next level that does not exist.
-    EXPECT_EQ(queue.UpCostCash(), 0);
-    EXPECT_EQ(queue.UpCostPower(), 0);
-    EXPECT_EQ(queue.PreDistrictId(), 0);
-    EXPECT_FALSE(queue.IsUpdateCashEnough());
-    EXPECT_FALSE(queue.IsUpdateConditionEnough());
+    EXPECT_EQ(queue.Levels().UpCostCash(), 0);
+    EXPECT_EQ(queue.Levels().UpCostPower(), 0);
+    EXPECT_EQ(queue.Levels().PreDistrictId(), 0);
+    EXPECT_FALSE(queue.Levels().IsUpdateCashEnough());
+    EXPECT_FALSE(queue.Levels().IsUpdateConditionEnough());
 
     // The hall's main body at level 0 needs its own power and that of the facilities coming with it.
     FacilityController& hall = world.Facility(40001);
-    EXPECT_EQ(hall.UpCostPower(), 20) << "level 1 → 2 of the main body alone";
+    EXPECT_EQ(hall.Levels().UpCostPower(), 20) << "level 1 → 2 of the main body alone";
 }
 
 TEST(UpgradeCosts, MainBodyAtZeroNeedsPowerForItsCompanions)
@@ -87,7 +87,7 @@ TEST(UpgradeCosts, MainBodyAtZeroNeedsPowerForItsCompanions)
     world.Start();
     FacilityController& hall = world.Facility(40001);
     ASSERT_EQ(hall.Level(), 0);
-    EXPECT_EQ(hall.UpCostPower(), 10 + 5) << "its own 10 and the queue counter's level-1 5";
+    EXPECT_EQ(hall.Levels().UpCostPower(), 10 + 5) << "its own 10 and the queue counter's level-1 5";
 }
 
 // Admission by point kind.
@@ -100,10 +100,10 @@ TEST(Admission, QueueGivesTheTailUpToItsCapacity)
     FacilityController& queue = world.Facility(40002);
     StandInCustomer a, b, c, d;
     auto* tail = queue.Points().back();
-    EXPECT_EQ(queue.GetPoint(&a), tail);
-    EXPECT_EQ(queue.GetPoint(&b), tail) << "the tail is given even when held";
-    EXPECT_EQ(queue.GetPoint(&c), tail);
-    EXPECT_EQ(queue.GetPoint(&d), nullptr) << "three places, three customers";
+    EXPECT_EQ(queue.Points().GetPoint(&a), tail);
+    EXPECT_EQ(queue.Points().GetPoint(&b), tail) << "the tail is given even when held";
+    EXPECT_EQ(queue.Points().GetPoint(&c), tail);
+    EXPECT_EQ(queue.Points().GetPoint(&d), nullptr) << "three places, three customers";
     EXPECT_EQ(queue.Points()[1]->NextPoint, queue.Points()[0]);
     EXPECT_EQ(queue.Points()[0]->NextPoint, nullptr);
 }
@@ -115,16 +115,16 @@ TEST(Admission, FixedGivesOnlyFreePointsAndNothingWithoutACustomerIsHeld)
     world.OpenHall();
     world.Start();
     FacilityController& seats = world.Facility(40003);
-    EXPECT_EQ(seats.Capacity(), 10000) << "an absent capacity";
-    EXPECT_NE(seats.GetPoint(nullptr), nullptr);
-    EXPECT_EQ(seats.TotalCustomerCount(), 0);
+    EXPECT_EQ(seats.Points().Capacity(), 10000) << "an absent capacity";
+    EXPECT_NE(seats.Points().GetPoint(nullptr), nullptr);
+    EXPECT_EQ(seats.Points().TotalCustomerCount(), 0);
     StandInCustomer a, b, c;
-    auto* first = seats.GetPoint(&a);
-    auto* second = seats.GetPoint(&b);
+    auto* first = seats.Points().GetPoint(&a);
+    auto* second = seats.Points().GetPoint(&b);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
-    EXPECT_EQ(seats.GetPoint(&c), nullptr);
+    EXPECT_EQ(seats.Points().GetPoint(&c), nullptr);
     first->Hold(&a);
     EXPECT_EQ(first->CustomerCount(), 1) << "holding twice keeps one entry";
     first->Release(&c);
@@ -137,9 +137,9 @@ TEST(Admission, NobodyAtLevelZeroOrInAClosedDistrict)
     world.LoadTables();
     world.Start();
     StandInCustomer a;
-    EXPECT_EQ(world.Facility(40002).GetPoint(&a), nullptr);
-    EXPECT_EQ(world.Facility(10001).GetPoint(&a), nullptr) << "no points";
-    EXPECT_EQ(world.Facility(10001).GetRandomPosition(), world.Facility(10001).Owner().Position());
+    EXPECT_EQ(world.Facility(40002).Points().GetPoint(&a), nullptr);
+    EXPECT_EQ(world.Facility(10001).Points().GetPoint(&a), nullptr) << "no points";
+    EXPECT_EQ(world.Facility(10001).Points().GetRandomPosition(), world.Facility(10001).Owner().Position());
 }
 
 TEST(Admission, AreaPointBoxFollowsThePointsOwnFrame)
@@ -170,12 +170,12 @@ TEST(NextFacility, PrioritiesFallThrough)
     world.Start();
     FacilityController& seats = world.Facility(40003);
     StandInCustomer asking;
-    EXPECT_EQ(seats.GetNextAvailableFacilityIdRandom(&asking), 40002);
+    EXPECT_EQ(seats.Service().GetNextAvailableFacilityIdRandom(&asking), 40002);
     StandInCustomer a, b, c;
-    world.Facility(40002).GetPoint(&a);
-    world.Facility(40002).GetPoint(&b);
-    world.Facility(40002).GetPoint(&c);
-    EXPECT_EQ(seats.GetNextAvailableFacilityIdRandom(&asking), -1) << "queue full; the entrance has no points";
+    world.Facility(40002).Points().GetPoint(&a);
+    world.Facility(40002).Points().GetPoint(&b);
+    world.Facility(40002).Points().GetPoint(&c);
+    EXPECT_EQ(seats.Service().GetNextAvailableFacilityIdRandom(&asking), -1) << "queue full; the entrance has no points";
 }
 
 } // namespace

@@ -32,7 +32,7 @@ protected:
     // A customer takes the queue's tail and walks up to the head, as customers do.
     InteractionPoint* Arrive(StandInCustomer& customer)
     {
-        InteractionPoint* tail = Queue().GetPoint(&customer);
+        InteractionPoint* tail = Queue().Points().GetPoint(&customer);
         if (tail != nullptr && Queue().Points().front()->CustomerCount() == 0)
         {
             tail->Release(&customer);
@@ -51,8 +51,8 @@ TEST_F(FacilityServiceTest, StandInCustomerIsServedAndPays)
     ASSERT_EQ(Arrive(customer), Queue().Points().front());
     int served = 0;
     std::int32_t cashBefore = Corvane::RecordManager::Data().Cash();
-    Queue().StartDequeue([&served] { ++served; });
-    EXPECT_FLOAT_EQ(Queue().QueueTimeDuration(), 10.0f);
+    Queue().Service().StartDequeue([&served] { ++served; });
+    EXPECT_FLOAT_EQ(Queue().Service().QueueTimeDuration(), 10.0f);
     world.RunFrames(9 * 60);
     EXPECT_EQ(served, 0);
     world.RunFrames(2 * 60);
@@ -62,7 +62,7 @@ TEST_F(FacilityServiceTest, StandInCustomerIsServedAndPays)
     ASSERT_EQ(world.hooks->cashPops.size(), 1u);
     EXPECT_EQ(world.hooks->cashPops[0].second, 50);
     EXPECT_EQ(Lumora::DistrictsManager::Instance()->ServedCount(), 1);
-    EXPECT_FALSE(Queue().IsServing());
+    EXPECT_FALSE(Queue().Service().IsServing());
 }
 
 struct TimingCase
@@ -83,14 +83,14 @@ TEST_P(ServiceTimingTest, QuickPassShortensOnce)
     StandInCustomer customer;
     Arrive(customer);
     Corvane::RecordManager::Data().QuickPassDuration = c.quickPassAtStart;
-    Queue().StartDequeue([] {});
+    Queue().Service().StartDequeue([] {});
     world.RunFrames(c.quickPassAtStart > 0 ? 30 : 5 * 60);
     Corvane::RecordManager::Data().QuickPassDuration = c.quickPassMidway;
     world.RunFrames(1);
     if (c.expectedDuration > 0)
-        EXPECT_NEAR(Queue().QueueTimeDuration(), c.expectedDuration, 1e-4) << c.name;
+        EXPECT_NEAR(Queue().Service().QueueTimeDuration(), c.expectedDuration, 1e-4) << c.name;
     else
-        EXPECT_FALSE(Queue().IsServing()) << c.name;
+        EXPECT_FALSE(Queue().Service().IsServing()) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,7 +103,7 @@ TEST_F(FacilityServiceTest, QuickPassMidwayCompletesOnTheNextFrame)
     StandInCustomer customer;
     Arrive(customer);
     int served = 0;
-    Queue().StartDequeue([&served] { ++served; });
+    Queue().Service().StartDequeue([&served] { ++served; });
     world.RunFrames(5 * 60);
     Corvane::RecordManager::Data().QuickPassDuration = 100.0f;
     world.RunFrames(2);
@@ -115,14 +115,14 @@ TEST_F(FacilityServiceTest, SpeedUpAddsAQuarter)
     StandInCustomer customer;
     Arrive(customer);
     int served = 0;
-    Queue().StartDequeue([&served] { ++served; });
+    Queue().Service().StartDequeue([&served] { ++served; });
     for (int press = 1; press <= 3; ++press)
     {
-        Queue().QueueTimeSpeedUp(0);
-        EXPECT_NEAR(Queue().QueueTimeElapsed(), 2.5f * press, 1e-4);
+        Queue().Service().QueueTimeSpeedUp(0);
+        EXPECT_NEAR(Queue().Service().QueueTimeElapsed(), 2.5f * press, 1e-4);
     }
     EXPECT_EQ(served, 0);
-    Queue().QueueTimeSpeedUp(0);
+    Queue().Service().QueueTimeSpeedUp(0);
     EXPECT_EQ(served, 1);
 }
 
@@ -133,9 +133,9 @@ TEST_F(FacilityServiceTest, ServiceWithoutLengthCompletesAtOnce)
     Arrive(customer);
     int served = 0;
     world.District(103).UpdateFacility(40002, 0);
-    Queue().StartDequeue([&served] { ++served; });
+    Queue().Service().StartDequeue([&served] { ++served; });
     EXPECT_EQ(served, 1);
-    EXPECT_FALSE(Queue().IsServing());
+    EXPECT_FALSE(Queue().Service().IsServing());
 }
 
 TEST_F(FacilityServiceTest, ServiceIsCancelledWhenTheHeadLeavesOrTheDistrictBuilds)
@@ -146,7 +146,7 @@ TEST_F(FacilityServiceTest, ServiceIsCancelledWhenTheHeadLeavesOrTheDistrictBuil
         Arrive(customer);
         bool calledBack = false;
         std::int32_t cashBefore = Corvane::RecordManager::Data().Cash();
-        Queue().StartDequeue([&calledBack] { calledBack = true; });
+        Queue().Service().StartDequeue([&calledBack] { calledBack = true; });
         world.RunFrames(60);
         if (building)
             world.District(103).Building(2);
@@ -154,7 +154,7 @@ TEST_F(FacilityServiceTest, ServiceIsCancelledWhenTheHeadLeavesOrTheDistrictBuil
             Queue().Points().front()->Release(&customer);
         world.RunFrames(12 * 60);
         EXPECT_FALSE(calledBack) << (building ? "building" : "head left");
-        EXPECT_FALSE(Queue().IsServing());
+        EXPECT_FALSE(Queue().Service().IsServing());
         EXPECT_EQ(Corvane::RecordManager::Data().Cash(), cashBefore);
         Queue().Points().front()->Release(&customer);
     }
@@ -200,7 +200,7 @@ TEST_P(StarRollTest, Rolls)
     const_cast<float&>(Queue().TbFacilityData()->SpawnStarChance) = c.chance;
     auto previous = Engine::Random::Source();
     Engine::Random::SetSource(std::make_shared<FixedRandom>(c.roll));
-    Queue().ShowWorldUIStar();
+    Queue().Service().ShowWorldUIStar();
     Engine::Random::SetSource(previous);
     EXPECT_EQ(!world.hooks->stars.empty(), c.expectStar) << c.name;
     EXPECT_EQ(record.GetStarSpawnCount(40002), c.alreadyShown + (c.expectStar ? 1 : 0));

@@ -30,20 +30,20 @@ TEST(FacilityModels, CombinedMeshFollowsTheModelsAndTakenModelsDrawAgain)
     auto& queue = world.Facility(40002);
     std::size_t all = CombinedVertices(hall);
     ASSERT_GT(all, 0u);
-    Engine::SceneObject* model = queue.ShownModel();
+    Engine::SceneObject* model = queue.Model().Shown();
     ASSERT_NE(model, nullptr);
     EXPECT_FALSE(model->GetComponent<Engine::MeshRenderer>()->Enabled()) << "drawn through the combined mesh";
 
     // Level 0 has no model: the one that left is no longer drawn by the combined mesh.
     hall.UpdateFacility(40002, 0);
-    EXPECT_EQ(queue.ShownModel(), nullptr);
+    EXPECT_EQ(queue.Model().Shown(), nullptr);
     std::size_t without = CombinedVertices(hall);
     EXPECT_LT(without, all);
 
     // Taken again from its pool where it cannot combine (main body unbuilt), it draws itself.
     world.Facility(40001).UpdateLevel(0);
     hall.UpdateFacility(40002, 1);
-    ASSERT_EQ(queue.ShownModel(), model) << "the pooled instance is reused";
+    ASSERT_EQ(queue.Model().Shown(), model) << "the pooled instance is reused";
     EXPECT_TRUE(model->GetComponent<Engine::MeshRenderer>()->Enabled());
 }
 

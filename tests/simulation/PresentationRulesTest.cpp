@@ -11,7 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "simulation/presentation/BuildEffectController.h"
-#include "simulation/presentation/DistrictHint.h"
+#include "simulation/DistrictHint.h"
 #include "simulation/presentation/FacilityEffectManager.h"
 #include "simulation/presentation/FocusFraming.h"
 #include "simulation/presentation/MaterialAlphaPulse.h"

@@ -27,14 +27,14 @@
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
-#include "simulation/GameManager.h"
-#include "simulation/GameServices.h"
+#include "simulation/game/GameManager.h"
+#include "simulation/game/GameServices.h"
 #include "simulation/InteractionPoint.h"
-#include "simulation/SimulationComponents.h"
+#include "simulation/game/SimulationComponents.h"
 #include "simulation/customers/CustomerController.h"
 #include "simulation/customers/CustomerRouteController.h"
 #include "simulation/customers/CustomersManager.h"
-#include "simulation/customers/EntranceController.h"
+#include "simulation/vehicles/EntranceController.h"
 #include "simulation/vehicles/VehiclesManager.h"
 
 using Lumora::CustomerController;
@@ -68,7 +68,7 @@ protected:
             return text != nullptr ? std::optional<std::string>(*text) : std::nullopt;
         });
         Lumora::GameConfig::UnloadForTests();
-        Lumora::FacilityController::ClearModelPools();
+        Lumora::FacilityModel::ClearPools();
         Cfg::Lumora::TableManager::Init();
         folder = std::filesystem::temp_directory_path() / "lumora-shipped-customers";
         std::filesystem::remove_all(folder);
@@ -104,7 +104,7 @@ protected:
         Engine::NavWorld::Clear();
         Lumora::GameServices::Reset();
         Lumora::EntranceController::CanSpawn = false;
-        Lumora::FacilityController::ClearModelPools();
+        Lumora::FacilityModel::ClearPools();
         Corvane::ResourcesManager::SetTextSource(nullptr);
         Lumora::GameConfig::UnloadForTests();
         std::filesystem::remove_all(folder);

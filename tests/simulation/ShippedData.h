@@ -31,14 +31,14 @@ public:
             return text != nullptr ? std::optional<std::string>(*text) : std::nullopt;
         });
         Lumora::GameConfig::UnloadForTests();
-        Lumora::FacilityController::ClearModelPools();
+        Lumora::FacilityModel::ClearPools();
         Cfg::Lumora::TableManager::Init();
         return true;
     }
 
     ~ShippedData()
     {
-        Lumora::FacilityController::ClearModelPools();
+        Lumora::FacilityModel::ClearPools();
         Corvane::ResourcesManager::SetTextSource(nullptr);
         Lumora::GameConfig::UnloadForTests();
     }

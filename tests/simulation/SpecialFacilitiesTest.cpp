@@ -30,7 +30,7 @@ struct DoorFixture
         for (int i = 0; i < points; ++i)
             SceneObject::Create("Point" + std::to_string(i), object)->AddComponent<Lumora::InteractionPoint>();
         controller = object->AddComponent<Controller>();
-        controller->InitPoints();
+        controller->Points().Init();
         SceneObject* model = SceneObject::Create("Model");
         for (int i = 0; i < doorCount; ++i)
             doors.push_back(SceneObject::Create("Door" + std::to_string(i), model)->AddComponent<Animator>());

@@ -11,7 +11,7 @@
 #include "simulation/customers/CustomerController.h"
 #include "simulation/customers/CustomerHooks.h"
 #include "simulation/customers/CustomersManager.h"
-#include "simulation/customers/EntranceController.h"
+#include "simulation/vehicles/EntranceController.h"
 #include "simulation/vehicles/ExCustomerManager.h"
 #include "simulation/vehicles/VehicleController.h"
 #include "simulation/vehicles/VehiclesManager.h"

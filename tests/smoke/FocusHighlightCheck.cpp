@@ -31,7 +31,7 @@
 #include "engine/sdl/Window.h"
 #include "simulation/DistrictController.h"
 #include "simulation/FacilityController.h"
-#include "simulation/presentation/FacilityHighlight.h"
+#include "simulation/FacilityHighlight.h"
 
 namespace
 {
@@ -217,10 +217,11 @@ int main(int argc, char** argv)
     options.windowWidth = 720;
     options.windowHeight = 1280;
     options.frames = 3000; // a bound on a check that never finishes
-    options.skipSplash = true;
-    options.skipTutorial = true;
+    Lumora::GameOptions game;
+    game.skipSplash = true;
+    game.skipTutorial = true;
     Engine::FramePresenter::SetFactory([] { return std::make_unique<FocusCheckPresenter>(); });
-    Lumora::InstallGameStart();
+    Lumora::InstallGameStart(game);
     int code = 0;
     {
         Engine::Application application(std::move(options));

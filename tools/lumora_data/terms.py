@@ -11,6 +11,10 @@ GAME_MESSAGES = {
         "Your saved game could not be read and no good copy was left, so a new game has started. "
         "The damaged file was kept aside.",
         "存档无法读取，且没有完好的备份，已开始新的游戏；损坏的文件已另行保留。"),
+    "Common_Tips_SaveImpossible": (
+        "Your progress cannot be saved: the folder {0} cannot be written. What you do in this session will "
+        "be lost when the game ends.",
+        "无法保存进度：文件夹 {0} 无法写入。本次游戏的进度将在退出后丢失。"),
 }
 
 

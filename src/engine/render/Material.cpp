@@ -5,7 +5,7 @@ namespace Engine
 
 const std::shared_ptr<Material>& Material::Shared()
 {
-    static const std::shared_ptr<Material> shared = std::make_shared<Material>(SharedName);
+    static const std::shared_ptr<Material> shared = std::make_shared<Material>("Shared");
     return shared;
 }
 

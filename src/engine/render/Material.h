@@ -25,10 +25,11 @@ public:
     // "_CastShadow" 0 keeps a surface's shadow off the ground (figures with a shadow of their own).
     bool CastsShadow() const { return values_.GetFloat("_CastShadow", 1.0f) != 0.0f; }
 
-    // The material every facility model shares; only models whose materials are all this one are
-    // merged into a district's combined mesh.
-    static constexpr const char* SharedName = "Lumora";
+    // The one material that models share unless they ask for their own; the game names it, and a
+    // template's "material" of that name means this one.
     static const std::shared_ptr<Material>& Shared();
+    static const std::string& SharedName() { return Shared()->Name(); }
+    static void SetSharedName(std::string name) { Shared()->name_ = std::move(name); }
 
 private:
     std::string name_;

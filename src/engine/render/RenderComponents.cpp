@@ -45,13 +45,13 @@ bool ReadParts(MeshRenderer& renderer, const Json& value, FieldContext& ctx)
     return renderer.mesh != nullptr || ctx.Fail("parts hold no usable shape");
 }
 
-// "Lumora" is the one shared material; any other name makes a material of the renderer's own.
+// The shared material's name means the shared material; any other name makes a material of the renderer's own.
 bool ReadMaterial(MeshRenderer& renderer, const Json& value, FieldContext& ctx)
 {
     if (!value.is_string())
         return ctx.Fail("material is a name");
     const std::string name = value.get<std::string>();
-    renderer.material = name == Material::SharedName ? Material::Shared() : std::make_shared<Material>(name);
+    renderer.material = name == Material::SharedName() ? Material::Shared() : std::make_shared<Material>(name);
     return true;
 }
 

@@ -7,11 +7,7 @@
 #include "simulation/customers/CustomerRouteController.h"
 #include "simulation/customers/CustomerShadowsManager.h"
 #include "simulation/customers/CustomersManager.h"
-#include "simulation/customers/EntranceController.h"
 #include "simulation/customers/FreeCustomerSpawner.h"
-#include "simulation/vehicles/ExCustomerManager.h"
-#include "simulation/vehicles/FreeCarRoadController.h"
-#include "simulation/vehicles/VehiclesManager.h"
 
 namespace Lumora
 {
@@ -27,10 +23,7 @@ void RegisterCustomerComponents()
             .Field("size", &Engine::BoxCollider::size);
     CustomerController::Register();
     CustomersManager::Register();
-    EntranceController::Register();
     FreeCustomerSpawner::Register();
-    FreeCarRoadController::Register();
-    ExCustomerManager::Register();
     Engine::ComponentRegistry::Register<CustomerShadowsManager>("CustomerShadowsManager")
         .Field("width", &CustomerShadowsManager::width)
         .Field("height", &CustomerShadowsManager::height);
@@ -38,7 +31,6 @@ void RegisterCustomerComponents()
         .Field("customerRouteType", &CustomerRouteController::customerRouteType)
         .Field("gizmoColor", &CustomerRouteController::gizmoColor);
     Engine::ComponentRegistry::Register<CustomerRouteManager>("CustomerRouteManager");
-    Engine::ComponentRegistry::Register<VehiclesManager>("VehiclesManager");
 }
 
 } // namespace Lumora

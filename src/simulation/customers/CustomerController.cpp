@@ -124,7 +124,7 @@ void CustomerController::Init(float speed, Engine::SceneObject* model, std::int3
         targetPoint->Hold(this);
     }
     else if (facility != nullptr)
-        targetPoint = facility->GetPoint(this);
+        targetPoint = facility->Points().GetPoint(this);
     if (targetPoint == nullptr)
     {
         // Nowhere to stand: rather than idling for ever, the customer goes the way it came.
@@ -289,7 +289,7 @@ void CustomerController::PointCheck(float dt)
     customerState = CustomerState::DeQueue;
     StopInteractionEffects();
     serviceRunning = true;
-    facility->StartDequeue([this, handle = Engine::Handle<Engine::SceneObject>(&Owner())] {
+    facility->Service().StartDequeue([this, handle = Engine::Handle<Engine::SceneObject>(&Owner())] {
         if (handle.Get() != nullptr)
             OnServiceDone();
     });
@@ -307,11 +307,11 @@ void CustomerController::OnServiceDone()
 void CustomerController::ChooseNextFacility(bool fromService)
 {
     FacilityController* current = Facility(TargetFacilityId);
-    const std::int32_t id = current != nullptr ? current->GetNextAvailableFacilityIdRandom(this) : -1;
+    const std::int32_t id = current != nullptr ? current->Service().GetNextAvailableFacilityIdRandom(this) : -1;
     if (id > 0)
     {
         if (FacilityController* next = Facility(id))
-            if (InteractionPoint* point = next->GetPoint(this))
+            if (InteractionPoint* point = next->Points().GetPoint(this))
             {
                 if (targetPoint != nullptr)
                     targetPoint->Release(this);
@@ -347,7 +347,7 @@ bool CustomerController::IsReservoirOverfull(const FacilityController& facility)
     {
         const auto& ids = Cfg::Lumora::TableManager::TbFacilities().GetFacilityIds(type);
         if (std::find(ids.begin(), ids.end(), facility.FacilityId()) != ids.end())
-            return facility.Capacity() < facility.TotalIdleCustomerCount();
+            return facility.Points().Capacity() < facility.Points().TotalIdleCustomerCount();
     }
     return false;
 }
@@ -413,7 +413,7 @@ void CustomerController::EndInteraction()
     customerState = CustomerState::Idle;
     StopInteractionEffects();
     if (FacilityController* facility = Facility(TargetFacilityId))
-        facility->ShowWorldUIStar();
+        facility->Service().ShowWorldUIStar();
 }
 
 void CustomerController::InteractionTimeSpeedUp(float speedUpDuration)
@@ -449,8 +449,8 @@ void CustomerController::StopInteractionEffects()
 void CustomerController::Detach()
 {
     FacilityController* facility = Facility(TargetFacilityId);
-    if (customerState == CustomerState::DeQueue && serviceRunning && facility != nullptr && facility->IsServing())
-        facility->CancelDequeue();
+    if (customerState == CustomerState::DeQueue && serviceRunning && facility != nullptr && facility->Service().IsServing())
+        facility->Service().CancelDequeue();
     serviceRunning = false;
     if (customerState == CustomerState::Interactive)
     {

@@ -1,7 +1,6 @@
 #include "simulation/customers/CustomerHooks.h"
 
-#include "engine/scene/SceneManager.h"
-#include "simulation/GameManager.h"
+#include "simulation/GameStartProgress.h"
 
 namespace Lumora
 {
@@ -17,8 +16,7 @@ std::shared_ptr<CustomerHooks>& Current()
 
 bool CustomerHooks::GameInitted()
 {
-    const GameManager* game = Engine::SceneManager::FindObjectOfType<GameManager>(true);
-    return game == nullptr || game->Initted();
+    return GameStartProgress::Finished();
 }
 
 CustomerHooks& CustomerHooks::Get() { return *Current(); }

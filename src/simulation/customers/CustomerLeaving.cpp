@@ -58,7 +58,7 @@ void CustomerController::MoveToHall()
     }
     const std::int32_t* id = Corvane::ListExtensions::GetRandomItem(*reservoirIds);
     FacilityController* hall = id != nullptr ? Facility(*id) : nullptr;
-    InteractionPoint* point = hall != nullptr ? hall->GetPoint(nullptr) : nullptr;
+    InteractionPoint* point = hall != nullptr ? hall->Points().GetPoint(nullptr) : nullptr;
     if (point == nullptr)
     {
         // The hall is not built, is being built or is full: the customer goes home instead.

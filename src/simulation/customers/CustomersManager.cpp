@@ -21,7 +21,6 @@
 #include "simulation/customers/CustomerController.h"
 #include "simulation/customers/CustomerHooks.h"
 #include "simulation/customers/CustomerShadowsManager.h"
-#include "simulation/customers/EntranceController.h"
 
 namespace Lumora
 {
@@ -199,9 +198,8 @@ CustomerController* CustomersManager::Spawn(const glm::vec3& position, const glm
     if (spawnFacilityId != 0 && FirstCustomer == nullptr)
     {
         DistrictsManager* districts = DistrictsManager::Instance();
-        auto* entrance = districts != nullptr ? dynamic_cast<EntranceController*>(districts->GetFacility(spawnFacilityId))
-                                              : nullptr;
-        if (entrance != nullptr && entrance->VehicleType == VehicleType::Bus)
+        const FacilityController* entrance = districts != nullptr ? districts->GetFacility(spawnFacilityId) : nullptr;
+        if (entrance != nullptr && entrance->ArrivesByBus())
             FirstCustomer = customer;
     }
     return customer;

@@ -11,7 +11,7 @@
 #include "simulation/SafeNumbers.h"
 #include "simulation/movies/CurrentGameConfig.h"
 #include "simulation/movies/MoviesManager.h"
-#include "simulation/rooms/ScreeningRoomsManager.h"
+#include "simulation/movies/RoomTicketPrices.h"
 
 namespace Lumora
 {
@@ -177,7 +177,7 @@ std::int32_t MoviesManager::GetMovieTicketPrice(std::int32_t movieId)
     const MovieRecordData& record = GetMovieRecordData(movieId);
     if (record.ScreeningRoomIndex < FirstRoom)
         return 0;
-    const float roomPrice = static_cast<float>(ScreeningRoomsManager::RoomTicketPrice(record.ScreeningRoomIndex));
+    const float roomPrice = static_cast<float>(RoomTicketPrices::Of(record.ScreeningRoomIndex));
     const float profit = BuffManager::Instance() != nullptr ? BuffManager::Instance()->GetProfitRatioNow() : 1.0f;
     const float price = GetQualityBuff(movieId) * GetEliteRoomBuff(movieId) * profit * roomPrice;
     return TruncateToInt(price);

@@ -1,7 +1,6 @@
 #include "simulation/presentation/PresentationComponents.h"
 
 #include "simulation/presentation/BuildEffectController.h"
-#include "simulation/presentation/BuildingModelController.h"
 #include "simulation/presentation/DayNightManager.h"
 #include "simulation/presentation/DayNightSwitchItem.h"
 #include "simulation/presentation/DistrictHintManager.h"
@@ -16,7 +15,6 @@ void RegisterPresentationComponents()
     DayNightSwitchItem::Register();
     DistrictHintManager::Register();
     BuildEffectController::Register();
-    BuildingModelController::Register();
     FacilityEffectManager::Register();
 }
 

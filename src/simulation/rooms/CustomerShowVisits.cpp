@@ -76,7 +76,7 @@ bool CustomerShowVisits::TryEvacuate(ShowVisitCustomer& customer)
     FacilityController* mainBody = facility->DistrictController()->MainBodyController();
     customer.Detach();
     if (!facility->IsMainBody() && mainBody != nullptr)
-        customer.PlaceAt(mainBody->GetRandomPosition());
+        customer.PlaceAt(mainBody->Points().GetRandomPosition());
     customer.MoveToHall();
     return true;
 }
@@ -111,7 +111,7 @@ bool CustomerShowVisits::TryLineUp(ShowVisitCustomer& customer)
     customer.Detach();
     const ScreeningRoomInfo& info = rooms.ScreeningRoomInfos[static_cast<std::size_t>(room)];
     FacilityController* mainBody = info.ScreeningRoomController;
-    InteractionPoint* tail = mainBody != nullptr ? mainBody->GetPoint(&customer.AsFacilityCustomer()) : nullptr;
+    InteractionPoint* tail = mainBody != nullptr ? mainBody->Points().GetPoint(&customer.AsFacilityCustomer()) : nullptr;
     customer.SetAgentSpeed(config.CustomerGetInSpeed);
     customer.WalkToPoint(info.ScreeningRoomId, tail);
     if (tail != nullptr)
@@ -131,7 +131,7 @@ bool CustomerShowVisits::TryGetIn(ShowVisitCustomer& customer)
     FacilityController* seat = DistrictsManager::Instance()->GetFacility(seatId);
     customer.Detach();
     customer.SetAgentSpeed(CurrentGameConfig().CustomerGetInSpeed);
-    customer.WalkToPoint(seatId, seat != nullptr ? seat->GetPoint(&customer.AsFacilityCustomer()) : nullptr);
+    customer.WalkToPoint(seatId, seat != nullptr ? seat->Points().GetPoint(&customer.AsFacilityCustomer()) : nullptr);
     DropItem(customer.GlassModel());
     if (WearsGlasses(customer.ScreeningRoomIndex()))
         Carry(WatchMovieItemType::Glass, customer.GlassAnchor(), customer.GlassModel());
@@ -146,7 +146,7 @@ bool CustomerShowVisits::TryLeaveShow(ShowVisitCustomer& customer)
     if (facility == nullptr || TypeOf(*facility) != FacilityType::ScreeningRoomSeat ||
         !ScreeningRoomsManager::Instance()->IsMoviePlayOver())
         return false;
-    facility->ShowWorldUIStar();
+    facility->Service().ShowWorldUIStar();
     customer.Detach();
     customer.LeaveAlongRoute(CustomerRouteType::ScreeningRoomExit);
     DropItem(customer.FoodModel());

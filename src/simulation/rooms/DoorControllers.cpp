@@ -14,12 +14,12 @@ namespace Lumora
 
 void DoorFacilityController::FitDoorStates()
 {
-    isFull.resize(points.size(), false);
+    isFull.resize(Points().size(), false);
 }
 
 void DoorFacilityController::ManualUpdate()
 {
-    DequeueTick();
+    Service().Tick();
     checkTime += Engine::Time::DeltaTime();
     if (checkTime > checkInterval)
     {
@@ -57,11 +57,11 @@ void KTVCompartmentController::OnModelUpdate(Engine::SceneObject& model)
 void KTVCompartmentController::CheckOpenDoor()
 {
     FitDoorStates();
-    if (animator == nullptr || points.empty())
+    if (animator == nullptr || Points().empty())
         return;
-    for (std::size_t i = 0; i < points.size(); ++i)
+    for (std::size_t i = 0; i < Points().size(); ++i)
     {
-        if (isFull[i] || !FirstCustomerNear(*points[i]))
+        if (isFull[i] || !FirstCustomerNear(*Points()[i]))
             continue;
         isFull[i] = true;
         Open(*animator);
@@ -72,9 +72,9 @@ void KTVCompartmentController::CheckOpenDoor()
 void KTVCompartmentController::EndInteraction(FacilityCustomer& customer)
 {
     FitDoorStates();
-    for (std::size_t i = 0; i < points.size() && animator != nullptr; ++i)
+    for (std::size_t i = 0; i < Points().size() && animator != nullptr; ++i)
     {
-        if (points[i]->Customers.empty() || points[i]->Customers.front() != &customer)
+        if (Points()[i]->Customers.empty() || Points()[i]->Customers.front() != &customer)
             continue;
         Open(*animator);
         isFull[i] = false;
@@ -99,11 +99,11 @@ void ToiletController::OnModelUpdate(Engine::SceneObject& model)
 void ToiletController::CheckOpenDoor()
 {
     FitDoorStates();
-    if (animators.empty() || points.empty())
+    if (animators.empty() || Points().empty())
         return;
-    for (std::size_t i = 0; i < points.size() && i < animators.size(); ++i)
+    for (std::size_t i = 0; i < Points().size() && i < animators.size(); ++i)
     {
-        if (isFull[i] || !FirstCustomerNear(*points[i]))
+        if (isFull[i] || !FirstCustomerNear(*Points()[i]))
             continue;
         isFull[i] = true;
         Open(*animators[i]);
@@ -113,9 +113,9 @@ void ToiletController::CheckOpenDoor()
 void ToiletController::EndInteraction(FacilityCustomer& customer)
 {
     FitDoorStates();
-    for (std::size_t i = 0; i < points.size() && i < animators.size(); ++i)
+    for (std::size_t i = 0; i < Points().size() && i < animators.size(); ++i)
     {
-        if (!points[i]->IsHeldBy(&customer))
+        if (!Points()[i]->IsHeldBy(&customer))
             continue;
         Open(*animators[i]);
         isFull[i] = false;

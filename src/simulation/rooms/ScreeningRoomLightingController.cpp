@@ -33,7 +33,7 @@ void ScreeningRoomLightingController::OnModelUpdate(Engine::SceneObject& model)
 
 void ScreeningRoomLightingController::ManualUpdate()
 {
-    DequeueTick();
+    Service().Tick();
     if (level <= 0)
         return;
     checkTime += Engine::Time::DeltaTime();

@@ -21,7 +21,7 @@
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
-#include "simulation/GameServices.h"
+#include "simulation/services/TaskService.h"
 #include "simulation/GameTimeManager.h"
 #include "simulation/SafeNumbers.h"
 #include "simulation/movies/CurrentGameConfig.h"
@@ -113,7 +113,10 @@ void ScreeningRoomHooks::Set(std::shared_ptr<ScreeningRoomHooks> hooks)
 }
 
 ScreeningRoomsManager::ScreeningRoomsManager() = default;
-ScreeningRoomsManager::~ScreeningRoomsManager() = default;
+ScreeningRoomsManager::~ScreeningRoomsManager()
+{
+    RoomTicketPrices::Clear(this);
+}
 
 void ScreeningRoomsManager::Init()
 {
@@ -173,6 +176,7 @@ void ScreeningRoomsManager::Init()
     if (typeid(CustomerHooks::Get()) == typeid(CustomerHooks))
         CustomerHooks::Set(std::make_shared<CustomerShowVisitHooks>());
     initted = true;
+    RoomTicketPrices::Set(this);
     RefreshScreeningRoom();
 }
 
@@ -180,6 +184,7 @@ void ScreeningRoomsManager::OnDestroyed()
 {
     ScreeningRoomEstimates::Set(nullptr);
     ShowClock::Set(nullptr);
+    RoomTicketPrices::Clear(this);
     Singleton::OnDestroyed();
 }
 
@@ -238,7 +243,7 @@ void ScreeningRoomsManager::RefreshScreeningRoom()
             next = -1;
         room.LastCustomerCount = room.NextCustomerCount;
         room.NextMovieId = next;
-        GameServices::Progression().AddStatics(room.LastCustomerCount, static_cast<int>(Cfg::Lumora::TaskType::CustomerCount));
+        TaskService::Get().AddStatics(room.LastCustomerCount, static_cast<std::int32_t>(Cfg::Lumora::TaskType::CustomerCount));
         room.NextCustomerCount = 0;
         room.UpdateMovieRate();
     }
@@ -287,7 +292,7 @@ bool ScreeningRoomsManager::TryLineUpToSeeMovie(std::int32_t& screeningRoomIndex
         ScreeningRoomInfo& room = ScreeningRoomInfos[static_cast<std::size_t>(curCheckIndex)];
         if (room.NextMovieId <= 0)
             return false;
-        if (room.ScreeningRoomController != nullptr && room.ScreeningRoomController->GetPoint(nullptr) != nullptr)
+        if (room.ScreeningRoomController != nullptr && room.ScreeningRoomController->Points().GetPoint(nullptr) != nullptr)
         {
             --maxSeatCount;
             ++room.NextCustomerCount;
@@ -311,7 +316,7 @@ bool ScreeningRoomsManager::TryGetSeat(FacilityCustomer* /*customer*/, std::int3
     for (std::int32_t seatId : SeatsOfRoom(*mainBody))
     {
         FacilityController* seat = districts.GetFacility(seatId);
-        if (seat != nullptr && seat->GetPoint(nullptr) != nullptr)
+        if (seat != nullptr && seat->Points().GetPoint(nullptr) != nullptr)
         {
             seatFacilityId = seatId;
             return true;
@@ -337,7 +342,7 @@ bool ScreeningRoomsManager::HasCanBuildScreeningRoom() const
         if (mainBody == nullptr || mainBody->Level() != 0)
             continue;
         const DistrictController* district = mainBody->DistrictController();
-        if ((district == nullptr || !district->IsBuilding()) && mainBody->IsUpdateConditionEnough())
+        if ((district == nullptr || !district->IsBuilding()) && mainBody->Levels().IsUpdateConditionEnough())
             return true;
     }
     return false;
@@ -361,12 +366,11 @@ std::int32_t ScreeningRoomsManager::TotalEstimateDailyIncome() const
     return TruncateToInt(static_cast<double>(total));
 }
 
-std::int32_t ScreeningRoomsManager::RoomTicketPrice(std::int32_t room)
+std::int32_t ScreeningRoomsManager::RoomTicketPrice(std::int32_t room) const
 {
-    ScreeningRoomsManager* rooms = Instance();
-    if (rooms == nullptr || !rooms->initted || room < 1 || room > RoomCount)
+    if (!initted || room < 1 || room > RoomCount)
         return 0;
-    return rooms->ScreeningRoomInfos[static_cast<std::size_t>(room)].TicketPrice();
+    return ScreeningRoomInfos[static_cast<std::size_t>(room)].TicketPrice();
 }
 
 void ScreeningRoomsManager::Register()

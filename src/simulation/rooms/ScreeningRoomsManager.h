@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "framework/core/Singleton.h"
+#include "simulation/movies/RoomTicketPrices.h"
 #include "simulation/rooms/ScreeningRoomInfo.h"
 
 namespace Lumora
@@ -31,7 +32,7 @@ public:
 // line-up for the coming shows, the end of the running shows, get-in and the start of the next
 // shows, which moves each room's next movie to its running one. It also decides how many
 // customers may line up (all rooms together), hands out rooms in turn and seats at get-in.
-class ScreeningRoomsManager : public Corvane::Singleton<ScreeningRoomsManager>
+class ScreeningRoomsManager : public Corvane::Singleton<ScreeningRoomsManager>, public RoomTicketPrices
 {
 public:
     static constexpr std::int32_t RoomCount = 8;
@@ -71,7 +72,7 @@ public:
     std::int32_t TotalEstimateDailyIncome() const;
 
     // The ticket price of room 1 to 8 at the current levels; 0 before Init or outside the rooms.
-    static std::int32_t RoomTicketPrice(std::int32_t room);
+    std::int32_t RoomTicketPrice(std::int32_t room) const override;
 
     ScreeningRoomPhase Phase() const { return screeningRoomPhase; }
     std::int32_t MaxSeatCount() const { return maxSeatCount; }

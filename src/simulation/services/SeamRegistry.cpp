@@ -15,10 +15,18 @@
 
 namespace Lumora
 {
+namespace
+{
+std::set<std::string, std::less<>>& Noted()
+{
+    static std::set<std::string, std::less<>> noted;
+    return noted;
+}
+} // namespace
 
 void NoteStandIn(std::string_view seam, std::string_view call)
 {
-    static std::set<std::string, std::less<>> noted;
+    std::set<std::string, std::less<>>& noted = Noted();
     std::string key = std::string(seam) + "." + std::string(call);
     if (noted.insert(key).second)
         Engine::Log::Info("{}: no subsystem installed yet, the neutral answer stands", key);
@@ -40,6 +48,8 @@ std::vector<SeamState> SeamStates()
 
 void ResetSeams()
 {
+    // Defaults put back speak again on their first call.
+    Noted().clear();
     Seam<WorldUIService>::Install(nullptr);
     Seam<PageService>::Install(nullptr);
     Seam<SeasonPassService>::Install(nullptr);

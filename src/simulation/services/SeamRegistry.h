@@ -16,7 +16,7 @@ struct SeamState
 // the shipped-start test compares the ones still at their defaults with its list of known
 // stand-ins.
 std::vector<SeamState> SeamStates();
-// Puts every seam back to its default (tests).
+// Puts every seam back to its default (tests); each default logs its first call again.
 void ResetSeams();
 
 } // namespace Lumora

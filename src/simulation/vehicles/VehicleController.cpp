@@ -13,7 +13,7 @@
 #include "framework/app/record/RecordHooks.h"
 #include "simulation/InteractionPoint.h"
 #include "simulation/customers/CustomersManager.h"
-#include "simulation/customers/EntranceController.h"
+#include "simulation/vehicles/EntranceController.h"
 #include "simulation/vehicles/VehiclesManager.h"
 
 namespace Lumora

@@ -1,4 +1,4 @@
-#include "simulation/presentation/FacilityHighlight.h"
+#include "simulation/FacilityHighlight.h"
 
 #include <string>
 
@@ -32,7 +32,7 @@ std::string MaterialName(const std::string& path)
 
 bool TakesHighlight(const Engine::MeshRenderer& renderer)
 {
-    return !renderer.material || renderer.material->Name().find(Engine::Material::SharedName) != std::string::npos;
+    return !renderer.material || renderer.material->Name().find(Engine::Material::SharedName()) != std::string::npos;
 }
 
 // The template path of a level's copy: the back-culled one when it loads, else the plain one.
@@ -65,7 +65,7 @@ void FacilityHighlight::Refresh(FacilityController& facility)
         return;
     Hide(facility);
 
-    const std::int32_t level = facility.ModelLevel() == 0 ? 1 : facility.ModelLevel();
+    const std::int32_t level = facility.Model().Level() == 0 ? 1 : facility.Model().Level();
     auto* config = FacilityModelConfig::Instance();
     if (config == nullptr)
         return;
@@ -86,7 +86,7 @@ void FacilityHighlight::Refresh(FacilityController& facility)
     facility.Owner().SetLocalScale(placement->Scale);
 
     const std::string path = CopyPath(*placement, level);
-    FacilityModelPool* pool = FacilityController::ModelPoolFor(path);
+    FacilityModelPool* pool = FacilityModel::PoolFor(path);
     Engine::SceneObject* copy = pool != nullptr ? pool->Take() : nullptr;
     if (copy == nullptr)
     {
@@ -135,7 +135,7 @@ void FacilityHighlight::Refresh(FacilityController& facility)
     pulse.Start(material, range.x, range.y, duration);
 
     if (!built)
-        if (Engine::SceneObject* own = facility.ShownModel(); own != nullptr && own->ActiveSelf())
+        if (Engine::SceneObject* own = facility.Model().Shown(); own != nullptr && own->ActiveSelf())
         {
             own->SetActive(false);
             hiddenOwnModel = own;
@@ -165,7 +165,7 @@ void FacilityHighlight::Hide(FacilityController& facility)
     pulse.Kill();
     material.reset();
     // Only a model the facility still shows comes back; one it has given up belongs to its pool.
-    if (Engine::SceneObject* own = hiddenOwnModel.Get(); own != nullptr && own == facility.ShownModel())
+    if (Engine::SceneObject* own = hiddenOwnModel.Get(); own != nullptr && own == facility.Model().Shown())
         own->SetActive(true);
     hiddenOwnModel.Reset();
 }

@@ -1,4 +1,4 @@
-#include "simulation/customers/EntranceController.h"
+#include "simulation/vehicles/EntranceController.h"
 
 #include "config/lumora/TableExtensions.h"
 #include "config/lumora/TableManager.h"
@@ -80,7 +80,7 @@ void EntranceController::ManualUpdate()
 {
     if (!CanSpawn)
         return;
-    DequeueTick();
+    Service().Tick();
     if (Level() == 0 || refused)
         return;
     spawnTimeTick += Engine::Time::DeltaTime();
@@ -113,7 +113,7 @@ void EntranceController::ReleaseArrival()
         RefreshVehicleData();
         break;
     case Lumora::VehicleType::Pedestrian:
-        if (InteractionPoint* point = GetPoint(nullptr))
+        if (InteractionPoint* point = Points().GetPoint(nullptr))
             if (CustomersManager* customers = CustomersManager::Instance())
                 customers->Spawn(point->Position(), point->Forward(), FacilityId(), CustomerRouteType::None, false);
         break;

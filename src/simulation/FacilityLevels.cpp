@@ -1,3 +1,5 @@
+#include "simulation/FacilityLevels.h"
+
 #include "config/lumora/DistrictData.h"
 #include "config/lumora/FacilityData.h"
 #include "config/lumora/TableManager.h"
@@ -32,42 +34,42 @@ float CinemaTotal(FacilityDataType type)
 }
 } // namespace
 
-std::int32_t FacilityController::TargetLevel() const
+std::int32_t FacilityLevels::TargetLevel() const
 {
-    return DistrictIsBuilding() ? level : level + 1;
+    return facility.DistrictIsBuilding() ? facility.Level() : facility.Level() + 1;
 }
 
-std::int32_t FacilityController::PreDistrictId() const
+std::int32_t FacilityLevels::PreDistrictId() const
 {
-    const FacilityLevelInfo* row = LevelRow(tbFacilityData, TargetLevel());
+    const FacilityLevelInfo* row = LevelRow(facility.TbFacilityData(), TargetLevel());
     return row != nullptr ? row->PreDistrictId : 0;
 }
 
-std::int32_t FacilityController::PreDistrictLevel() const
+std::int32_t FacilityLevels::PreDistrictLevel() const
 {
-    const FacilityLevelInfo* row = LevelRow(tbFacilityData, TargetLevel());
+    const FacilityLevelInfo* row = LevelRow(facility.TbFacilityData(), TargetLevel());
     return row != nullptr ? row->PreDistrictLevel : 0;
 }
 
-std::int32_t FacilityController::UpRequireRank() const
+std::int32_t FacilityLevels::UpRequireRank() const
 {
-    const FacilityLevelInfo* row = LevelRow(tbFacilityData, TargetLevel());
+    const FacilityLevelInfo* row = LevelRow(facility.TbFacilityData(), TargetLevel());
     return row != nullptr ? row->PreRank : 0;
 }
 
-std::int32_t FacilityController::UpCostCash() const
+std::int32_t FacilityLevels::UpCostCash() const
 {
-    return GetIntValue(FacilityDataType::UpCostCash, TargetLevel());
+    return facility.GetIntValue(FacilityDataType::UpCostCash, TargetLevel());
 }
 
-std::int32_t FacilityController::UpCostDiamond() const
+std::int32_t FacilityLevels::UpCostDiamond() const
 {
-    return GetIntValue(FacilityDataType::UpCostDiamond, TargetLevel());
+    return facility.GetIntValue(FacilityDataType::UpCostDiamond, TargetLevel());
 }
 
-std::int32_t FacilityController::UpCostTime() const
+std::int32_t FacilityLevels::UpCostTime() const
 {
-    return GetIntValue(FacilityDataType::UpCostTime, TargetLevel());
+    return facility.GetIntValue(FacilityDataType::UpCostTime, TargetLevel());
 }
 
 namespace
@@ -86,27 +88,27 @@ std::int32_t PowerOfFacilitiesComingWithMainBody(const FacilityController& mainB
 }
 } // namespace
 
-std::int32_t FacilityController::UpCostPower() const
+std::int32_t FacilityLevels::UpCostPower() const
 {
     std::int32_t target = TargetLevel();
-    std::int32_t power = GetIntValue(FacilityDataType::CostPower, target);
-    if (target == 1 && isMainBody)
-        power += PowerOfFacilitiesComingWithMainBody(*this);
+    std::int32_t power = facility.GetIntValue(FacilityDataType::CostPower, target);
+    if (target == 1 && facility.IsMainBody())
+        power += PowerOfFacilitiesComingWithMainBody(facility);
     return power;
 }
 
-bool FacilityController::IsUpdateDistrictLevelEnough() const
+bool FacilityLevels::IsUpdateDistrictLevelEnough() const
 {
-    if (IsMaxLevel())
+    if (facility.IsMaxLevel())
         return false;
-    const FacilityLevelInfo* row = LevelRow(tbFacilityData, TargetLevel());
+    const FacilityLevelInfo* row = LevelRow(facility.TbFacilityData(), TargetLevel());
     if (row == nullptr)
         return false;
     DistrictsManager* manager = DistrictsManager::Instance();
     Lumora::DistrictController* predecessor = manager != nullptr ? manager->GetDistrict(row->PreDistrictId) : nullptr;
     if (predecessor == nullptr || predecessor->MainBodyController() == nullptr)
     {
-        Engine::Log::Warning("FacilityController {}: predecessor district {} is not in the cinema", facilityId,
+        Engine::Log::Warning("FacilityController {}: predecessor district {} is not in the cinema", facility.FacilityId(),
                              row->PreDistrictId);
         return false;
     }
@@ -116,46 +118,47 @@ bool FacilityController::IsUpdateDistrictLevelEnough() const
     return predecessorLevel >= row->PreDistrictLevel;
 }
 
-bool FacilityController::IsUpdatePowerEnough() const
+bool FacilityLevels::IsUpdatePowerEnough() const
 {
-    if (IsMaxLevel())
+    if (facility.IsMaxLevel())
         return false;
-    std::int32_t current = GetIntValue(FacilityDataType::CostPower, level);
-    std::int32_t next = GetIntValue(FacilityDataType::CostPower, level + 1);
-    if (isMainBody && level == 0)
-        next += PowerOfFacilitiesComingWithMainBody(*this);
+    const std::int32_t level = facility.Level();
+    std::int32_t current = facility.GetIntValue(FacilityDataType::CostPower, level);
+    std::int32_t next = facility.GetIntValue(FacilityDataType::CostPower, level + 1);
+    if (facility.IsMainBody() && level == 0)
+        next += PowerOfFacilitiesComingWithMainBody(facility);
     double freePower = static_cast<double>(CinemaTotal(FacilityDataType::Power)) -
                        static_cast<double>(CinemaTotal(FacilityDataType::CostPower));
     return freePower - next + current >= 0.0;
 }
 
-bool FacilityController::IsUpdateCashEnough() const
+bool FacilityLevels::IsUpdateCashEnough() const
 {
-    if (IsMaxLevel())
+    if (facility.IsMaxLevel())
         return false;
-    return GetIntValue(FacilityDataType::UpCostCash, level + 1) <= Corvane::RecordManager::Data().Cash();
+    return facility.GetIntValue(FacilityDataType::UpCostCash, facility.Level() + 1) <= Corvane::RecordManager::Data().Cash();
 }
 
-bool FacilityController::IsUpdateDiamondEnough() const
+bool FacilityLevels::IsUpdateDiamondEnough() const
 {
-    if (IsMaxLevel())
+    if (facility.IsMaxLevel())
         return false;
-    return GetIntValue(FacilityDataType::UpCostDiamond, level + 1) <= Corvane::RecordManager::Data().Diamond();
+    return facility.GetIntValue(FacilityDataType::UpCostDiamond, facility.Level() + 1) <= Corvane::RecordManager::Data().Diamond();
 }
 
-bool FacilityController::IsUpdateRankEnough() const
+bool FacilityLevels::IsUpdateRankEnough() const
 {
-    if (IsMaxLevel())
+    if (facility.IsMaxLevel())
         return false;
-    const FacilityLevelInfo* row = LevelRow(tbFacilityData, level + 1);
+    const FacilityLevelInfo* row = LevelRow(facility.TbFacilityData(), facility.Level() + 1);
     if (row == nullptr)
         return false;
     return row->PreRank <= CinemaTotal(FacilityDataType::Rating);
 }
 
-bool FacilityController::IsUpdateConditionEnough() const
+bool FacilityLevels::IsUpdateConditionEnough() const
 {
-    return !IsMaxLevel() && !DistrictIsBuilding() && IsUpdateDistrictLevelEnough() && IsUpdatePowerEnough() &&
+    return !facility.IsMaxLevel() && !facility.DistrictIsBuilding() && IsUpdateDistrictLevelEnough() && IsUpdatePowerEnough() &&
            IsUpdateCashEnough() && IsUpdateDiamondEnough() && IsUpdateRankEnough();
 }
 

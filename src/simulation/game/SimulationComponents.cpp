@@ -1,17 +1,20 @@
-#include "simulation/SimulationComponents.h"
+#include "simulation/game/SimulationComponents.h"
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "simulation/BuildingModelController.h"
 #include "simulation/CustomCut.h"
+#include "simulation/FacilityMaterial.h"
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
-#include "simulation/GameManager.h"
+#include "simulation/game/GameManager.h"
 #include "simulation/GameTimeManager.h"
 #include "simulation/InteractionPoint.h"
 #include "simulation/customers/CustomerComponents.h"
+#include "simulation/vehicles/VehicleComponents.h"
 #include "simulation/presentation/PresentationComponents.h"
 #include "simulation/movies/MoviesManager.h"
 #include "simulation/rooms/ArcadeGameMachineController.h"
@@ -54,13 +57,16 @@ void RegisterLightMaterial()
 
 void RegisterSimulationComponents()
 {
+    Engine::Material::SetSharedName(FacilityMaterialName);
     RegisterModelRenderer();
     InteractionPoint::Register();
     FacilityController::Register();
     DistrictController::Register();
     DistrictsManager::Register();
     CustomCut::Register();
+    BuildingModelController::Register();
     RegisterCustomerComponents();
+    RegisterVehicleComponents();
     GameManager::Register();
     GameTimeManager::Register();
     RegisterPresentationComponents();

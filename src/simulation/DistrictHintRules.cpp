@@ -1,4 +1,4 @@
-#include "simulation/presentation/DistrictHint.h"
+#include "simulation/DistrictHint.h"
 
 namespace Lumora
 {

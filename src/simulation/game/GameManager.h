@@ -6,6 +6,11 @@
 
 #include "framework/core/Singleton.h"
 
+namespace Corvane
+{
+class DebugInstructionUi;
+}
+
 namespace Lumora
 {
 
@@ -20,6 +25,9 @@ namespace Lumora
 class GameManager : public Corvane::Singleton<GameManager>
 {
 public:
+    GameManager();
+    ~GameManager() override;
+
     struct Step
     {
         std::string name;
@@ -38,10 +46,15 @@ public:
 
     static void Register();
 
+    // The game's own section of the debug console (debug builds add it at the start): cash,
+    // diamonds and movies for testers.
+    static void RegisterGMHelper(Corvane::DebugInstructionUi& ui);
+
 protected:
     void OnStart() override;
     void OnFrame() override;
     void OnPauseChanged(bool paused) override;
+    void OnDestroyed() override;
 
 private:
     // The absence since the last leave is at least the offline setting × factor seconds.

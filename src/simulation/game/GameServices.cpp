@@ -1,4 +1,4 @@
-#include "simulation/GameServices.h"
+#include "simulation/game/GameServices.h"
 
 #include <fmt/format.h>
 
@@ -8,7 +8,7 @@
 #include "framework/app/record/RecordManager.h"
 #include "framework/core/services/AnalyticsUtil.h"
 #include "simulation/CinemaHooks.h"
-#include "simulation/customers/EntranceController.h"
+#include "simulation/vehicles/EntranceController.h"
 
 namespace Lumora
 {

@@ -1,4 +1,4 @@
-#include "simulation/presentation/DistrictHint.h"
+#include "simulation/DistrictHint.h"
 
 #include "config/assets/GameConfig.h"
 #include "config/lumora/FacilityData.h"
@@ -38,7 +38,7 @@ void DistrictHint::CheckShowUpHint(DistrictController& district)
     switch (*type)
     {
     case HintType::CanUpdate:
-        facts.canUpgrade = !facts.building && mainBody->IsUpdateConditionEnough();
+        facts.canUpgrade = !facts.building && mainBody->Levels().IsUpdateConditionEnough();
         break;
     case HintType::NoMovie:
         if (screeningRoomInfo == nullptr)

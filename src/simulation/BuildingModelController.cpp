@@ -1,4 +1,4 @@
-#include "simulation/presentation/BuildingModelController.h"
+#include "simulation/BuildingModelController.h"
 
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/schedule/Time.h"
@@ -46,7 +46,7 @@ void BuildingModelController::OnFrame()
     if (lastUpdateTime > 0.0f)
         return;
     lastUpdateTime = 1.0f;
-    const bool canBuild = mainBody->IsUpdateConditionEnough();
+    const bool canBuild = mainBody->Levels().IsUpdateConditionEnough();
     Show(canUpFlag, canBuild);
     Show(smallObject, canBuild);
 }

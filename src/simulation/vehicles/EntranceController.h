@@ -44,6 +44,7 @@ public:
     void OnModelUpdate(Engine::SceneObject& model) override;
     void ManualUpdate() override;
     void RefreshVehicleData();
+    bool ArrivesByBus() const override { return VehicleType == Lumora::VehicleType::Bus; }
 
     static void Register();
 
