@@ -6,7 +6,7 @@
 #include "engine/nav/RoadPath.h"
 #include "engine/scene/SceneObject.h"
 #include "simulation/CustomerTestWorld.h"
-#include "simulation/customers/EntranceController.h"
+#include "simulation/vehicles/EntranceController.h"
 #include "simulation/vehicles/LaneSpacing.h"
 #include "simulation/vehicles/VehicleController.h"
 #include "simulation/vehicles/VehiclesManager.h"

@@ -43,9 +43,9 @@
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
-#include "simulation/GameManager.h"
+#include "simulation/game/GameManager.h"
 #include "simulation/GameTimeManager.h"
-#include "simulation/customers/EntranceController.h"
+#include "simulation/vehicles/EntranceController.h"
 #include "simulation/presentation/DayNightManager.h"
 #include "simulation/vehicles/VehicleController.h"
 #include "simulation/vehicles/VehiclesManager.h"
@@ -231,7 +231,7 @@ private:
                                  if (district->Owner().Name().rfind("ScreeningRoom", 0) != 0)
                                      continue;
                                  for (const auto& [id, facility] : district->FacilityControllers())
-                                     if (facility != nullptr && id % 100 == 2 && facility->TotalCustomerCount() >= 1)
+                                     if (facility != nullptr && id % 100 == 2 && facility->Points().TotalCustomerCount() >= 1)
                                      {
                                          Engine::Time::SetTimeScale(1.0f);
                                          Focus(*district, id);
@@ -420,10 +420,11 @@ int main(int argc, char** argv)
     options.windowWidth = 720;
     options.windowHeight = 1280;
     options.frames = 60000; // a bound on a gallery that never finishes
-    options.skipSplash = true;
-    options.skipTutorial = true;
+    Lumora::GameOptions game;
+    game.skipSplash = true;
+    game.skipTutorial = true;
     Engine::FramePresenter::SetFactory([] { return std::make_unique<GalleryPresenter>(); });
-    Lumora::InstallGameStart();
+    Lumora::InstallGameStart(game);
     int code = 0;
     {
         Engine::Application application(std::move(options));
