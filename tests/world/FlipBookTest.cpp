@@ -75,7 +75,7 @@ TEST_F(FlipBookTest, EveryBookCyclesItsOwnFramesOnTheSharedClock)
     manager->Advance(0.5f);
     EXPECT_EQ(Frame(*sign), 5);
     EXPECT_EQ(Frame(*screen), 3);
-    const auto& vertices = manager->Batch()->Data().vertices;
+    const auto& vertices = manager->Batch()->GetMesh()->Vertices();
     ASSERT_EQ(vertices.size(), 8u);
     EXPECT_FLOAT_EQ(vertices[0].uv.x, 0.25f) << "the sign's quad shows frame 5";
     EXPECT_FLOAT_EQ(vertices[0].uv.y, 0.0f);

@@ -1,7 +1,6 @@
 #include "engine/render/CameraComponent.h"
 
 #include "engine/render/Screen.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine
@@ -22,9 +21,25 @@ Camera CameraComponent::View() const
     return camera;
 }
 
+std::vector<CameraComponent*>& CameraComponent::EnabledCameras()
+{
+    static std::vector<CameraComponent*> cameras;
+    return cameras;
+}
+
+void CameraComponent::OnEnabled()
+{
+    EnabledCameras().push_back(this);
+}
+
+void CameraComponent::OnDisabled()
+{
+    std::erase(EnabledCameras(), this);
+}
+
 CameraComponent* CameraComponent::Main()
 {
-    for (CameraComponent* camera : SceneManager::FindObjectsOfType<CameraComponent>())
+    for (CameraComponent* camera : EnabledCameras())
     {
         if (camera->isMain && camera->IsActiveAndEnabled())
             return camera;

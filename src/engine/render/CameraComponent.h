@@ -3,6 +3,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 namespace Engine
 {
 
@@ -20,8 +22,16 @@ public:
 
     Camera View() const;
 
-    // The first active and enabled main camera of the loaded scenes, or none.
+    // The first enabled main camera, or none. Asked by every screen conversion, so it reads the
+    // cameras that are enabled now instead of searching the scenes.
     static CameraComponent* Main();
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    static std::vector<CameraComponent*>& EnabledCameras();
 };
 
 } // namespace Engine

@@ -29,6 +29,25 @@ class Singleton : public Engine::Component
 public:
     static T* Instance()
     {
+        T* cached = Existing();
+        if (cached == nullptr && !applicationIsQuitting && Engine::Runtime::Current() != nullptr)
+        {
+            Engine::SceneObject* object = Engine::SceneObject::Create(ClassNameOf<T>());
+            // Kept inactive while the component is added, so that an OnCreate asking for Instance
+            // finds this component instead of making a second one.
+            object->SetActive(false);
+            cached = object->AddComponent<T>();
+            instance = cached;
+            object->KeepAcrossScenes();
+            object->SetActive(true);
+        }
+        return cached;
+    }
+
+    // The instance when there is one, never made: code that only reads a manager asks this. Once
+    // found it is held, so only a run without one searches again.
+    static T* Existing()
+    {
         Engine::Runtime* runtime = Engine::Runtime::Current();
         if (runtime == nullptr)
             return nullptr;
@@ -46,17 +65,6 @@ public:
         {
             cached = Engine::SceneManager::FindObjectOfType<T>(true);
             instance = cached;
-        }
-        if (cached == nullptr)
-        {
-            Engine::SceneObject* object = Engine::SceneObject::Create(ClassNameOf<T>());
-            // Kept inactive while the component is added, so that an OnCreate asking for Instance
-            // finds this component instead of making a second one.
-            object->SetActive(false);
-            cached = object->AddComponent<T>();
-            instance = cached;
-            object->KeepAcrossScenes();
-            object->SetActive(true);
         }
         return cached;
     }

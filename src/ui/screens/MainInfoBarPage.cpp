@@ -77,7 +77,7 @@ float TotalAtCurrentLevels(Cfg::Lumora::FacilityDataType type)
 // The totals read the districts' live levels; before the districts start there are none to show.
 bool CinemaStarted()
 {
-    const auto* districts = Engine::SceneManager::FindObjectOfType<DistrictsManager>();
+    const auto* districts = DistrictsManager::Existing();
     return districts != nullptr && districts->IsInitted();
 }
 
@@ -287,7 +287,7 @@ void MainInfoBarPage::SaveRecord()
 {
     // Only the game's own record manager saves; a bar opened without one (a page test) saves nothing.
     if (recordManager.Get() == nullptr)
-        recordManager = Engine::SceneManager::FindObjectOfType<Corvane::RecordManager>(true);
+        recordManager = Corvane::RecordManager::Existing();
     if (Corvane::RecordManager* manager = recordManager.Get())
         manager->Save();
 }

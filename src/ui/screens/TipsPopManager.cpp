@@ -54,7 +54,7 @@ void TipsPopManager::PopReward(int giftPackRewardType, int value)
     case GiftPackRewardType::Cash:
     {
         // Cash worth the minutes of the running cinema's profit; none before the districts start.
-        const auto* districts = Engine::SceneManager::FindObjectOfType<DistrictsManager>();
+        const auto* districts = DistrictsManager::Existing();
         const std::int32_t cash = districts != nullptr && districts->IsInitted()
                                       ? districts->GetTotalProfitByRealTime(static_cast<float>(value))
                                       : 0;

@@ -1,5 +1,7 @@
 #include "world/flipbook/FlipBookManager.h"
 
+#include "engine/render/MeshBuilder.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -197,7 +199,7 @@ void FlipBookManager::RefreshMesh()
 bool FlipBookManager::IsOnScreen() const
 {
     const Engine::CameraComponent* camera = Engine::CameraComponent::Main();
-    const auto& vertices = batch->Data().vertices;
+    const auto& vertices = batch->GetMesh()->Vertices();
     if (camera == nullptr || vertices.empty())
         return true;
     const Engine::Camera view = camera->View();
