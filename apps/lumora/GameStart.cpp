@@ -67,8 +67,9 @@ void StartGame(const GameOptions& options)
         Corvane::BuildConfig::RequestDebugFromCommandLine();
     Corvane::SplashCanvas::SetSkipCountdown(options.skipSplash);
     GameManager::SetSkipTutorial(options.skipTutorial || options.autoBuild);
-    if (options.hours)
-        HeadlessJob::Create(*options.hours, options.autoBuild);
+    // The built-in player plays without a ledger too, in the window or for --frames or --seconds.
+    if (options.hours || options.autoBuild)
+        HeadlessJob::Create(options.hours, options.autoBuild);
 
     if (!Engine::SceneManager::LoadScene(SplashScene))
         Corvane::CorvaneManager::StopStartup("SplashScene", "the first scene 'Splash' cannot be loaded");

@@ -7,6 +7,7 @@
 
 #include "config/lumora/TableManager.h"
 #include "engine/app/Application.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/schedule/Time.h"
@@ -39,7 +40,7 @@ std::int32_t Rating()
 }
 } // namespace
 
-HeadlessJob* HeadlessJob::Create(std::int64_t hours, bool autoBuild)
+HeadlessJob* HeadlessJob::Create(std::optional<std::int64_t> hours, bool autoBuild)
 {
     Engine::SceneObject* object = Engine::SceneObject::Create("HeadlessJob");
     object->KeepAcrossScenes();
@@ -71,7 +72,7 @@ void HeadlessJob::OnFrame()
         seenSettlements = clock->SettlementCount();
         salesAtHourStart = districts->SalesCash();
         servedAtHourStart = districts->ServedCount();
-        if (hours <= 0)
+        if (hours && *hours <= 0)
             Finish();
     }
 
@@ -92,15 +93,21 @@ void HeadlessJob::OnFrame()
         }
     }
 
-    if (clock->SettlementCount() > seenSettlements && printedHours < hours)
+    if (hours && clock->SettlementCount() > seenSettlements && printedHours < *hours)
     {
         seenSettlements = clock->SettlementCount();
         totalTips += clock->LastSettlement().tips;
         totalTickets += clock->LastSettlement().tickets;
         PrintHour();
-        if (printedHours >= hours)
+        if (printedHours >= *hours)
             Finish();
     }
+}
+
+void HeadlessJob::OnQuit()
+{
+    if (autoBuild)
+        Engine::Log::Info("The built-in player made {} purchases", purchases);
 }
 
 void HeadlessJob::PrintHour()
