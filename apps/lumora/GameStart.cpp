@@ -6,9 +6,6 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
-#include "engine/render/CameraComponent.h"
-#include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/core/BuildConfig.h"
@@ -22,8 +19,7 @@
 #include "simulation/game/SimulationComponents.h"
 #include "ui/UiPages.h"
 #include "world/camera/CameraComponents.h"
-#include "world/camera/CameraController.h"
-#include "world/camera/FacilityFocusCamera.h"
+#include "world/camera/WorldCameraService.h"
 #include "world/screen/ScreenGlue.h"
 
 namespace Lumora
@@ -32,24 +28,16 @@ namespace
 {
 constexpr const char* SplashScene = "Splash";
 
-// The game scene is seen through the world camera; a scene without one gets the shipped rig.
-class WorldCamera final : public CameraService
+// Every seam from the simulation to the layers above it, and the record's own, installed here and
+// nowhere else, so the whole wiring reads in one place.
+void InstallSeams()
 {
-public:
-    void Init() override
-    {
-        if (!Engine::CameraComponent::Main())
-        {
-            if (const Engine::Template* camera = Engine::Resources::LoadTemplate("Templates/World/WorldCamera"))
-                camera->CreateInstance();
-        }
-        if (auto* controller = CameraController::Instance(); controller != nullptr && !controller->IsInitted())
-        {
-            controller->Init();
-            InstallFacilityFocusCamera();
-        }
-    }
-};
+    RegisterGameServices();
+    Corvane::InstallRecordPageServices();
+    InstallCameraService(std::make_shared<WorldCameraService>());
+}
+
+} // namespace
 
 void StartGame(const GameOptions& options)
 {
@@ -60,9 +48,7 @@ void StartGame(const GameOptions& options)
     Corvane::RegisterPageComponents();
     RegisterSimulationComponents();
     RegisterUiPages();
-    RegisterGameServices();
-    Corvane::InstallRecordPageServices();
-    GameServices::SetCamera(std::make_shared<WorldCamera>());
+    InstallSeams();
     if (options.debug)
         Corvane::BuildConfig::RequestDebugFromCommandLine();
     Corvane::SplashCanvas::SetSkipCountdown(options.skipSplash);
@@ -74,7 +60,6 @@ void StartGame(const GameOptions& options)
     if (!Engine::SceneManager::LoadScene(SplashScene))
         Corvane::CorvaneManager::StopStartup("SplashScene", "the first scene 'Splash' cannot be loaded");
 }
-} // namespace
 
 void InstallGameStart(const GameOptions& options)
 {

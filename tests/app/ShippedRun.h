@@ -21,3 +21,12 @@ int RunShippedGame(std::vector<std::string> args, const TempDir& dataDir);
             std::_Exit(problem.empty() ? 0 : 1);                                                                       \
         },                                                                                                             \
         ::testing::ExitedWithCode(0), "")
+
+// One look at the running shipped game, called every frame once the game scene has started: it
+// answers true when it has seen enough, with problem left empty when all was as expected.
+using ShippedProbe = std::function<bool(std::string& problem)>;
+
+// Runs the shipped game headless with the probe watching; answers the probe's problem, or why it
+// never finished within the frames given.
+std::string ProbeShippedGame(std::vector<std::string> args, const TempDir& dataDir, ShippedProbe probe,
+                             int frames = 3600);

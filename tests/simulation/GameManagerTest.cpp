@@ -37,6 +37,7 @@
 #include "framework/app/startup/CorvaneManager.h"
 #include "framework/app/startup/RecordPageServices.h"
 #include "simulation/game/GameManager.h"
+#include "simulation/services/CameraService.h"
 #include "simulation/game/GameServices.h"
 
 using Lumora::GameManager;
@@ -70,6 +71,13 @@ public:
     void InitNovice() override {}
 };
 
+// The camera's start in the same record as the other stand-ins, so that the order shows.
+class RecordedCamera : public Lumora::CameraService
+{
+public:
+    void Init() override { StandInLog::Record("CameraController.Init"); }
+};
+
 bool Logged(const std::string& call)
 {
     const auto& calls = StandInLog::Calls();
@@ -89,12 +97,14 @@ protected:
         folder = std::filesystem::temp_directory_path() /
                  ("lumora-game-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
+        Lumora::InstallCameraService(std::make_shared<RecordedCamera>());
         NewRun();
     }
     void TearDown() override
     {
         runtime.reset();
         GameServices::Reset();
+        Lumora::InstallCameraService(nullptr);
         GameManager::SetSkipTutorial(false);
         Corvane::UIManager::Services() = Corvane::PageServices{};
         Corvane::GameSettingsPrefs::ClearCacheForRestart();

@@ -41,10 +41,8 @@ public:
     // One step of a customer sitting in a screening room.
     virtual void SeatStep(CustomerController& /*customer*/) {}
 
-    // ---- the extra-customers boost: its page opens on a tap of the car; the camera frames the
-    // spot where the extra customers appear.
+    // ---- the extra-customers boost: its page opens on a tap of the car.
     virtual void OpenExCustomerPage() {}
-    virtual void FocusOnPosition(const glm::vec3& /*position*/, float /*size*/) {}
 
     // Whether the game scene's start sequence has finished; by default the game manager's word,
     // and true in a scene without one.

@@ -23,6 +23,7 @@
 #include "framework/app/startup/CorvaneManager.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/game/GameServices.h"
+#include "simulation/services/CameraService.h"
 #include "simulation/GameTimeManager.h"
 #include "simulation/movies/MoviesManager.h"
 #include "simulation/rooms/ScreeningRoomsManager.h"
@@ -90,7 +91,7 @@ std::vector<GameManager::Step> GameManager::StartSteps()
          }},
         {"FacilityEffectManager", [] { FacilityEffectManager::Instance()->Init(); }},
         {"UIManager.Init", [] { Corvane::UIManager::Instance()->Init(); }},
-        {"CameraController.Init", [] { GameServices::Camera().Init(); }},
+        {"CameraController.Init", [] { CameraService::Get().Init(); }},
         {"FlyItemManager.Init", [] { GameServices::WorldUI().InitFlyItems(); }},
         {"TipsPopManager.Init", [] { GameServices::Pages().InitToasts(); }},
         {"RecordManager.Init", [] { Corvane::RecordManager::Instance()->Init(); }},

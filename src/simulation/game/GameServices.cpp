@@ -126,12 +126,10 @@ void TutorialService::SkipStartPhase()
     StandInLog::Record("EntranceController.CanSpawn");
 }
 
-CameraService& GameServices::Camera() { return *Slot<CameraService>(); }
 WorldUIService& GameServices::WorldUI() { return *Slot<WorldUIService>(); }
 ProgressionService& GameServices::Progression() { return *Slot<ProgressionService>(); }
 PageService& GameServices::Pages() { return *Slot<PageService>(); }
 TutorialService& GameServices::Tutorial() { return *Slot<TutorialService>(); }
-void GameServices::SetCamera(std::shared_ptr<CameraService> service) { Put(std::move(service)); }
 void GameServices::SetWorldUI(std::shared_ptr<WorldUIService> service) { Put(std::move(service)); }
 void GameServices::SetProgression(std::shared_ptr<ProgressionService> service) { Put(std::move(service)); }
 void GameServices::SetPages(std::shared_ptr<PageService> service) { Put(std::move(service)); }
@@ -139,7 +137,6 @@ void GameServices::SetTutorial(std::shared_ptr<TutorialService> service) { Put(s
 
 void GameServices::Reset()
 {
-    SetCamera(nullptr);
     SetWorldUI(nullptr);
     SetProgression(nullptr);
     SetPages(nullptr);

@@ -8,8 +8,8 @@
 namespace Lumora
 {
 
-// The calls the game scene's start makes into the subsystems above the simulation (camera,
-// world labels and flights, progression, pages, tutorial). Each subsystem registers its own
+// The calls the game scene's start makes into the subsystems above the simulation (world labels
+// and flights, progression, pages, tutorial; the camera has its own seam). Each subsystem registers its own
 // implementation at start-up; until it does, a stand-in answers that only records the call
 // ("WorldUI.Init", ...) in StandInCalls, so a run shows what it would have started.
 class StandInLog
@@ -18,13 +18,6 @@ public:
     static void Record(std::string_view call);
     static const std::vector<std::string>& Calls();
     static void Clear();
-};
-
-class CameraService
-{
-public:
-    virtual ~CameraService() = default;
-    virtual void Init() { StandInLog::Record("CameraController.Init"); }
 };
 
 class WorldUIService
@@ -82,13 +75,11 @@ void RegisterGameServices();
 class GameServices
 {
 public:
-    static CameraService& Camera();
     static WorldUIService& WorldUI();
     static ProgressionService& Progression();
     static PageService& Pages();
     static TutorialService& Tutorial();
     // nullptr puts the stand-in back.
-    static void SetCamera(std::shared_ptr<CameraService> service);
     static void SetWorldUI(std::shared_ptr<WorldUIService> service);
     static void SetProgression(std::shared_ptr<ProgressionService> service);
     static void SetPages(std::shared_ptr<PageService> service);

@@ -19,6 +19,7 @@
 #include "engine/scene/SceneObject.h"
 #include "simulation/CinemaHooks.h"
 #include "simulation/customers/CustomerHooks.h"
+#include "simulation/services/CameraService.h"
 #include "simulation/customers/CustomersManager.h"
 
 namespace Lumora
@@ -97,7 +98,7 @@ void ExCustomerManager::StartSpawnCustomer()
     if (carState != CarState::InStation || spawnState != 0)
         return;
     spawnState = 1;
-    CustomerHooks::Get().FocusOnPosition(spawnPoint->Position(), FocusSize);
+    CameraService::Get().FocusOnPosition(spawnPoint->Position(), FocusSize);
     customersLeft = customerCount;
     waitLeft = 0.0f;
 }
