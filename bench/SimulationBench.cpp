@@ -22,7 +22,6 @@
 #include "engine/io/Files.h"
 #include "framework/app/pages/PageComponents.h"
 #include "framework/app/startup/StartupComponents.h"
-#include "simulation/game/GameServices.h"
 #include "ui/UiPages.h"
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
@@ -68,7 +67,6 @@ void BM_FullCinemaFrame(benchmark::State& state)
     Corvane::RegisterPageComponents();
     Lumora::RegisterSimulationComponents();
     Lumora::RegisterUiPages();
-    Lumora::RegisterGameServices();
     // The record is loaded first, from an empty folder, so the start sequence keeps the cinema
     // written into it below instead of loading a fresh one over it.
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "lumora-bench-full-cinema";

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "HeadlessJob.h"
+#include "TutorialStandIn.h"
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
@@ -15,8 +16,8 @@
 #include "framework/app/pages/PageComponents.h"
 #include "framework/app/startup/StartupComponents.h"
 #include "simulation/game/GameManager.h"
-#include "simulation/game/GameServices.h"
 #include "simulation/game/SimulationComponents.h"
+#include "ui/UiPageService.h"
 #include "ui/UiPages.h"
 #include "world/camera/CameraComponents.h"
 #include "world/camera/WorldCameraService.h"
@@ -32,9 +33,10 @@ constexpr const char* SplashScene = "Splash";
 // nowhere else, so the whole wiring reads in one place.
 void InstallSeams()
 {
-    RegisterGameServices();
     Corvane::InstallRecordPageServices();
     InstallCameraService(std::make_shared<WorldCameraService>());
+    InstallPageService(std::make_shared<UiPageService>());
+    InstallTutorialService(std::make_shared<TutorialStandIn>());
 }
 
 } // namespace

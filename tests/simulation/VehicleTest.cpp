@@ -13,6 +13,7 @@
 #include "simulation/customers/CustomersManager.h"
 #include "simulation/vehicles/EntranceController.h"
 #include "simulation/services/CameraService.h"
+#include "simulation/services/PageService.h"
 #include "simulation/vehicles/ExCustomerManager.h"
 #include "simulation/vehicles/VehicleController.h"
 #include "simulation/vehicles/VehiclesManager.h"
@@ -210,7 +211,7 @@ TEST(Buses, PassingTrafficNeverStopsAndLeavesTheRoadOneUnitBeforeItsEnd)
     EXPECT_FALSE(car->Owner().ActiveSelf());
 }
 
-class PageHooks final : public Lumora::CustomerHooks
+class CarPage final : public Lumora::PageService
 {
 public:
     int pagesOpened = 0;
@@ -262,8 +263,8 @@ TEST(ExtraCustomerCar, ComesWaitsLetsTheCrowdOutOneASecondAndLeaves)
     world.gameConfig["ADExCustomerRange"] = {{"x", 0.3}, {"y", 0.3}};
     world.StartAll();
     EntranceController::CanSpawn = false;
-    auto hooks = std::make_shared<PageHooks>();
-    Lumora::CustomerHooks::Set(hooks);
+    auto hooks = std::make_shared<CarPage>();
+    Lumora::InstallPageService(hooks);
     auto camera = std::make_shared<WatchedCamera>();
     Lumora::InstallCameraService(camera);
     ExCarScene scene;
@@ -313,6 +314,7 @@ TEST(ExtraCustomerCar, ComesWaitsLetsTheCrowdOutOneASecondAndLeaves)
     EXPECT_FLOAT_EQ(ex.DistanceTravelled(), 0.0f);
     EXPECT_EQ(world.Customers().SpawnedCount(), 12);
     Lumora::InstallCameraService(nullptr);
+    Lumora::InstallPageService(nullptr);
 }
 
 TEST(ExtraCustomerCar, TheCrowdIsAShareOfTheTrafficAndNeverBelowEleven)

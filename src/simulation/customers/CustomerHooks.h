@@ -41,8 +41,6 @@ public:
     // One step of a customer sitting in a screening room.
     virtual void SeatStep(CustomerController& /*customer*/) {}
 
-    // ---- the extra-customers boost: its page opens on a tap of the car.
-    virtual void OpenExCustomerPage() {}
 
     // Whether the game scene's start sequence has finished; by default the game manager's word,
     // and true in a scene without one.

@@ -1,0 +1,46 @@
+#include "ui/UiPageService.h"
+
+#include "config/assets/UIConfig.h"
+#include "framework/app/pages/UIManager.h"
+#include "ui/screens/DistrictPages.h"
+
+namespace Lumora
+{
+namespace
+{
+template <typename Page = Corvane::UIBasePage>
+Page* OpenPage(std::string UIConfig::*page)
+{
+    const UIConfig* pages = UIConfig::Instance();
+    return pages != nullptr ? Corvane::UIManager::Open<Page>(pages->*page) : nullptr;
+}
+} // namespace
+
+void UiPageService::OpenMainPage()
+{
+    OpenPage(&UIConfig::MainPage);
+}
+
+void UiPageService::OpenMainInfoBarPage()
+{
+    OpenPage(&UIConfig::MainInfoBarPage);
+}
+
+void UiPageService::OpenLoadingPage()
+{
+    OpenPage(&UIConfig::LoadingPage);
+}
+
+void UiPageService::OpenDistrictBuildPage(DistrictController& district)
+{
+    if (auto* page = OpenPage<DistrictBuildPage>(&UIConfig::DistrictBuildPage))
+        page->Init(&district);
+}
+
+void UiPageService::OpenFacilityRefitPage(DistrictController& district)
+{
+    if (auto* page = OpenPage<FacilityRefitPage>(&UIConfig::FacilityRefitPage))
+        page->Init(&district);
+}
+
+} // namespace Lumora
