@@ -15,25 +15,13 @@ namespace Lumora
 
 class CustomerController;
 
-// The calls customers make into the world labels, the interaction effects, the screening rooms'
-// show visits and the game start. Start-up registers the implementation that forwards them; the
-// defaults show nothing, start no show visit and ask the game manager whether the game has started.
+// The calls customers make into the screening rooms' show visits (a folder that depends on the
+// customers, so it registers them when the rooms start) and whether the game has started. The
+// defaults start no show visit and ask the game's start progress.
 class CustomerHooks
 {
 public:
     virtual ~CustomerHooks() = default;
-
-    // ---- world labels
-    virtual void ShowEmojiLineUp(CustomerController& /*customer*/) {}
-    virtual void ShowEmojiWaitMovie(CustomerController& /*customer*/) {}
-    virtual void ShowInteractiveCountDown(CustomerController& /*customer*/) {}
-
-    // An interaction effect from its template, shown at the anchor; none when it cannot be.
-    virtual Engine::SceneObject* ShowInteractionEffect(const std::string& /*templatePath*/,
-                                                       const glm::vec3& /*position*/, const glm::vec3& /*forward*/)
-    {
-        return nullptr;
-    }
 
     // ---- screening rooms: the periodic attempts of a show visit (evacuation of a district being
     // built, line-up, get-in, leaving the show); true when one of them acted this step.
