@@ -6,10 +6,17 @@
 #include <benchmark/benchmark.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "ShippedCinema.h"
+#include "engine/render/CameraComponent.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/resources/Template.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/sdl/GlRenderer.h"
 #include "engine/sdl/Window.h"
+#include "world/camera/CameraComponents.h"
+#include "world/camera/CameraController.h"
 
 namespace
 {
@@ -84,5 +91,56 @@ void BM_Render1000SeparateModels(benchmark::State& state) { RenderModels(state, 
 
 BENCHMARK(BM_Render1000InstancedModels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Render1000SeparateModels)->Unit(benchmark::kMillisecond);
+
+// The shipped cinema with every district and facility at its top level, its customers and traffic,
+// drawn whole (the camera drawn back over all of it) at the phone's 720 x 1280, the way the window
+// draws it: models, shadows and the world's lights. The simulation's frame is not timed.
+void BM_RenderGrownCinema(benchmark::State& state)
+{
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Lumora::RegisterCameraComponents();
+    ShippedCinema cinema;
+    if (!cinema.Started())
+    {
+        state.SkipWithError("the shipped game scene did not start");
+        return;
+    }
+    std::unique_ptr<Sdl::Window> window = Sdl::Window::Open({720, 1280, "Lumora"});
+    if (!window)
+    {
+        state.SkipWithError("no GL window can be opened here");
+        return;
+    }
+    auto renderer = std::make_unique<Sdl::GlRenderer>(window->Gl(), window->IsEs());
+    renderer->SetSize(720, 1280);
+    Screen::SetSize(720, 1280);
+    // The game's start-up puts the shipped camera rig into a scene that has none.
+    if (!CameraComponent::Main())
+        if (const Template* rig = Resources::LoadTemplate("Templates/World/WorldCamera"))
+            rig->CreateInstance();
+    if (Lumora::CameraController* camera = Lumora::CameraController::Instance())
+    {
+        if (!camera->IsInitted())
+            camera->Init();
+        camera->DirectSet({5.0f, 0.0f, 32.0f}, 40.0f);
+    }
+    for (int frame = 0; frame < 120; ++frame)
+        cinema.RunFrame();
+    Image pixels;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        cinema.RunFrame();
+        state.ResumeTiming();
+        SceneRenderer::Render(*renderer);
+        renderer->ReadPixels(pixels);
+        benchmark::DoNotOptimize(pixels.pixels.data());
+    }
+    state.counters["draw_calls"] = renderer->Stats().drawCalls;
+    state.counters["triangles"] = static_cast<double>(renderer->Stats().trianglesDrawn);
+    renderer.reset(); // GL objects go before their context
+}
+BENCHMARK(BM_RenderGrownCinema)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

@@ -27,6 +27,7 @@ ROWS = [
     (r"BM_PathQueryPercentiles", "p99_us", 50.0, "us", "path query, 99th percentile"),
     (r"BM_PathQuery$", "real_time", None, "us", "  path query, mean"),
     (r"StartupToFirstGameFrame", "real_time", None, "ms", "start-up to the first game frame"),
+    (r"BM_RenderGrownCinema", "real_time", 1000.0 / 60.0, "ms", "grown cinema drawn at 720 x 1280 (60 a second)"),
 ]
 # Rows whose benchmark must exist: a missing one is reported, not skipped quietly.
 REQUIRED = {r"BM_LoadShippedTables$", r"BM_SaveSerialiseEncryptWrite$", r"BM_LoadReadDecryptParse$",

@@ -6,6 +6,7 @@
 #include "TutorialStandIn.h"
 
 #include "engine/app/Application.h"
+#include "engine/bridge/DesktopUrlOpener.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiComponents.h"
@@ -14,11 +15,14 @@
 #include "framework/app/startup/RecordPageServices.h"
 #include "framework/app/startup/SplashCanvas.h"
 #include "framework/app/pages/PageComponents.h"
+#include "framework/app/record/RecordManager.h"
+#include "framework/core/services/AdsManager.h"
 #include "framework/app/startup/StartupComponents.h"
 #include "simulation/game/GameManager.h"
 #include "simulation/game/SimulationComponents.h"
 #include "ui/UiPageService.h"
 #include "ui/UiPages.h"
+#include "ui/services/AppServicePages.h"
 #include "world/camera/CameraComponents.h"
 #include "world/camera/WorldCameraService.h"
 #include "world/screen/ScreenGlue.h"
@@ -41,7 +45,7 @@ void InstallSeams()
 
 } // namespace
 
-void StartGame(const GameOptions& options)
+void StartGame(const GameOptions& options, const Engine::LaunchOptions& engine)
 {
     Engine::UI::RegisterComponents();
     RegisterCameraComponents();
@@ -51,6 +55,14 @@ void StartGame(const GameOptions& options)
     RegisterSimulationComponents();
     RegisterUiPages();
     InstallSeams();
+    InstallAdsDummyCanvas();
+    Corvane::AdsManager::SetSaveRequest([] {
+        if (auto* record = Corvane::RecordManager::Instance())
+            record->Save();
+    });
+    // Headless runs keep the logging opener: nothing outside the game starts.
+    if (!engine.headless)
+        Corvane::UrlOpener::Set([](std::string_view url) { Engine::DesktopUrlOpener().Open(url); });
     if (options.debug)
         Corvane::BuildConfig::RequestDebugFromCommandLine();
     Corvane::SplashCanvas::SetSkipCountdown(options.skipSplash);
@@ -65,7 +77,8 @@ void StartGame(const GameOptions& options)
 
 void InstallGameStart(const GameOptions& options)
 {
-    Engine::Application::SetStartHook([options](Engine::Application&) { StartGame(options); });
+    Engine::Application::SetStartHook([options](Engine::Application& application)
+                                      { StartGame(options, application.Options()); });
 }
 
 } // namespace Lumora

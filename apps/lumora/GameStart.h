@@ -11,6 +11,6 @@ void InstallGameStart(const GameOptions& options);
 
 // What the installed start runs once the engine is set up; a test's own start hook may run it and
 // then add what it watches.
-void StartGame(const GameOptions& options);
+void StartGame(const GameOptions& options, const Engine::LaunchOptions& engine);
 
 } // namespace Lumora

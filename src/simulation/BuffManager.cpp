@@ -1,6 +1,7 @@
 #include "simulation/BuffManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "config/assets/GameConfig.h"
 #include "config/lumora/TableClasses.h"
@@ -103,6 +104,30 @@ float BuffManager::GetCollectBuff(CollectBuffType type) const
 void BuffManager::Init()
 {
     Cfg::LiveState::SetCollectBuffs(this);
+    ClampSavedProfitBonus();
+}
+
+// The saved bonus is outside input: it is held within what buying any set of assistants could
+// give, so a damaged save pays neither negative nor endless income.
+void BuffManager::ClampSavedProfitBonus()
+{
+    float lowest = 0.0f;
+    float highest = 0.0f;
+    for (const auto* row : Cfg::Lumora::TableManager::TbAssistant().DataList())
+    {
+        if (row->Effect.x != 2.0f || !std::isfinite(row->Effect.y))
+            continue;
+        const float share = row->Effect.y * 0.01f;
+        (share < 0.0f ? lowest : highest) += share;
+    }
+    Corvane::RecordData& record = Corvane::RecordManager::Data();
+    const float saved = record.exProfitPermanent;
+    if (std::isfinite(saved) && saved >= lowest && saved <= highest)
+        return;
+    const float held = std::isfinite(saved) ? std::clamp(saved, lowest, highest) : 0.0f;
+    Engine::Log::Warning("BuffManager: the saved profit bonus {} is outside {}..{} that assistants can give; using {}",
+                         saved, lowest, highest, held);
+    record.exProfitPermanent = held;
 }
 
 void BuffManager::OnDestroyed()

@@ -32,6 +32,9 @@ public:
 
 protected:
     void OnDestroyed() override;
+
+private:
+    void ClampSavedProfitBonus();
 };
 
 } // namespace Lumora

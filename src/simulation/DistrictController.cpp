@@ -1,5 +1,6 @@
 #include "simulation/DistrictController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -70,6 +71,7 @@ void DistrictController::Init()
     InitLODGroup();
     tbDistrictData = &Cfg::Lumora::TableManager::TbDistricts().GetById(districtId);
     districtRecordData = &Corvane::RecordManager::Data().GetDistrictRecordDataByID(districtId);
+    ResetUnknownSavedState();
 
     const auto& ids = tbDistrictData->FacilityIds;
     for (std::size_t index = 0; index < ids.size(); ++index)
@@ -105,6 +107,27 @@ void DistrictController::Init()
     SpawnPassengerWhenStartup();
     CombineFacilityMeshesFromAllGroups();
     initted = true;
+}
+
+// A saved state outside its enumeration is outside input. A district whose main body has a level
+// was built at least once, so it opens; any other is not built.
+void DistrictController::ResetUnknownSavedState()
+{
+    const DistrictState saved = districtRecordData->DistrictState;
+    if (saved == DistrictState::Idle || saved == DistrictState::Building || saved == DistrictState::Operating)
+        return;
+    std::int32_t mainBodyLevel = 0;
+    if (!tbDistrictData->FacilityIds.empty())
+    {
+        const std::int32_t mainBodyId = tbDistrictData->FacilityIds.front();
+        const auto& row = Cfg::Lumora::TableManager::TbFacilities().GetById(mainBodyId);
+        mainBodyLevel = std::max(districtRecordData->GetFacilityLevel(mainBodyId), row.InitLevel);
+    }
+    const DistrictState safe = mainBodyLevel > 0 ? DistrictState::Operating : DistrictState::Idle;
+    Engine::Log::Warning("DistrictController {}: saved state {} is no district state; using {}", districtId,
+                         static_cast<std::int32_t>(saved), safe == DistrictState::Operating ? "operating" : "not built");
+    districtRecordData->DistrictState = safe;
+    districtRecordData->BuildCompleteTime = Engine::DateTime::Min();
 }
 
 bool DistrictController::PredecessorMet(std::int32_t preDistrictId, std::int32_t preDistrictLevel) const

@@ -109,6 +109,7 @@ private:
     // Whether the main body of the named district is at least at the level; a district that is
     // not registered does not meet it.
     bool PredecessorMet(std::int32_t preDistrictId, std::int32_t preDistrictLevel) const;
+    void ResetUnknownSavedState();
 
     bool initted = false;
     const Cfg::Lumora::DistrictData* tbDistrictData = nullptr;

@@ -15,6 +15,8 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "framework/app/record/RecordHooks.h"
+#include "framework/core/BuildConfig.h"
+#include "framework/core/DebugInstructions.h"
 #include "framework/app/record/RecordManager.h"
 #include "simulation/BuffManager.h"
 #include "simulation/DistrictController.h"
@@ -108,6 +110,32 @@ void DistrictsManager::Init()
     UpdateCinemaNameMaterial();
     isClickable = true;
     isInitted = true;
+    if (Corvane::BuildConfig::IsDebug())
+        Corvane::DebugInstructions::Add([](Corvane::DebugInstructionUi& ui) {
+            ui.Space(10);
+            if (ui.Button("所有区域和设施升级到最高等级"))
+                if (auto* manager = Instance())
+                    manager->RaiseEverythingToTheTop();
+            ui.Space(10);
+        });
+}
+
+void DistrictsManager::RaiseEverythingToTheTop()
+{
+    // Long enough to finish any construction at once.
+    constexpr std::int32_t everySecondOfAnyBuild = 100'000'000;
+    for (const auto& [id, district] : DistrictControllers)
+    {
+        FacilityController* mainBody = district->MainBodyController();
+        if (mainBody != nullptr && !mainBody->IsMaxLevel())
+        {
+            district->Building(mainBody->MaxLevel());
+            district->BuildingSpeedUp(everySecondOfAnyBuild);
+        }
+    }
+    for (const auto& [id, facility] : FacilityControllers)
+        if (!facility->IsMaxLevel() && facility->DistrictController() != nullptr)
+            facility->DistrictController()->UpdateFacility(id, facility->MaxLevel());
 }
 
 void DistrictsManager::OnFrame()

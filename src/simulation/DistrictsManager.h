@@ -45,6 +45,9 @@ public:
     // this manager as the source of live facility levels. A district or facility id that occurs
     // twice throws.
     void Init();
+    // The debug console's raise: every district built to its top level at once, then every
+    // facility raised to its top.
+    void RaiseEverythingToTheTop();
     // Drives every registered district whose object is active; nothing before Init.
     void ManualUpdate();
 

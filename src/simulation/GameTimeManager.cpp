@@ -52,19 +52,6 @@ std::int32_t GameTimeManager::TruncateIncome(double value)
     return static_cast<std::int32_t>(std::trunc(std::clamp(value, low, high)));
 }
 
-void GameTimeManager::OnStart()
-{
-    // The saved time of day is outside input.
-    Corvane::RecordData& record = Corvane::RecordManager::Data();
-    if (record.GameHour < 0 || record.GameHour > 23 || record.GameMinute < 0 || record.GameMinute > 59)
-    {
-        Engine::Log::Warning("GameTimeManager: the saved time {}:{} is no time of day; the clock starts at 08:33",
-                             record.GameHour, record.GameMinute);
-        record.GameHour = 8;
-        record.GameMinute = 33;
-    }
-}
-
 void GameTimeManager::OnFrame()
 {
     if (Pause)
@@ -103,7 +90,9 @@ HourlySettlement GameTimeManager::Settle()
     HourlySettlement paid;
 
     const DistrictsManager* districts = DistrictsManager::Instance();
-    paid.tips = TruncateIncome(districts != nullptr && districts->IsInitted() ? districts->GetTotalTipsPerHour() : 0.0f);
+    // Tips are never taken away, whatever the saved bonuses make of the hour.
+    paid.tips = std::max(
+        0, TruncateIncome(districts != nullptr && districts->IsInitted() ? districts->GetTotalTipsPerHour() : 0.0f));
     if (paid.tips > 0)
     {
         record.AddCash(paid.tips);

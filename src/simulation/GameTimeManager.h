@@ -58,7 +58,6 @@ public:
     static void Register();
 
 protected:
-    void OnStart() override;
     void OnFrame() override;
 
 private:

@@ -7,6 +7,7 @@
 #include "ui/screens/MainInfoBarPage.h"
 #include "ui/screens/MainPage.h"
 #include "ui/screens/TipsPopManager.h"
+#include "ui/services/AppServicePages.h"
 #include "ui/shop/ShopPage.h"
 
 namespace Lumora
@@ -34,6 +35,7 @@ void RegisterUiPages()
     Corvane::RegisterPage<ShopPage>("ShopPage");
     Engine::ComponentRegistry::Register<TipsPopManager>("TipsPopManager").Field("itemPrefab", &TipsPopManager::itemPrefab);
     Engine::UI::Animator::RegisterBehaviour("TipsPopHide", [] { return std::make_shared<TipsPopHide>(); });
+    RegisterAppServicePages();
 }
 
 } // namespace Lumora

@@ -82,9 +82,9 @@ std::string ProbeShippedGame(std::vector<std::string> args, const TempDir& dataD
     bool finished = false;
     const Lumora::GameOptions game = launch->game;
     Engine::Application::SetStartHook(
-        [&](Engine::Application&)
+        [&](Engine::Application& application)
         {
-            Lumora::StartGame(game);
+            Lumora::StartGame(game, application.Options());
             Engine::SceneObject* object = Engine::SceneObject::Create("ShippedProbe");
             object->KeepAcrossScenes();
             auto* runner = object->AddComponent<ProbeRunner>();

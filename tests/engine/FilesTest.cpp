@@ -84,9 +84,32 @@ TEST(Files, CreateDirectoriesMakesParents)
     EXPECT_TRUE(Files::CreateDirectories(dir / "Save/deeper"));
     EXPECT_TRUE(Files::DirectoryExists(dir / "Save/deeper"));
     EXPECT_TRUE(Files::CreateDirectories(dir / "Save")); // already there
+}
+
+// The player is told why the data folder cannot be made, so the reason logged must be the one
+// the creation met, not what a later check of the missing folder says.
+TEST(Files, CreateDirectoriesReportsTheRealReason)
+{
+    TempDir dir;
     ASSERT_TRUE(Files::WriteAtomic(dir / "plain", "x"));
-    Engine::ScopedLogCapture log;
-    EXPECT_FALSE(Files::CreateDirectories(dir / "plain"));
+    const struct
+    {
+        fs::path target;
+        std::string_view reason;
+    } cases[] = {
+        {dir / "plain", "Not a directory"},
+        {dir / "plain" / "Save", "Not a directory"},
+    };
+    for (const auto& c : cases)
+    {
+        Engine::ScopedLogCapture log;
+        EXPECT_FALSE(Files::CreateDirectories(c.target)) << c.target;
+        ASSERT_EQ(log.Lines().size(), 1u) << c.target;
+        const std::string& text = log.Lines()[0].text;
+        EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+        EXPECT_EQ(text.find("Success"), std::string::npos) << text;
+        EXPECT_EQ(text.find("No such file"), std::string::npos) << text;
+    }
 }
 
 TEST(Files, MoveAsideKeepsEveryDamagedCopy)

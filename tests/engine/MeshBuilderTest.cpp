@@ -85,6 +85,45 @@ TEST(MeshBuilderTest, ModelDocumentsSkipPartsThatMakeNoSense)
     EXPECT_EQ(MeshBuilder::FromJson(nlohmann::ordered_json::parse("[1, 2]"), "NotAModel"), nullptr);
 }
 
+// Lamp heads and screens glow by the share a part gives; a wedge rises from nothing at -z to its
+// full height at +z, its slope facing up and forward.
+TEST(MeshBuilderTest, PartsGlowByTheirShareAndWedgesRiseTowardsTheirBack)
+{
+    const auto document = nlohmann::ordered_json::parse(R"({"parts": [
+        {"shape": "box", "size": [1, 1, 1]},
+        {"shape": "box", "size": [1, 1, 1], "glow": 0.75},
+        {"shape": "box", "size": [1, 1, 1], "glow": 7},
+        {"shape": "box", "size": [1, 1, 1], "glow": "bright"},
+        {"shape": "wedge", "size": [2, 1, 4], "position": [0, 0.5, 0]},
+        {"shape": "wedge", "size": [2, 0, 4]}
+    ]})");
+    ScopedLogCapture log;
+    const MeshPtr mesh = MeshBuilder::FromJson(document, "Signs");
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << "the flat wedge";
+    const std::vector<Vertex>& vertices = mesh->Vertices();
+    const float expected[] = {0.0f, 0.75f, 1.0f, 0.0f};
+    for (std::size_t box = 0; box < 4; ++box)
+        for (std::size_t v = box * 24; v < box * 24 + 24; ++v)
+            EXPECT_FLOAT_EQ(vertices[v].glow, expected[box]) << "box " << box;
+    // The wedge: 3 faces of 4 corners, 2 sides of 3; 8 triangles.
+    ASSERT_EQ(vertices.size(), 4u * 24u + 18u);
+    EXPECT_EQ(mesh->TriangleCount(), 4u * 12u + 8u);
+    const Vertex& slope = vertices[96];
+    EXPECT_GT(slope.normal.y, 0.8f);
+    EXPECT_LT(slope.normal.z, 0.0f);
+    float frontTop = 0.0f, backTop = 0.0f;
+    for (std::size_t v = 96; v < vertices.size(); ++v)
+    {
+        if (vertices[v].position.z < -1.9f)
+            frontTop = std::max(frontTop, vertices[v].position.y);
+        if (vertices[v].position.z > 1.9f)
+            backTop = std::max(backTop, vertices[v].position.y);
+    }
+    EXPECT_NEAR(frontTop, 0.0f, 1e-4f);
+    EXPECT_NEAR(backTop, 1.0f, 1e-4f);
+}
+
 TEST(MeshBuilderTest, HexColours)
 {
     struct Case

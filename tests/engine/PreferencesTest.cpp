@@ -151,6 +151,47 @@ TEST_F(PreferencesTest, SaveCreatesTheFolderAndDefaultsToTheDataDir)
     Engine::Files::SetPersistentDataDir("");
 }
 
+// A running game writes its settings within a few seconds of a change, once per burst, and a
+// folder that cannot be written is retried rarely rather than every frame.
+TEST_F(PreferencesTest, TheThrottledSaveWritesAFewSecondsAfterAChange)
+{
+    const auto onDisk = [&](std::string_view key) {
+        const auto text = Engine::Files::ReadAll(File());
+        return text && text->find(key) != std::string::npos;
+    };
+    Preferences::SaveWhenDue(0.0); // nothing changed: nothing planned
+    Preferences::SetInt("first", 1);
+    Preferences::SaveWhenDue(10.0);
+    Preferences::SetInt("second", 2);
+    Preferences::SaveWhenDue(10.0 + Preferences::SaveDelaySeconds - 0.1);
+    EXPECT_FALSE(Engine::Files::FileExists(File()));
+    Preferences::SaveWhenDue(10.0 + Preferences::SaveDelaySeconds);
+    EXPECT_TRUE(onDisk("first") && onDisk("second"));
+    EXPECT_FALSE(Preferences::HasUnsavedChanges());
+
+    // A later change starts its own wait.
+    Preferences::SetInt("third", 3);
+    Preferences::SaveWhenDue(100.0);
+    EXPECT_FALSE(onDisk("third"));
+    Preferences::SaveWhenDue(100.0 + Preferences::SaveDelaySeconds);
+    EXPECT_TRUE(onDisk("third"));
+
+    // The folder is replaced by a file: the write fails, the value stays, the retry waits.
+    Preferences::Open(dir_ / "blocked" / "prefs.json");
+    ASSERT_TRUE(Engine::Files::WriteAtomic(dir_ / "blocked", "a file where the folder should be"));
+    Preferences::SetInt("kept", 4);
+    Engine::ScopedLogCapture log;
+    Preferences::SaveWhenDue(0.0);
+    Preferences::SaveWhenDue(Preferences::SaveDelaySeconds);
+    const std::size_t errorsAfterFirstTry = log.Count(Engine::LogLevel::Error);
+    EXPECT_GT(errorsAfterFirstTry, 0u);
+    for (double t = Preferences::SaveDelaySeconds; t < Preferences::RetryDelaySeconds; t += 1.0 / 60.0)
+        Preferences::SaveWhenDue(t);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), errorsAfterFirstTry);
+    EXPECT_TRUE(Preferences::HasUnsavedChanges());
+    EXPECT_EQ(Preferences::GetInt("kept"), 4);
+}
+
 TEST(PreferencesDocument, NonFiniteFloatIsDroppedNotWrittenAsGarbage)
 {
     Engine::PreferencesDocument::Values values{{"nan", std::numeric_limits<float>::quiet_NaN()},

@@ -1,6 +1,8 @@
 #include "PageFixture.h"
 
 #include "engine/core/Log.h"
+#include "framework/core/BuildConfig.h"
+#include "framework/core/DebugInstructions.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 
@@ -190,6 +192,35 @@ TEST_F(PageManager, DiamondSpendingNeverGoesBelowZero)
     EXPECT_EQ(diamonds, 0);
     EXPECT_EQ(spent, 1);
     services = Corvane::PageServices{};
+}
+
+// The page manager's section of the debug console hides and shows the whole UI.
+class PressingUi : public Corvane::DebugInstructionUi
+{
+public:
+    std::string press;
+    void Space(float) override {}
+    void Label(std::string_view) override {}
+    bool Button(std::string_view text) override { return text == press; }
+    void BeginRow() override {}
+    void EndRow() override {}
+};
+
+TEST_F(PageManager, TheDebugConsoleButtonHidesAndShowsTheWholeUi)
+{
+    if (!Corvane::BuildConfig::IsDebugBuild())
+        GTEST_SKIP() << "release builds have no debug console";
+    Corvane::BuildConfig::RequestDebugFromCommandLine();
+    Corvane::DebugInstructions::ClearForTests();
+    manager->Init();
+    ASSERT_EQ(Corvane::DebugInstructions::Drawers().size(), 1u);
+    PressingUi ui;
+    ui.press = "隐藏/显示UI";
+    Corvane::DebugInstructions::DrawAll(ui);
+    EXPECT_FALSE(root->ActiveSelf());
+    Corvane::DebugInstructions::DrawAll(ui);
+    EXPECT_TRUE(root->ActiveSelf());
+    Corvane::DebugInstructions::ClearForTests();
 }
 
 } // namespace

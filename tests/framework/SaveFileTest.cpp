@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -366,6 +368,62 @@ TEST(RecordManagerSave, AFailedWriteIsTriedAgainByTheNextSave)
     data.SetCash(3333);
     manager.ForceSave();
     EXPECT_EQ(IOUtils::ReadData(world.SavePath(), nullptr)->Cash(), 3333);
+}
+
+// The notice names the folder; it is noted when the folder cannot be made and when a write fails,
+// and given once however often saving fails afterwards.
+TEST(RecordManagerSave, AFolderThatCannotBeWrittenIsNotedOnceWithItsName)
+{
+    {
+        RecordTestWorld world;
+        WriteFile(world.SaveDir(), "a file where the save folder should be");
+        Engine::ScopedLogCapture log;
+        RecordManager& manager = StartedManager();
+        ASSERT_TRUE(manager.CannotSaveFolder());
+        EXPECT_EQ(*manager.CannotSaveFolder(), world.SaveDir());
+        EXPECT_TRUE(log.Contains("Not a directory") || log.Contains("File exists")) << "the real reason is logged";
+    }
+    {
+        RecordTestWorld world;
+        RecordManager& manager = StartedManager();
+        RecordManager::Data().SetComplete("StartPhase", true);
+        EXPECT_FALSE(manager.CannotSaveFolder());
+        Engine::ScopedLogCapture log;
+        Engine::ScopedFileFault fault([](Engine::FileStep step) { return step == Engine::FileStep::Open; });
+        manager.ForceSave();
+        ASSERT_TRUE(manager.CannotSaveFolder());
+        EXPECT_EQ(*manager.CannotSaveFolder(), world.SaveDir());
+        manager.ShowPendingNotices();
+        manager.ForceSave();
+        manager.ShowPendingNotices();
+        const auto told = std::count_if(log.Lines().begin(), log.Lines().end(),
+                                        [](const auto& line) { return line.text.find("the player is told") != std::string::npos; });
+        EXPECT_EQ(told, 1);
+    }
+}
+
+// The time of day is repaired when the record starts, before any manager reads it.
+TEST(RecordManagerLoad, ASavedTimeOutsideTheDayStartsTheClockAtEightThirtyThree)
+{
+    const struct
+    {
+        int hour, minute;
+        bool repaired;
+    } cases[] = {{24, 0, true}, {-1, 10, true}, {1000, 5, true}, {12, 60, true}, {23, 59, false}, {0, 0, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute);
+        RecordTestWorld world;
+        RecordData saved = PlayedRecord(100);
+        saved.GameHour = c.hour;
+        saved.GameMinute = c.minute;
+        WriteFile(world.SavePath(), SaveText(saved));
+        Engine::ScopedLogCapture log;
+        StartedManager();
+        EXPECT_EQ(RecordManager::Data().GameHour, c.repaired ? 8 : c.hour);
+        EXPECT_EQ(RecordManager::Data().GameMinute, c.repaired ? 33 : c.minute);
+        EXPECT_EQ(log.Contains("no time of day"), c.repaired);
+    }
 }
 
 TEST(RecordManagerOnlineTime, CountsRealTimeAlsoAtTimeScaleZeroButNotWhilePaused)

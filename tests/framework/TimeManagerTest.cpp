@@ -119,6 +119,45 @@ TEST_F(TimeManagerClock, TheFirstStartFixesTheRegisterDayAndAPauseTheLeaveTime)
     EXPECT_EQ(TimeManager::ActiveTime(), clock->Now());
 }
 
+// Nothing here calls Save: the run itself must carry the settings to the file, on pause, on quit,
+// and a few seconds after a change for a process that is killed without either.
+TEST_F(TimeManagerClock, ARestartKeepsAChangedSettingAndMeasuresTheAbsence)
+{
+    enum class End { Pause, Quit, KilledSecondsLater };
+    const struct
+    {
+        const char* name;
+        End end;
+    } cases[] = {{"paused", End::Pause}, {"quit", End::Quit}, {"killed", End::KilledSecondsLater}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder);
+        Engine::Preferences::Open(folder / "prefs.json");
+        Corvane::GameSettingsPrefs::ClearCacheForRestart();
+        clock->Set(At(2026, 3, 28, 12, 0, 0));
+        {
+            Engine::Runtime runtime;
+            TimeManager::Instance()->Init();
+            runtime.Loop().RunFrame(1.0 / 60.0);
+            Corvane::GameSettingsPrefs::SetBool("IsMusicEnabled", false);
+            if (c.end == End::Pause)
+                runtime.Loop().NotifyApplicationPause(true);
+            else if (c.end == End::Quit)
+                runtime.Shutdown();
+            else
+                runtime.Loop().RunFor(Engine::Preferences::SaveDelaySeconds + 0.5);
+        }
+        // The next process sees only the file.
+        Engine::Preferences::Open(folder / "prefs.json");
+        Corvane::GameSettingsPrefs::ClearCacheForRestart();
+        clock->Set(At(2026, 3, 28, 14, 0, 0));
+        EXPECT_FALSE(Corvane::GameSettingsPrefs::GetBool("IsMusicEnabled", true));
+        if (c.end != End::KilledSecondsLater)
+            EXPECT_DOUBLE_EQ(TimeManager::LeaveTimeSpan().TotalSeconds(), 7200.0);
+    }
+}
+
 TEST_F(TimeManagerClock, SpeedChangesAreRestoredByStartGame)
 {
     Engine::Runtime runtime;

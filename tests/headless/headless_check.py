@@ -3,9 +3,15 @@
 left: the ledger has one line per hour, tips are paid every hour, something was bought, and the
 second run goes on from the saved cinema. A last run starts on a damaged save: it plays on from a
 new cinema, keeps the damaged file aside, and the message box that tells the player opens without
-an error."""
+an error.
+
+With --saved-values it checks instead what the shipped start does with values a save may hold but
+no play can produce (a time of day past 23:59, a profit bonus no assistants give, a district state
+that does not exist), that the settings reach their file, and what a data folder that cannot be
+written gives the player. Save files are edited through the openssl command with the game's key."""
 
 import argparse
+import json
 import os
 import re
 import subprocess
@@ -45,11 +51,84 @@ def check_damaged_save(game):
             raise SystemExit("the damaged save's message box did not open cleanly:\n" + "\n".join(errors))
 
 
+def save_cipher(data, decrypt):
+    with open(os.path.join(os.environ["LUMORA_RESOURCES"], "GooglePlay", "BuildConfig.json")) as file:
+        key = json.load(file)["SaveKey"]
+    command = ["openssl", "enc", "-aes-256-ecb", "-K", key.encode().hex(), "-base64", "-A"]
+    if decrypt:
+        command.append("-d")
+    return subprocess.run(command, input=data, capture_output=True, check=True).stdout
+
+
+def read_save(data_dir):
+    with open(os.path.join(data_dir, "Save", "SaveData.sav"), "rb") as file:
+        return json.loads(save_cipher(file.read(), decrypt=True))
+
+
+def write_save(data_dir, record):
+    os.makedirs(os.path.join(data_dir, "Save"), exist_ok=True)
+    with open(os.path.join(data_dir, "Save", "SaveData.sav"), "wb") as file:
+        file.write(save_cipher(json.dumps(record).encode(), decrypt=False))
+
+
+def run_on(game, record, *extra):
+    with tempfile.TemporaryDirectory(prefix="lumora-saved-") as data_dir:
+        write_save(data_dir, record)
+        return run(game, data_dir, 1, "--skip-tutorial", *extra)
+
+
+def check_saved_values(game):
+    with tempfile.TemporaryDirectory(prefix="lumora-played-") as data_dir:
+        run(game, data_dir, 1, "--skip-tutorial")
+        # The settings reach their file without being asked to: the next start measures the absence.
+        with open(os.path.join(data_dir, "prefs.json")) as file:
+            if "settings_LeaveTime" not in file.read():
+                raise SystemExit("the leave time was not written to prefs.json")
+        played = read_save(data_dir)
+    control, _, _ = run_on(game, played)
+    control_tips = int(control[0].group(4))
+    control_operating = int(control[0].group(8))
+
+    for hour in (24, -1, 1000):
+        record = dict(played, GameHour=hour, GameMinute=10)
+        hourly, _, log = run_on(game, record)
+        if hourly[0].group(1) != "09" or "no time of day" not in log:
+            raise SystemExit(f"a saved hour of {hour} did not start the clock at 08:33: {hourly[0].group(0)}")
+
+    for bonus, highest in ((-5.0, control_tips), (3e38, control_tips * 10)):
+        hourly, _, log = run_on(game, dict(played, exProfitPermanent=bonus))
+        tips = int(hourly[0].group(4))
+        if not 0 <= tips <= highest or "saved profit bonus" not in log:
+            raise SystemExit(f"a saved profit bonus of {bonus} paid {tips} tips (a played save pays {control_tips})")
+
+    districts = played["districtRecordData"]
+    opened = next(key for key, district in districts.items() if district["DistrictState"] == 2)
+    record = dict(played, districtRecordData=dict(districts, **{opened: dict(districts[opened], DistrictState=77)}))
+    hourly, _, log = run_on(game, record)
+    if int(hourly[0].group(8)) != control_operating or "no district state" not in log:
+        raise SystemExit(f"district {opened} saved in state 77 did not open again: {hourly[0].group(0)}")
+
+    with tempfile.TemporaryDirectory(prefix="lumora-blocked-") as parent:
+        blocked = os.path.join(parent, "file")
+        with open(blocked, "w") as file:
+            file.write("a file where the data folder should be")
+        data_dir = os.path.join(blocked, "lumora")
+        _, _, log = run(game, data_dir, 1, "--skip-tutorial")
+        folder = os.path.join(data_dir, "Save")
+        if "Not a directory" not in log or f"progress cannot be saved in {folder}" not in log:
+            raise SystemExit("an unwritable data folder was not reported with its reason and name:\n" + log[-3000:])
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--game", required=True)
     parser.add_argument("--hours", type=int, default=3)
+    parser.add_argument("--saved-values", action="store_true")
     args = parser.parse_args()
+    if args.saved_values:
+        check_saved_values(args.game)
+        print("headless saved values, settings and data folder: ok")
+        return 0
     with tempfile.TemporaryDirectory(prefix="lumora-headless-") as data_dir:
         hourly, total, _ = run(args.game, data_dir, args.hours, "--auto-build")
         if any(int(match.group(4)) <= 0 for match in hourly):

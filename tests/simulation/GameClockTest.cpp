@@ -160,6 +160,8 @@ TEST_F(GameClockTest, SavedTimeOutsideADayStartsAtTheNewRecordTime)
     runtime.reset();
     runtime = std::make_unique<Engine::Runtime>();
     At(31, 75);
+    // The record repairs it when it starts, before the clock or the timetable reads it.
+    record().Init();
     clock = GameTimeManager::Instance();
     Frame(0.0);
     EXPECT_EQ(record().GameHour, 8);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -22,6 +23,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiComponents.h"
+#include "framework/core/BuildConfig.h"
+#include "framework/core/DebugInstructions.h"
 #include "framework/core/GameSettingsPrefs.h"
 #include "framework/core/ResourcesManager.h"
 #include "framework/app/audio/AudioManager.h"
@@ -37,6 +40,7 @@
 #include "framework/app/startup/CorvaneManager.h"
 #include "framework/app/startup/RecordPageServices.h"
 #include "simulation/game/GameManager.h"
+#include "simulation/movies/MoviesManager.h"
 #include "simulation/services/CameraService.h"
 #include "simulation/services/OfflineService.h"
 #include "simulation/services/PageService.h"
@@ -506,6 +510,70 @@ TEST_F(GameStartPagesTest, DiamondsAreCheckedAndSpentOnTheSavedRecord)
     ASSERT_EQ(analytics.events.size(), 1u);
     EXPECT_EQ(analytics.events[0].first, "shopenter");
     EXPECT_EQ(analytics.events[0].second.at("enter_path"), "diamond_lack");
+}
+
+// Presses the named buttons of a debug section and remembers every button it drew.
+class PressingUi : public Corvane::DebugInstructionUi
+{
+public:
+    std::vector<std::string> press;
+    std::vector<std::string> drawn;
+    void Space(float) override {}
+    void Label(std::string_view) override {}
+    bool Button(std::string_view text) override
+    {
+        drawn.emplace_back(text);
+        return std::find(press.begin(), press.end(), text) != press.end();
+    }
+    void BeginRow() override {}
+    void EndRow() override {}
+};
+
+TEST_F(GameManagerTest, TheGameSectionOfTheDebugConsoleGrantsMoneyAndMovies)
+{
+    Corvane::DebugInstructions::ClearForTests();
+    StartGame();
+    // Debug runs add the section at the start, others do not.
+    EXPECT_EQ(Corvane::DebugInstructions::Drawers().empty(), !Corvane::BuildConfig::IsDebug());
+    Corvane::DebugInstructions::ClearForTests();
+
+    Corvane::RecordData& record = Corvane::RecordManager::Data();
+    const std::int32_t cash = record.Cash();
+    const std::int32_t diamonds = record.Diamond();
+    PressingUi ui;
+    ui.press = {"增加1000000金币", "增加10000000金币", "增加1000钻石"};
+    GameManager::RegisterGMHelper(ui);
+    EXPECT_EQ(ui.drawn, (std::vector<std::string>{"清空金币", "增加1000000金币", "增加10000000金币", "增加1000钻石",
+                                                  "随机获取10部电影", "获取所有影片"}));
+    EXPECT_EQ(record.Cash(), cash + 11'000'000);
+    EXPECT_EQ(record.Diamond(), diamonds + 1000);
+
+    // Money at its cap stays there rather than wrapping round.
+    record.SetCash(std::numeric_limits<std::int32_t>::max());
+    record.SetDiamond(std::numeric_limits<std::int32_t>::max());
+    GameManager::RegisterGMHelper(ui);
+    EXPECT_GT(record.Cash(), 0);
+    EXPECT_GT(record.Diamond(), 0);
+
+    ui.press = {"清空金币", "获取所有影片"};
+    GameManager::RegisterGMHelper(ui);
+    EXPECT_EQ(record.Cash(), 0);
+    EXPECT_EQ(Lumora::MoviesManager::Instance()->UnlockedMovieIds.size(),
+              Cfg::Lumora::TableManager::TbMovies().DataList().size());
+}
+
+TEST_F(GameStartPagesTest, ASaveFolderThatCannotBeMadeIsToldOnceNamingIt)
+{
+    // A file stands where the save folder would be made.
+    std::ofstream(folder / "Save") << "in the way";
+    ASSERT_TRUE(StartGameWithPages().Initted());
+    for (int frame = 0; frame < 60; ++frame)
+        runtime->Loop().RunFrame(1.0 / 60.0);
+    Corvane::RecordManager::Data().SetComplete(std::string(Corvane::INoviceState::StartPhaseName), true);
+    Corvane::RecordManager::Instance()->ForceSave();
+    EXPECT_EQ(RecordingBox::shown, 1);
+    EXPECT_NE(RecordingBox::lastDesc.find((folder / "Save").string()), std::string::npos) << RecordingBox::lastDesc;
+    EXPECT_EQ(RecordingBox::lastDesc.find("Common_Tips"), std::string::npos) << "the term has a text in the data";
 }
 
 } // namespace

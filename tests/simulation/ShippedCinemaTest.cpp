@@ -25,6 +25,39 @@
 namespace
 {
 
+// The game scene as shipped with its districts brought up by hand, without the rest of the
+// game's start; none when the scene or its manager is missing.
+Lumora::DistrictsManager* BringUpShippedDistricts()
+{
+    Engine::UI::RegisterComponents();
+    Corvane::RegisterStartupComponents();
+    Lumora::RegisterSimulationComponents();
+    Corvane::RecordManager::Data() = Corvane::RecordData();
+    if (!Engine::SceneManager::LoadScene("Game"))
+        return nullptr;
+    if (auto* game = Engine::SceneManager::FindObjectOfType<Lumora::GameManager>())
+        game->SetEnabled(false);
+    auto* manager = Engine::SceneManager::FindObjectOfType<Lumora::DistrictsManager>();
+    if (manager != nullptr)
+        manager->Init();
+    return manager;
+}
+
+// The debug console's raise builds every district of the shipped cinema and tops every facility.
+TEST(ShippedCinema, TheDebugRaiseBuildsEverythingToTheTop)
+{
+    CinemaTest::ShippedData shipped;
+    ASSERT_TRUE(shipped.Load());
+    Engine::Runtime runtime;
+    auto* manager = BringUpShippedDistricts();
+    ASSERT_NE(manager, nullptr);
+    manager->RaiseEverythingToTheTop();
+    for (const auto& [id, district] : manager->DistrictControllers)
+        EXPECT_TRUE(district->IsOperating()) << "district " << id;
+    for (const auto& [id, facility] : manager->FacilityControllers)
+        EXPECT_TRUE(facility->IsMaxLevel()) << "facility " << id;
+}
+
 // The game scene as shipped: every district and facility comes up from its template and model.
 TEST(ShippedCinema, EveryDistrictAndFacilityComesUp)
 {
@@ -32,18 +65,9 @@ TEST(ShippedCinema, EveryDistrictAndFacilityComesUp)
     ASSERT_TRUE(shipped.Load());
     {
         Engine::Runtime runtime;
-        Engine::UI::RegisterComponents();
-        Corvane::RegisterStartupComponents();
-        Lumora::RegisterSimulationComponents();
-        Corvane::RecordManager::Data() = Corvane::RecordData();
         Engine::ScopedLogCapture log;
-        ASSERT_TRUE(Engine::SceneManager::LoadScene("Game"));
-        // The districts are brought up by hand here, without the rest of the game's start.
-        if (auto* game = Engine::SceneManager::FindObjectOfType<Lumora::GameManager>())
-            game->SetEnabled(false);
-        auto* manager = Engine::SceneManager::FindObjectOfType<Lumora::DistrictsManager>();
+        auto* manager = BringUpShippedDistricts();
         ASSERT_NE(manager, nullptr);
-        manager->Init();
         for (const auto& line : log.Lines())
             EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
         EXPECT_EQ(manager->DistrictControllers.Count(), 18u);

@@ -8,27 +8,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
-#include <string>
 
-#include <unistd.h>
+#include "WindowedCheck.h"
 
-#include "GameStart.h"
-
-#include "engine/app/Application.h"
-#include "engine/input/Input.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/CameraComponent.h"
-#include "engine/render/FramePresenter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/schedule/Time.h"
-#include "engine/sdl/GlRenderer.h"
-#include "engine/sdl/Screenshot.h"
-#include "engine/sdl/Window.h"
 #include "simulation/DistrictController.h"
 #include "simulation/FacilityController.h"
 #include "simulation/FacilityHighlight.h"
@@ -37,10 +25,6 @@ namespace
 {
 
 using Engine::Image;
-
-// -1 until the check has come to its end.
-int g_verdict = -1;
-std::string g_outFolder; // where the two pictures go
 
 constexpr double SettleSeconds = 4.0;    // the focus camera's flight and the pages' opening
 constexpr int PixelChange = 24;          // in one colour channel, 0..255
@@ -90,40 +74,13 @@ double ChangedShare(const Image& a, const Image& b, const PixelRect& rect)
     return count > 0 ? static_cast<double>(changed) / static_cast<double>(count) : 0.0;
 }
 
-// The window as the game's own presenter draws it, with the check's steps between frames.
-class FocusCheckPresenter final : public Engine::FramePresenter
+// The check's steps between the frames the game draws.
+class FocusCheckPresenter final : public WindowedCheckPresenter
 {
-public:
-    bool Open(const Engine::LaunchOptions& options) override
-    {
-        window = Engine::Sdl::Window::Open({options.windowWidth, options.windowHeight, "Lumora"});
-        if (!window)
-            return false;
-        renderer = std::make_unique<Engine::Sdl::GlRenderer>(window->Gl(), window->IsEs());
-        return renderer->Ready();
-    }
-
-    bool BeginFrame(double realtime) override
-    {
-        Engine::Input& input = Engine::Input::Current();
-        input.NewFrame(realtime);
-        return window->PumpEvents(input);
-    }
-
-    bool EndFrame(std::int64_t frame, bool lastFrame) override
-    {
-        renderer->SetSize(window->DrawableWidth(), window->DrawableHeight());
-        Engine::Screen::SetSize(renderer->Width(), renderer->Height());
-        Engine::SceneRenderer::Render(*renderer);
-        Step(frame);
-        window->Swap();
-        if (lastFrame && g_verdict < 0)
-            std::fprintf(stderr, "the check did not finish: %s\n", waitingFor);
-        return true;
-    }
-
 private:
-    void Step(std::int64_t frame)
+    const char* WaitingFor() const override { return waitingFor; }
+
+    void Step(std::int64_t frame) override
     {
         const double now = Engine::Time::RealtimeSinceStartup();
         if (focused == nullptr)
@@ -176,21 +133,6 @@ private:
         Finish(0, nullptr);
     }
 
-    void Save(const Image& image, const char* name) const
-    {
-        Engine::Sdl::WritePng(image, std::filesystem::path(g_outFolder) / name);
-    }
-
-    void Finish(int code, const char* failure)
-    {
-        if (failure != nullptr)
-            std::fprintf(stderr, "%s\n", failure);
-        g_verdict = code;
-        Engine::Application::Quit(code);
-    }
-
-    std::unique_ptr<Engine::Sdl::Window> window;
-    std::unique_ptr<Engine::Sdl::GlRenderer> renderer;
     Lumora::DistrictController* focusedDistrict = nullptr;
     Lumora::FacilityController* focused = nullptr;
     double focusedAt = 0.0;
@@ -204,30 +146,6 @@ private:
 // lumora_focus_check OUT_FOLDER: plays a fresh record and leaves the two pictures in OUT_FOLDER.
 int main(int argc, char** argv)
 {
-    if (argc != 2)
-    {
-        std::fprintf(stderr, "usage: lumora_focus_check OUT_FOLDER\n");
-        return 2;
-    }
-    const std::filesystem::path save =
-        std::filesystem::temp_directory_path() / ("lumora-focus-check-" + std::to_string(::getpid()));
-    Engine::LaunchOptions options;
-    options.dataDir = save.string();
-    g_outFolder = argv[1];
-    options.windowWidth = 720;
-    options.windowHeight = 1280;
-    options.frames = 3000; // a bound on a check that never finishes
-    Lumora::GameOptions game;
-    game.skipSplash = true;
-    game.skipTutorial = true;
-    Engine::FramePresenter::SetFactory([] { return std::make_unique<FocusCheckPresenter>(); });
-    Lumora::InstallGameStart(game);
-    int code = 0;
-    {
-        Engine::Application application(std::move(options));
-        code = application.Run();
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(save, ignored);
-    return code != 0 ? code : (g_verdict < 0 ? 1 : g_verdict);
+    return RunWindowedCheck("lumora_focus_check", argc, argv,
+                            [] { return std::make_unique<FocusCheckPresenter>(); });
 }

@@ -56,8 +56,26 @@ def rotate(local_x, local_z, quarter_turns):
     return round(x, 3) + 0.0, round(z, 3) + 0.0
 
 
-def facility_slots(district, count):
-    """Local (x, z) of `count` facilities that are not the main body, on a grid over the footprint."""
+# A screening room's facilities in its own frame (screen at +z, door at -z), in the order of their
+# kind: (local x, local z, width, depth) of the area each one may fill. The seats face the screen
+# with the line-up's aisle in front of them.
+SCREENING_ROOM_AREAS = [
+    (0.0, 2.0, 4.2, 3.2),     # seats
+    (-2.7, -1.6, 1.4, 1.4),   # projector
+    (0.0, 5.9, 5.8, 0.9),     # screen
+    (-3.3, 5.5, 0.8, 1.2),    # audio equipment
+    (3.45, 2.0, 0.5, 2.0),    # air conditioning
+    (-3.45, 2.0, 0.5, 2.4),   # soundproofing
+    (2.7, -1.6, 1.4, 1.4),    # ordinary decoration
+    (3.3, 5.5, 0.8, 1.2),     # decoration
+]
+
+
+def facility_areas(district, count):
+    """(local x, local z, width, depth) of the area of each of `count` facilities that are not the
+    main body: their own places in a screening room, elsewhere the cells of a grid over the footprint."""
+    if district.startswith("ScreeningRoom") and count == len(SCREENING_ROOM_AREAS):
+        return list(SCREENING_ROOM_AREAS)
     _x, _z, width, depth, _facing = district_frame(district)
     if count <= 0:
         return []
@@ -70,8 +88,13 @@ def facility_slots(district, count):
         row, column = divmod(index, columns)
         local_x = -width * INNER_SHARE / 2 + cell_w * (column + 0.5)
         local_z = -depth * INNER_SHARE / 2 + cell_d * (row + 0.5)
-        slots.append((local_x, local_z))
+        slots.append((local_x, local_z, cell_w, cell_d))
     return slots
+
+
+def facility_slots(district, count):
+    """Local (x, z) of `count` facilities that are not the main body."""
+    return [(x, z) for x, z, _w, _d in facility_areas(district, count)]
 
 
 def place(district, local_x, local_z):

@@ -5,14 +5,19 @@ The managers are roots of the game scene; the main bodies' level-0 models get th
 (flag, small parts, workers).
 """
 
-from . import layout
+from . import district_models, layout
+from .palette import box as palette_box, cylinder
 
-# Night ratio (0 day, 1 night) by time of day (0 midnight, 0.5 noon): dark until 04:30, light
-# from 06:30 to 18:00, dark again from 20:00.
-NIGHT_RATIO = [[0.0, 0.9], [4.5 / 24, 0.9], [6.5 / 24, 0.1], [18.0 / 24, 0.1], [20.0 / 24, 0.9], [1.0, 0.9]]
-# Night colour by time of day: blue at night, orange at dawn and dusk, white by day.
-NIGHT_COLOUR = [[0.0, "#4A5699"], [5.5 / 24, "#FFB98C"], [7.0 / 24, "#FFFFFF"], [17.5 / 24, "#FFFFFF"],
-                [19.0 / 24, "#FFB98C"], [20.5 / 24, "#4A5699"], [1.0, "#4A5699"]]
+# Night ratio (0 day, 1 night) by time of day (0 midnight, 0.5 noon): light from 06:30 to 18:00,
+# dusk deepening through the evening to the darkest hours from midnight to 03:00, then easing
+# towards dawn.
+NIGHT_RATIO = [[0.0, 1.0], [3.0 / 24, 1.0], [5.0 / 24, 0.7], [6.5 / 24, 0.1], [18.0 / 24, 0.1], [19.5 / 24, 0.55],
+               [21.0 / 24, 0.8], [23.0 / 24, 0.95], [1.0, 1.0]]
+# Night colour by time of day: deep blue in the small hours, blue in the evening, orange at dawn
+# and dusk, white by day.
+NIGHT_COLOUR = [[0.0, "#303A78"], [3.0 / 24, "#303A78"], [5.5 / 24, "#FFB98C"], [7.0 / 24, "#FFFFFF"],
+                [17.5 / 24, "#FFFFFF"], [19.0 / 24, "#FFB98C"], [20.5 / 24, "#4A5699"], [22.0 / 24, "#3E4A8C"],
+                [1.0, "#303A78"]]
 MASK_HALF_LENGTH = 120.0
 LAMP_XS = [-24.0, -16.0, -8.0, 8.0, 16.0, 24.0]
 
@@ -23,13 +28,6 @@ HINT_TEMPLATES = {
 }
 
 
-def _box(size, position, colour, rotation=None):
-    part = {"shape": "box", "size": list(size), "position": list(position), "color": colour}
-    if rotation:
-        part["rotation"] = list(rotation)
-    return part
-
-
 def _shape(name, parts, position=None):
     node = {"name": name, "components": [{"type": "MeshRenderer", "parts": parts}]}
     if position is not None:
@@ -37,17 +35,23 @@ def _shape(name, parts, position=None):
     return node
 
 
+# Lamps stand on the sidewalk's kerb side, clear of the walkers and of the road.
+LAMP_Z = -8.25
+
+
 def _lamp(index, x):
-    post = _box((0.2, 4.0, 0.2), (0, 2.0, 0), "#455A64")
-    head = _box((0.8, 0.3, 0.8), (0, 4.1, 0), "#FFF3C4")
-    return {"name": f"Lamp_{index}", "transform": {"position": [x, 0.0, layout.STREET_Z + 2.0]},
-            "children": [_shape("Post", [post]), _shape("Head", [head])]}
+    post = [cylinder(0.09, 4.2, (0, 2.1, 0), "graphite", segments=8), cylinder(0.18, 0.3, (0, 0.15, 0), "ink", segments=8),
+            palette_box((0.08, 0.08, 0.7), (0, 4.15, 0.3), "graphite")]
+    head = [palette_box((0.5, 0.18, 0.5), (0, 4.12, 0.6), "ink"),
+            palette_box((0.4, 0.1, 0.4), (0, 4.0, 0.6), "lamp", glow=1.0)]
+    return {"name": f"Lamp_{index}", "transform": {"position": [x, 0.0, LAMP_Z]},
+            "children": [_shape("Post", post), _shape("Head", head)]}
 
 
 def day_night_root():
     lamps = [_lamp(i, x) for i, x in enumerate(LAMP_XS)]
-    # Window lights of the entrance, shown only by night.
-    glow = [_box((1.2, 0.6, 0.05), (x, 2.0, 5.7), "#FFE9A8") for x in (-9.0, -5.0, 5.0, 9.0)]
+    # Garden lights along the entrance square's planters, shown only by night.
+    glow = [palette_box((0.3, 0.3, 0.3), (x, 0.75, 5.0), "lamp", glow=1.0) for x in (-12.0, -9.0, -6.0, 6.0, 9.0, 12.0)]
     lights = dict(_shape("Lights", glow), active=False)
     return {
         "name": "DayNightManager",
@@ -92,11 +96,7 @@ def manager_roots():
 
 def construction_site(name, parts, width, depth):
     """A main body's level-0 model: the site itself, with its flag, small parts and workers."""
-    flag = [_box((0.1, 3.0, 0.1), (0, 1.5, 0), "#FFFFFF"), _box((1.2, 0.7, 0.05), (0.6, 2.6, 0), "#3DD16B")]
-    small = [_box((1.2, 0.6, 0.8), (width * 0.25, 0.3, depth * 0.2), "#8C6A4A"),
-             _box((0.8, 0.4, 0.8), (-width * 0.25, 0.2, -depth * 0.2), "#9E9E9E")]
-    workers = [{"shape": "cylinder", "radius": 0.25, "height": 1.2, "position": [x, 0.6, z], "color": "#F28C28"}
-               for x, z in ((-width * 0.15, depth * 0.15), (width * 0.2, -depth * 0.1))]
+    small, flag, workers = district_models.site_children_parts(width, depth)
     return {"name": name,
             "components": [{"type": "MeshRenderer", "parts": parts},
                            {"type": "BuildingModelController", "smallObject": {"ref": "SmallObject"},

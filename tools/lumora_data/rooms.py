@@ -65,15 +65,15 @@ def model_children(district, item, point_count, box):
     if controller == "ArcadeGameMachineController":
         return [{"name": "GameItem", "transform": {"position": [0.0, 1.0, -0.6]},
                  "components": [_game_item_state_machine(),
-                                {"type": "MeshRenderer", "parts": [box((0.3, 0.2, 0.3), (0, 0, 0), "#FFEB3B")]}]}]
+                                {"type": "MeshRenderer", "parts": [box((0.3, 0.2, 0.3), (0, 0, 0), "yellow", glow=0.6)]}]}]
     if controller in ("KTVCompartmentController", "ToiletController"):
         doors = 1 if controller == "KTVCompartmentController" else max(point_count, 1)
         return [{"name": f"Door{i}", "transform": {"position": [-0.6 + 1.2 * i if doors > 1 else 0.0, 0.0, -0.55]},
                  "components": [_door_state_machine(),
-                                {"type": "MeshRenderer", "parts": [box((0.9, 1.8, 0.08), (0, 0.9, 0), "#A1887F")]}]}
+                                {"type": "MeshRenderer", "parts": [box((0.9, 1.8, 0.08), (0, 0.9, 0), "oak")]}]}
                 for i in range(doors)]
     if controller == "ScreeningRoomLightingController":
         return [{"name": "Light", "transform": {"position": [0.0, 1.6, 0.0]},
                  "components": [{"type": "MeshRenderer", "material": LIGHT_MATERIAL,
-                                 "parts": [box((0.6, 0.2, 2.0), (0, 0, 1.0), "#FFF9C4")]}]}]
+                                 "parts": [box((0.6, 0.2, 2.0), (0, 0, 1.0), "lamp", glow=1.0)]}]}]
     return []

@@ -14,7 +14,8 @@ The scene document is a list of root objects: the start-up's managers (managers.
 come before the districts, so the whole document stays generated.
 """
 
-from . import layout, placements, presentation, rooms, walkways
+from . import (district_models, facility_models, layout, model_checks, palette, placements, presentation, roads,
+               rooms, walkways)
 from .managers import MANAGER_ROOTS
 from .districts import district_id, district_order, facilities_of
 
@@ -29,128 +30,29 @@ NAME_SIGN_COLOURS = ["#9E9E9E", "#FFFFFF", "#FFE082", "#FFCA28", "#FFA000", "#FF
                      "#FDD835", "#FFB300", "#FB8C00", "#F4511E", "#6D4C41", "#546E7A",
                      "#263238", "#FFD700"]
 
-# Floor colour and wall height of each district kind (rooms are enclosed, open areas are not).
-DISTRICT_LOOK = {
-    "EntranceSquare": ("#B0BEC5", 0.4),
-    "TicketCenter": ("#FFE0B2", 2.4),
-    "Hall": ("#D7CCC8", 2.4),
-    "FoodCounter": ("#FFCCBC", 2.4),
-    "Restroom": ("#B2EBF2", 2.4),
-    "ElectricRoom": ("#CFD8DC", 2.4),
-    "ArcadeHall": ("#D1C4E9", 2.4),
-    "Lounge": ("#C8E6C9", 2.4),
-    "SouvenirShop": ("#F8BBD0", 2.4),
-    "KTV": ("#B39DDB", 2.4),
-}
-SCREENING_ROOM_LOOK = ("#37474F", 3.0)
-
-# Colour of a facility's body by its role.
-ROLE_COLOURS = {
-    "gate": "#607D8B", "arrival": "#0288D1", "tip": "#FFB300", "seller": "#EF6C00",
-    "cashier": "#C62828", "speed": "#00838F", "room": "#5D4037", "reservoir": "#8D6E63",
-    "fixed": "#6A1B9A", "power": "#F9A825",
-}
-
-WALL = 0.3
-
-
-def _look(district):
-    if district.startswith("ScreeningRoom"):
-        return SCREENING_ROOM_LOOK
-    return DISTRICT_LOOK[district]
-
 
 def _r(value):
     return round(value, 3) + 0.0
-
-
-def _box(size, position, colour, rotation=None):
-    part = {"shape": "box", "size": [_r(v) for v in size], "position": [_r(v) for v in position], "color": colour}
-    if rotation:
-        part["rotation"] = rotation
-    return part
-
-
-def _cylinder(radius, height, position, colour):
-    return {"shape": "cylinder", "radius": _r(radius), "height": _r(height), "segments": 12,
-            "position": [_r(v) for v in position], "color": colour}
-
-
-def _tint(colour, tier):
-    """Brighter as the facility's look tiers up."""
-    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
-    k = min(0.45, 0.09 * tier)
-    r, g, b = (int(c + (255 - c) * k) for c in (r, g, b))
-    return f"#{r:02X}{g:02X}{b:02X}"
 
 
 def _model_template(name, parts):
     return {"name": name, "components": [{"type": "MeshRenderer", "parts": parts}]}
 
 
+def _tier(level):
+    return placements.model_level(level) // placements.MODEL_TIER_STEP
+
+
 def main_body_parts(district, level):
     """The district's floor and walls in the main body's frame; a building site at level 0."""
-    _x, _z, width, depth, _facing = layout.district_frame(district)
-    floor, wall_height = _look(district)
     if level == 0:
-        site = [_box((width, 0.05, depth), (0, 0.025, 0), "#A1887F")]
-        for sx in (-1, 1):
-            for sz in (-1, 1):
-                site.append(_cylinder(0.15, 2.0, (sx * (width / 2 - 0.5), 1.0, sz * (depth / 2 - 0.5)), "#FFB300"))
-        site.append(_box((width * 0.5, 0.8, depth * 0.3), (0, 0.4, 0), "#BCAAA4"))
-        return site
-    tier = placements.model_level(level) // placements.MODEL_TIER_STEP
-    colour = _tint(floor, tier)
-    parts = [_box((width, 0.1, depth), (0, 0.05, 0), colour)]
-    wall = _tint("#ECEFF1", tier) if wall_height > 1 else "#78909C"
-    # The back wall and the two sides; the camera looks in from the open south side.
-    parts.append(_box((width, wall_height, WALL), (0, wall_height / 2, depth / 2 - WALL / 2), wall))
-    parts.append(_box((WALL, wall_height, depth), (-width / 2 + WALL / 2, wall_height / 2, 0), wall))
-    parts.append(_box((WALL, wall_height, depth), (width / 2 - WALL / 2, wall_height / 2, 0), wall))
-    if district.startswith("ScreeningRoom"):
-        parts.append(_box((width * 0.8, 1.6, 0.1), (0, 1.6, depth / 2 - WALL - 0.1), "#FAFAFA"))
-    if district == "EntranceSquare":
-        parts.append(_box((width * 0.6, 0.6, 0.4), (0, 3.2, depth / 2 - 0.2), "#263238"))
-    return parts
+        return district_models.construction_parts(district)
+    return district_models.main_body_parts(district, _tier(level))
 
 
-def facility_parts(role, kind_name, level):
-    """A facility's body in its own frame, a little larger and brighter at each look tier."""
-    tier = placements.model_level(level) // placements.MODEL_TIER_STEP
-    grow = 1.0 + 0.12 * tier
-    colour = _tint(ROLE_COLOURS[role], tier)
-    if role == "cashier":
-        return [_box((2.0 * grow, 1.0, 0.8), (0, 0.5, 0), colour),
-                _box((1.8 * grow, 0.08, 0.9), (0, 1.04, 0), "#ECEFF1"),
-                _cylinder(0.25, 1.4, (0, 0.7, 0.8), "#FFCC80")]
-    if role == "seller":
-        return [_box((1.6 * grow, 1.6, 0.6), (0, 0.8, 0), colour),
-                _box((1.4 * grow, 0.1, 0.5), (0, 1.2, -0.1), "#FFF8E1")]
-    if role == "fixed":
-        return [_box((1.0 * grow, 1.4, 1.0), (0, 0.7, 0.3), colour),
-                _box((0.8 * grow, 0.5, 0.1), (0, 1.1, -0.22), "#81D4FA")]
-    if role == "reservoir":
-        return [_box((2.4 * grow, 0.45, 0.6), (0, 0.225, 0), colour),
-                _box((2.4 * grow, 0.5, 0.1), (0, 0.7, 0.3), colour)]
-    if role == "room":
-        if "Seat" in kind_name:
-            return [_box((0.7, 0.45, 0.6), (x, 0.225, z), colour) for x, z in rooms.seat_positions()]
-        return [_box((0.8 * grow, 0.8, 0.8), (0, 0.4, 0), colour)]
-    if role == "power":
-        return [_box((1.6 * grow, 1.4, 1.2), (0, 0.7, 0), colour),
-                _cylinder(0.2, 1.8, (0.6, 0.9, 0.4), "#455A64")]
-    if role == "arrival":
-        return [_cylinder(0.08, 2.4, (-1.0, 1.2, 0), "#455A64"), _cylinder(0.08, 2.4, (1.0, 1.2, 0), "#455A64"),
-                _box((2.6 * grow, 0.1, 1.2), (0, 2.45, 0), colour), _box((2.2, 0.4, 0.4), (0, 0.2, 0.3), "#90A4AE")]
-    if role == "speed":
-        return [_box((0.8, 0.9, 0.6), (0, 0.45, 0), colour), _box((0.6, 0.4, 0.05), (0, 1.1, 0), "#212121")]
-    if role == "gate":
-        return [_box((0.6, 3.0 * grow, 0.6), (-2.5, 1.5 * grow, 0), colour),
-                _box((0.6, 3.0 * grow, 0.6), (2.5, 1.5 * grow, 0), colour),
-                _box((5.6, 0.5, 0.6), (0, 3.0 * grow, 0), colour)]
-    # tip: signs, screens, decorations
-    return [_cylinder(0.35 * grow, 0.5, (0, 0.25, 0), "#6D4C41"),
-            _cylinder(0.5 * grow, 1.2 * grow, (0, 1.1, 0), colour)]
+def facility_parts(district, item, level):
+    """A facility's model in its own frame, growing with its look tier."""
+    return facility_models.facility_model_parts(district, item, _tier(level))
 
 
 def _point(name, position, extra=None, scale=None):
@@ -215,7 +117,7 @@ def game_scene():
     root = {"name": "Districts",
             "components": [{"type": "DistrictsManager", "cinemaNameColors": NAME_SIGN_COLOURS}],
             "children": districts}
-    return list(MANAGER_ROOTS) + walkways.manager_roots() + [root]
+    return list(MANAGER_ROOTS) + walkways.manager_roots() + [roads.street_root(), root]
 
 
 def build_scene_files(facility_rows, placement_document):
@@ -233,7 +135,7 @@ def build_scene_files(facility_rows, placement_document):
             if is_main:
                 levels.add(0)
             for level in sorted(levels):
-                parts = main_body_parts(district, level) if is_main else facility_parts(role, kind_name, level)
+                parts = main_body_parts(district, level) if is_main else facility_parts(district, item, level)
                 path = placements.model_path(fid, level)
                 name = f"Facility_{fid}_L{level}"
                 if is_main and level == 0:
@@ -242,7 +144,7 @@ def build_scene_files(facility_rows, placement_document):
                     continue
                 model = _model_template(name, parts)
                 if level > 0 and not is_main:
-                    children = rooms.model_children(district, item, point_count, _box)
+                    children = rooms.model_children(district, item, point_count, palette.box)
                     if children:
                         model["children"] = children
                 files[path + ".json"] = model
@@ -253,4 +155,7 @@ def build_scene_files(facility_rows, placement_document):
     files.update(walkways.model_files())
     unreachable = walkways.unreachable_points(files, placement_document)
     assert not unreachable, f"customers cannot walk from the entrance to {unreachable}"
+    faults = model_checks.all_faults(files, placement_document)
+    assert not faults, "the models do not hold together:\n  " + "\n  ".join(faults)
+    files["Models/Palette.json"] = palette.palette_document()
     return files

@@ -15,19 +15,18 @@ Coordinates as in layout.py: the street runs west to east along z = STREET_Z, th
 between the street and the entrance square.
 """
 
-import colorsys
 from collections import deque
 
-from . import layout, traffic
+from . import figures, layout, roads, traffic
 from .districts import district_order, facilities_of
 
 SIDEWALK = (-6.0, -8.6)          # north and south edge of the sidewalk
 SIDEWALK_REACH = 60.0            # the sidewalk runs from −x to +x
 GROUNDS = (-42.0, 42.0, -6.0, 68.0)  # the cinema's grounds: x from, x to, z from, z to
-EAST_LANE = layout.STREET_Z + 0.9
-WEST_LANE = layout.STREET_Z - 0.9
-ROAD_REACH = 70.0
-PULL_IN_Z = -8.0                 # how far a stopping vehicle pulls in towards the sidewalk
+EAST_LANE = roads.KERB_LANE
+WEST_LANE = roads.FAR_LANE
+ROAD_REACH = roads.STREET_REACH
+PULL_IN_Z = roads.KERB_LANE      # a stopping vehicle stops in the kerb-side lane, clear of the sidewalk
 
 # Walking agents (as the navigation mesh is built for them).
 AGENT_RADIUS = 0.3
@@ -185,7 +184,7 @@ def manager_roots():
         "children": [
             _road("Road", _road_points(WEST_LANE, False, EX_CAR_SPAWN[0])),
             {"name": "Car", "active": False,
-             "components": [{"type": "MeshRenderer", "parts": vehicle_parts("#FFD600", 1.9, 1.5, 4.4)},
+             "components": [{"type": "MeshRenderer", "parts": figures.car_parts("yellow", 1.9, 1.5, 4.4)},
                             {"type": "BoxCollider", "center": [0.0, 0.75, 0.0], "size": [1.9, 1.5, 4.4]}]},
             {"name": "SpawnPoint", "transform": {"position": _v((EX_CAR_SPAWN[0], 0.0, EX_CAR_SPAWN[1])),
                                                  "rotation": [0.0, 0.0, 0.0]}},
@@ -224,48 +223,16 @@ def customer_template():
             "children": [{"name": name, "transform": {"position": [0.0, height, 0.0]}} for name, height in anchors]}
 
 
-def _hex(r, g, b):
-    return "#{:02X}{:02X}{:02X}".format(*(int(round(c * 255)) for c in (r, g, b)))
-
-
-def passenger_colour(number):
-    hue = ((number - 1) * 0.618034) % 1.0
-    return _hex(*colorsys.hsv_to_rgb(hue, 0.65, 0.9))
-
-
-def passenger_model(number, height):
-    body = passenger_colour(number)
-    return {"name": f"Passenger_{number}",
-            "components": [{"type": "MeshRenderer", "parts": [
-                {"shape": "cylinder", "radius": 0.22, "height": _r(height * 0.62), "segments": 10,
-                 "position": _v((0.0, height * 0.31, 0.0)), "color": body},
-                {"shape": "box", "size": _v((0.3, height * 0.2, 0.3)), "position": _v((0.0, height * 0.74, 0.0)),
-                 "color": "#FFCC99"}]}]}
-
-
-def vehicle_parts(colour, width, height, length):
-    return [{"shape": "box", "size": _v((width, height * 0.55, length)), "position": _v((0.0, height * 0.35, 0.0)),
-             "color": colour},
-            {"shape": "box", "size": _v((width * 0.9, height * 0.4, length * 0.55)),
-             "position": _v((0.0, height * 0.82, -length * 0.05)), "color": "#B3E5FC"}]
-
-
-BUS_COLOURS = ["#1E88E5", "#43A047", "#E53935"]
-CAR_COLOURS = ["#F4511E", "#8E24AA", "#00897B", "#FDD835", "#546E7A"]
-
-
 def model_files():
     files = {"Templates/World/Customer.json": customer_template()}
     for row in traffic.passenger_rows():
         height = 1.45 + 0.05 * (row["id"] % 5)
-        files[f"Models/Passengers/Passenger_{row['id']}.json"] = passenger_model(row["id"], height)
-    for (vid, _speed, _weight, passengers), colour in zip(traffic.BUSES, BUS_COLOURS):
+        files[f"Models/Passengers/Passenger_{row['id']}.json"] = figures.passenger_model(row["id"], height)
+    for (vid, _speed, _weight, passengers), colour in zip(traffic.BUSES, figures.BUS_COLOURS):
         length = 8.0 + 0.25 * passengers
-        files[f"Models/Vehicles/Bus_{vid}.json"] = {"name": f"Bus_{vid}", "components": [
-            {"type": "MeshRenderer", "parts": vehicle_parts(colour, 2.5, 3.0, length)}]}
-    for (vid, _speed, _weight, _passengers), colour in zip(traffic.CARS, CAR_COLOURS):
-        files[f"Models/Vehicles/Car_{vid}.json"] = {"name": f"Car_{vid}", "components": [
-            {"type": "MeshRenderer", "parts": vehicle_parts(colour, 1.8, 1.4, 4.2)}]}
+        files[f"Models/Vehicles/Bus_{vid}.json"] = figures.bus_model(f"Bus_{vid}", colour, 2.5, 3.0, length)
+    for (vid, _speed, _weight, _passengers), colour in zip(traffic.CARS, figures.CAR_COLOURS):
+        files[f"Models/Vehicles/Car_{vid}.json"] = figures.car_model(f"Car_{vid}", colour, 1.8, 1.4, 4.2)
     return files
 
 

@@ -103,11 +103,15 @@ void Files::SetPersistentDataDir(fs::path dir)
 
 bool Files::CreateDirectories(const fs::path& dir)
 {
-    std::error_code error;
-    fs::create_directories(dir, error);
-    if (fs::is_directory(dir, error))
+    std::error_code createError;
+    fs::create_directories(dir, createError);
+    std::error_code checkError;
+    if (fs::is_directory(dir, checkError))
         return true;
-    Log::Error("Files: cannot create directory {}: {}", dir.string(), error.message());
+    // The creation's own error says why; the check afterwards only adds "no such file".
+    const std::error_code& reason = createError ? createError : checkError;
+    Log::Error("Files: cannot create directory {}: {}", dir.string(),
+               reason ? reason.message() : std::string("a file of that name is in the way"));
     return false;
 }
 

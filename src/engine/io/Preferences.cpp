@@ -18,6 +18,7 @@ struct Store
     std::optional<std::filesystem::path> file; // none until opened
     PreferencesDocument::Values values;
     bool dirty = false;
+    double dueAt = -1.0; // real time of the next throttled write; below 0 when none is planned
 };
 
 Store& TheStore()
@@ -31,6 +32,7 @@ void LoadLocked(Store& store, const std::filesystem::path& file)
     store.file = file;
     store.values.clear();
     store.dirty = false;
+    store.dueAt = -1.0;
     if (!Files::FileExists(file))
         return;
     std::optional<PreferencesDocument::Values> values;
@@ -58,6 +60,7 @@ public:
             LoadLocked(store_, Files::PersistentDataDir() / Preferences::FileName);
     }
     Store* operator->() { return &store_; }
+    Store& operator*() { return store_; }
 
 private:
     Store& store_;
@@ -151,20 +154,55 @@ void Preferences::DeleteAll()
     store->dirty = true;
 }
 
-bool Preferences::Save()
+namespace
 {
-    Access store;
-    if (!store->dirty)
+bool SaveLocked(Store& store)
+{
+    if (!store.dirty)
         return true;
-    const std::filesystem::path& file = *store->file;
+    const std::filesystem::path& file = *store.file;
     if (!Files::CreateDirectories(file.parent_path().empty() ? "." : file.parent_path()) ||
-        !Files::WriteAtomic(file, PreferencesDocument::Serialize(store->values)))
+        !Files::WriteAtomic(file, PreferencesDocument::Serialize(store.values)))
     {
         Log::Error("Preferences: could not save {}; the values stay in memory for the next save", file.string());
         return false;
     }
-    store->dirty = false;
+    store.dirty = false;
+    store.dueAt = -1.0;
     return true;
+}
+} // namespace
+
+bool Preferences::Save()
+{
+    Access store;
+    return SaveLocked(*store);
+}
+
+bool Preferences::HasUnsavedChanges()
+{
+    Access store;
+    return store->dirty;
+}
+
+void Preferences::SaveWhenDue(double realtimeSeconds)
+{
+    Access access;
+    Store& store = *access;
+    if (!store.dirty)
+    {
+        store.dueAt = -1.0;
+        return;
+    }
+    if (store.dueAt < 0.0)
+    {
+        store.dueAt = realtimeSeconds + SaveDelaySeconds;
+        return;
+    }
+    if (realtimeSeconds < store.dueAt)
+        return;
+    if (!SaveLocked(store))
+        store.dueAt = realtimeSeconds + RetryDelaySeconds;
 }
 
 } // namespace Engine

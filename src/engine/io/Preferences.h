@@ -9,7 +9,8 @@ namespace Engine
 
 // Device-local key-value preferences: int, float and text values by key, kept in memory and
 // stored in one JSON file ("prefs.json" in the persistent data directory unless Open names
-// another). Save() writes the file atomically; the app calls it on pause and quit.
+// another). Save() writes the file atomically; the running game calls it on pause and quit, and
+// SaveWhenDue every frame so that a change reaches the file within a few seconds.
 //
 // A key holds one value of one type: setting it with another type replaces it. Reading with the
 // wrong type, or a key that is not there, answers the caller's default.
@@ -44,6 +45,17 @@ public:
     // folder when missing). A failed write is logged, answers false and keeps the values, so the
     // next Save tries again.
     static bool Save();
+
+    // True while something changed since the last successful write.
+    static bool HasUnsavedChanges();
+
+    // The throttled write of a running game, called every frame with the real time since start-up:
+    // changes are written once they have waited SaveDelaySeconds, so a burst of changes costs one
+    // write. After a failed write the next try waits RetryDelaySeconds, so a folder that cannot be
+    // written is not retried (and logged) every frame.
+    static constexpr double SaveDelaySeconds = 3.0;
+    static constexpr double RetryDelaySeconds = 60.0;
+    static void SaveWhenDue(double realtimeSeconds);
 };
 
 } // namespace Engine

@@ -22,6 +22,8 @@ public:
 
     Color Tint() const { return values_.GetColor("_Color", Color::White()); }
     Color Emission() const { return values_.GetColor("_Emission", Color::Clear()); }
+    // "_CastShadow" 0 keeps a surface's shadow off the ground (figures with a shadow of their own).
+    bool CastsShadow() const { return values_.GetFloat("_CastShadow", 1.0f) != 0.0f; }
 
     // The one material that models share unless they ask for their own; the game names it, and a
     // template's "material" of that name means this one.

@@ -18,6 +18,9 @@ struct Vertex
     glm::vec3 position{0.0f};
     glm::vec3 normal{0.0f, 1.0f, 0.0f};
     Color color;
+    // Share of the colour that shines by itself (lamp heads, screens, signs): 0 lit, 1 glowing,
+    // so it keeps its brightness when the night darkens the rest.
+    float glow = 0.0f;
 };
 
 // Triangles with per-vertex colours. Each mesh has a process-unique id so GPU back ends can cache

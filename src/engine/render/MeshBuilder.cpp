@@ -171,6 +171,27 @@ void AppendQuad(MeshData& data, float width, float depth, const Color& color, co
     data.Append(v, i, transform);
 }
 
+void AppendWedge(MeshData& data, const glm::vec3& size, const Color& color, const glm::mat4& transform)
+{
+    const glm::vec3 h = size * 0.5f;
+    std::vector<Vertex> v;
+    std::vector<std::uint32_t> i;
+    const glm::vec3 slope = glm::normalize(glm::vec3(0.0f, size.z, -size.y));
+    AddFace(v, i, slope, {-h.x, -h.y, -h.z}, {-h.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, -h.y, -h.z}, color);
+    AddFace(v, i, {0, -1, 0}, {-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}, {-h.x, -h.y, h.z}, color);
+    AddFace(v, i, {0, 0, 1}, {-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}, color);
+    for (const float side : {1.0f, -1.0f})
+    {
+        const auto base = static_cast<std::uint32_t>(v.size());
+        const glm::vec3 normal(side, 0.0f, 0.0f);
+        v.push_back({{side * h.x, -h.y, -h.z}, normal, color});
+        v.push_back({{side * h.x, -h.y, h.z}, normal, color});
+        v.push_back({{side * h.x, h.y, h.z}, normal, color});
+        i.insert(i.end(), {base, base + 1, base + 2});
+    }
+    data.Append(v, i, transform);
+}
+
 MeshPtr Box(const glm::vec3& size, const Color& color)
 {
     MeshData data;
@@ -245,16 +266,19 @@ MeshPtr FromJson(const nlohmann::ordered_json& document, const std::string& name
                                                              ReadVector(part.value("rotation", nlohmann::ordered_json()), glm::vec3(0.0f)),
                                                              glm::vec3(1.0f));
         const std::string shape = part["shape"].get<std::string>();
-        if (shape == "box" || shape == "quad")
+        const std::size_t firstVertex = data.vertices.size();
+        if (shape == "box" || shape == "quad" || shape == "wedge")
         {
             const glm::vec3 size = ReadVector(part.value("size", nlohmann::ordered_json()), glm::vec3(-1.0f));
-            if (size.x <= 0.0f || size.z <= 0.0f || (shape == "box" && size.y <= 0.0f))
+            if (size.x <= 0.0f || size.z <= 0.0f || (shape != "quad" && size.y <= 0.0f))
             {
                 Log::Warning("Model {} part {}: {} needs a positive size", name, partIndex, shape);
                 continue;
             }
             if (shape == "box")
                 AppendBox(data, size, color, transform);
+            else if (shape == "wedge")
+                AppendWedge(data, size, color, transform);
             else
                 AppendQuad(data, size.x, size.z, color, transform);
         }
@@ -275,6 +299,14 @@ MeshPtr FromJson(const nlohmann::ordered_json& document, const std::string& name
         else
         {
             Log::Warning("Model {} part {}: unknown shape {}", name, partIndex, shape);
+        }
+        const auto glow = part.find("glow");
+        if (glow != part.end() && glow->is_number())
+        {
+            const float value = glow->get<float>();
+            const float share = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
+            for (std::size_t k = firstVertex; k < data.vertices.size(); ++k)
+                data.vertices[k].glow = share;
         }
     }
     if (data.indices.empty())

@@ -32,14 +32,16 @@ void AppendBox(MeshData& data, const glm::vec3& size, const Color& color, const 
 void AppendCylinder(MeshData& data, float radius, float height, int segments, const Color& color,
                     const glm::mat4& transform = glm::mat4(1.0f));
 void AppendQuad(MeshData& data, float width, float depth, const Color& color, const glm::mat4& transform = glm::mat4(1.0f));
+// A ramp in a box of the size: full height at +z, falling to nothing at -z (roofs, seat backs, awnings).
+void AppendWedge(MeshData& data, const glm::vec3& size, const Color& color, const glm::mat4& transform = glm::mat4(1.0f));
 
 MeshPtr Box(const glm::vec3& size, const Color& color);
 MeshPtr Cylinder(float radius, float height, int segments, const Color& color);
 MeshPtr Quad(float width, float depth, const Color& color);
 
-// A model document: {"parts": [{"shape": "box"|"cylinder"|"quad", "size": [x, y, z],
+// A model document: {"parts": [{"shape": "box"|"cylinder"|"quad"|"wedge", "size": [x, y, z],
 // "radius", "height", "segments", "position": [x, y, z], "rotation": [x, y, z] (degrees),
-// "color": "#RRGGBB[AA]" or [r, g, b(, a)]}]}. Parts that do not make sense are skipped with
+// "color": "#RRGGBB[AA]" or [r, g, b(, a)], "glow": 0..1}]}. Parts that do not make sense are skipped with
 // a warning; a document without a usable part gives nullptr.
 MeshPtr FromJson(const nlohmann::ordered_json& document, const std::string& name);
 

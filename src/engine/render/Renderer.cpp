@@ -59,6 +59,7 @@ void Renderer::RenderFrame(const Camera* camera, const RenderQueue& queue, const
                 Count(*draw.mesh, world);
             stats_.instancesDrawn += static_cast<std::uint32_t>(draw.transforms.size());
         }
+        DrawShadows(queue, *camera);
         // After every mesh: the dots blend over what they stand in front of.
         for (const ParticleDraw& draw : queue.Particles())
         {

@@ -49,6 +49,9 @@ protected:
     virtual void BeginFrame(const Camera* camera) = 0;
     virtual void DrawMesh(const MeshDraw& draw, const Camera& camera) = 0;
     virtual void DrawInstanced(const InstancedDraw& draw, const Camera& camera) = 0;
+    // After every mesh and before the particles: the meshes' shadows on the ground, where the back
+    // end draws them.
+    virtual void DrawShadows(const RenderQueue& queue, const Camera& camera) {}
     virtual void DrawParticles(const ParticleDraw& draw, const Camera& camera) = 0;
     virtual void DrawUi(const UiDrawList& ui) = 0;
     virtual void EndFrame() = 0;

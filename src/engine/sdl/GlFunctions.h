@@ -22,6 +22,9 @@ struct GlFunctions
     X(PFNGLBLENDFUNCPROC, BlendFunc)                                                                                   \
     X(PFNGLDEPTHFUNCPROC, DepthFunc)                                                                                   \
     X(PFNGLDEPTHMASKPROC, DepthMask)                                                                                   \
+    X(PFNGLSTENCILFUNCPROC, StencilFunc)                                                                               \
+    X(PFNGLSTENCILOPPROC, StencilOp)                                                                                   \
+    X(PFNGLCLEARSTENCILPROC, ClearStencil)                                                                             \
     X(PFNGLPIXELSTOREIPROC, PixelStorei)                                                                               \
     X(PFNGLREADPIXELSPROC, ReadPixels)                                                                                 \
     X(PFNGLFINISHPROC, Finish)                                                                                         \

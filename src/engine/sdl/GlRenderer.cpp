@@ -18,6 +18,10 @@ namespace Engine::Sdl
 namespace
 {
 constexpr GLuint InstanceAttribute = 3; // four columns of the model matrix, then the tint (7)
+constexpr GLuint GlowAttribute = 8;
+// Just above the floors (0.1 high), so shadows lie on them and on the ground around them.
+constexpr float ShadowGroundHeight = 0.13f;
+constexpr float ShadowColor[4] = {0.05f, 0.06f, 0.12f, 0.28f};
 
 void CopyMatrix(const glm::mat4& matrix, float* out)
 {
@@ -30,6 +34,7 @@ GlRenderer::GlRenderer(const GlFunctions& gl, bool es) : gl_(gl), es_(es)
     litProgram_ = Compile(Shaders::LitVertex, Shaders::LitFragment);
     uiProgram_ = Compile(Shaders::UiVertex, Shaders::UiFragment);
     particleProgram_ = Compile(Shaders::ParticleVertex, Shaders::ParticleFragment);
+    shadowProgram_ = Compile(Shaders::ShadowVertex, Shaders::ShadowFragment);
     gl_.GenVertexArrays(1, &particleVao_);
     gl_.GenBuffers(1, &particleBuffer_);
     gl_.BindVertexArray(particleVao_);
@@ -81,6 +86,7 @@ GlRenderer::~GlRenderer()
     gl_.DeleteBuffers(1, &particleBuffer_);
     gl_.DeleteVertexArrays(1, &particleVao_);
     gl_.DeleteProgram(particleProgram_);
+    gl_.DeleteProgram(shadowProgram_);
     gl_.DeleteProgram(litProgram_);
     gl_.DeleteProgram(uiProgram_);
 }
@@ -171,6 +177,8 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh)
         gl_.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
         gl_.EnableVertexAttribArray(2);
         gl_.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+        gl_.EnableVertexAttribArray(GlowAttribute);
+        gl_.VertexAttribPointer(GlowAttribute, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, glow)));
         gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         for (GLuint column = 0; column < 4; ++column)
         {
@@ -213,7 +221,8 @@ void GlRenderer::BeginFrame(const Camera* camera)
              clear.b * (1.0f + (nightColor.b - 1.0f) * night), clear.a};
     gl_.ClearColor(clear.r, clear.g, clear.b, 1.0f);
     gl_.DepthMask(GL_TRUE);
-    gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gl_.ClearStencil(0);
+    gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     gl_.Enable(GL_DEPTH_TEST);
     gl_.DepthFunc(GL_LEQUAL);
     gl_.Disable(GL_CULL_FACE);
@@ -254,15 +263,23 @@ void GlRenderer::UseLitProgram(const Camera& camera, const Material& material)
 
 void GlRenderer::DrawInstances(const Mesh& mesh, const Material& material, const Camera& camera)
 {
-    GpuMesh& gpu = Upload(mesh);
     UseLitProgram(camera, material);
-    gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data(),
-                   GL_STREAM_DRAW);
-    gl_.BindVertexArray(gpu.vao);
-    gl_.DrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
-                              static_cast<GLsizei>(instances_.size()));
-    gl_.BindVertexArray(0);
+    SubmitInstances(mesh);
+}
+
+void GlRenderer::FillInstances(const std::vector<glm::mat4>& transforms, const std::vector<Color>& tints)
+{
+    instances_.resize(transforms.size());
+    const bool tinted = tints.size() == transforms.size();
+    for (std::size_t i = 0; i < transforms.size(); ++i)
+    {
+        CopyMatrix(transforms[i], instances_[i].model);
+        const Color tint = tinted ? tints[i] : Color::White();
+        instances_[i].tint[0] = tint.r;
+        instances_[i].tint[1] = tint.g;
+        instances_[i].tint[2] = tint.b;
+        instances_[i].tint[3] = tint.a;
+    }
 }
 
 void GlRenderer::DrawMesh(const MeshDraw& draw, const Camera& camera)
@@ -275,18 +292,62 @@ void GlRenderer::DrawMesh(const MeshDraw& draw, const Camera& camera)
 
 void GlRenderer::DrawInstanced(const InstancedDraw& draw, const Camera& camera)
 {
-    instances_.resize(draw.transforms.size());
-    const bool tinted = draw.tints.size() == draw.transforms.size();
-    for (std::size_t i = 0; i < draw.transforms.size(); ++i)
-    {
-        CopyMatrix(draw.transforms[i], instances_[i].model);
-        const Color tint = tinted ? draw.tints[i] : Color::White();
-        instances_[i].tint[0] = tint.r;
-        instances_[i].tint[1] = tint.g;
-        instances_[i].tint[2] = tint.b;
-        instances_[i].tint[3] = tint.a;
-    }
+    FillInstances(draw.transforms, draw.tints);
     DrawInstances(*draw.mesh, draw.material ? *draw.material : *Material::Shared(), camera);
+}
+
+void GlRenderer::SubmitInstances(const Mesh& mesh)
+{
+    GpuMesh& gpu = Upload(mesh);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data(),
+                   GL_STREAM_DRAW);
+    gl_.BindVertexArray(gpu.vao);
+    gl_.DrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                              static_cast<GLsizei>(instances_.size()));
+    gl_.BindVertexArray(0);
+}
+
+void GlRenderer::DrawShadows(const RenderQueue& queue, const Camera& camera)
+{
+    if (shadowProgram_ == 0)
+        return;
+    const NamedValues& globals = ShaderGlobals::Values();
+    glm::vec3 light = glm::vec3(globals.GetVector("_LightDirection", glm::vec4(-0.35f, -1.0f, 0.45f, 0.0f)));
+    light = glm::length(light) > 1e-6f ? glm::normalize(light) : glm::vec3(0.0f, -1.0f, 0.0f);
+    // Shadows fade with the sun; by night the lamps light the cinema from everywhere.
+    const float night = std::clamp(globals.GetFloat("_NightRatio", 0.0f), 0.0f, 1.0f);
+    gl_.UseProgram(shadowProgram_);
+    gl_.UniformMatrix4fv(gl_.GetUniformLocation(shadowProgram_, "u_viewProjection"), 1, GL_FALSE,
+                         glm::value_ptr(camera.ViewProjection()));
+    gl_.Uniform3f(gl_.GetUniformLocation(shadowProgram_, "u_lightDirection"), light.x, light.y, light.z);
+    gl_.Uniform1f(gl_.GetUniformLocation(shadowProgram_, "u_groundHeight"), ShadowGroundHeight);
+    gl_.Uniform4f(gl_.GetUniformLocation(shadowProgram_, "u_shadowColor"), ShadowColor[0], ShadowColor[1],
+                  ShadowColor[2], ShadowColor[3] * (1.0f - 0.6f * night));
+    gl_.DepthMask(GL_FALSE);
+    gl_.Enable(GL_STENCIL_TEST);
+    gl_.StencilFunc(GL_EQUAL, 0, 0xFF);
+    gl_.StencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    auto casts = [&](const MaterialPtr& material, int layer) {
+        return camera.DrawsLayer(layer) && (material ? material->CastsShadow() : Material::Shared()->CastsShadow());
+    };
+    for (const MeshDraw& draw : queue.Meshes())
+    {
+        if (!draw.mesh || draw.mesh->Indices().empty() || !casts(draw.material, draw.layer))
+            continue;
+        instances_.resize(1);
+        CopyMatrix(draw.world, instances_[0].model);
+        SubmitInstances(*draw.mesh);
+    }
+    for (const InstancedDraw& draw : queue.Instanced())
+    {
+        if (!draw.mesh || draw.mesh->Indices().empty() || draw.transforms.empty() || !casts(draw.material, draw.layer))
+            continue;
+        FillInstances(draw.transforms, {});
+        SubmitInstances(*draw.mesh);
+    }
+    gl_.Disable(GL_STENCIL_TEST);
+    gl_.DepthMask(GL_TRUE);
 }
 
 void GlRenderer::DrawParticles(const ParticleDraw& draw, const Camera& camera)

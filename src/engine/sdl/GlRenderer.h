@@ -27,6 +27,7 @@ protected:
     void BeginFrame(const Camera* camera) override;
     void DrawMesh(const MeshDraw& draw, const Camera& camera) override;
     void DrawInstanced(const InstancedDraw& draw, const Camera& camera) override;
+    void DrawShadows(const RenderQueue& queue, const Camera& camera) override;
     void DrawParticles(const ParticleDraw& draw, const Camera& camera) override;
     void DrawUi(const UiDrawList& ui) override;
     void EndFrame() override;
@@ -64,6 +65,9 @@ private:
     void ReleaseDestroyedMeshes();
     void UseLitProgram(const Camera& camera, const Material& material);
     void DrawInstances(const Mesh& mesh, const Material& material, const Camera& camera);
+    // Draws the mesh once per entry of instances_ with the program in use.
+    void SubmitInstances(const Mesh& mesh);
+    void FillInstances(const std::vector<glm::mat4>& transforms, const std::vector<Color>& tints);
     GLuint GlyphPageTexture(int page);
     GLuint StoreTexture(std::uint32_t id);
     void FlushUiBatch(const UiTextureRef& texture);
@@ -73,6 +77,7 @@ private:
     GLuint litProgram_ = 0;
     GLuint uiProgram_ = 0;
     GLuint particleProgram_ = 0;
+    GLuint shadowProgram_ = 0;
     GLuint particleVao_ = 0;
     GLuint particleBuffer_ = 0;
     std::vector<ParticleVertex> particleVertices_;

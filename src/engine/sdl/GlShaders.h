@@ -16,15 +16,18 @@ layout(location = 4) in vec4 a_model1;
 layout(location = 5) in vec4 a_model2;
 layout(location = 6) in vec4 a_model3;
 layout(location = 7) in vec4 a_tint;
+layout(location = 8) in float a_glow;
 uniform mat4 u_viewProjection;
 out vec3 v_normal;
 out vec4 v_color;
 out vec2 v_ground;
+out float v_glow;
 void main()
 {
     mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
     v_normal = mat3(model) * a_normal;
     v_color = a_color * a_tint;
+    v_glow = a_glow;
     vec4 world = model * vec4(a_position, 1.0);
     v_ground = world.xz;
     gl_Position = u_viewProjection * world;
@@ -35,6 +38,7 @@ inline constexpr const char* LitFragment = R"(
 in vec3 v_normal;
 in vec4 v_color;
 in vec2 v_ground;
+in float v_glow;
 uniform vec4 u_materialColor;
 uniform vec4 u_emission;
 uniform vec3 u_lightDirection;
@@ -55,8 +59,48 @@ void main()
     float mask = 1.0;
     if (u_maskHalfLength > 0.0)
         mask = texture(u_maskMap, v_ground / (2.0 * u_maskHalfLength) + 0.5).r;
-    lit = mix(lit, lit * u_nightColor.rgb, clamp(u_nightRatio, 0.0, 1.0) * mask);
+    float night = clamp(u_nightRatio, 0.0, 1.0) * mask;
+    lit = mix(lit, lit * u_nightColor.rgb, night);
+    // Glowing parts keep their own colour by night and shine a little beyond it.
+    lit = mix(lit, base.rgb * (1.0 + 0.35 * night), clamp(v_glow, 0.0, 1.0) * max(night, 0.35));
     o_color = vec4(lit, base.a);
+}
+)";
+
+// Shadows: the same meshes pressed flat onto the ground along the light, in one dark colour. The
+// ground sits just above the floors; what lies wholly below it (the floors themselves) casts
+// nothing.
+inline constexpr const char* ShadowVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 3) in vec4 a_model0;
+layout(location = 4) in vec4 a_model1;
+layout(location = 5) in vec4 a_model2;
+layout(location = 6) in vec4 a_model3;
+uniform mat4 u_viewProjection;
+uniform vec3 u_lightDirection;
+uniform float u_groundHeight;
+out float v_above;
+void main()
+{
+    mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
+    vec4 world = model * vec4(a_position, 1.0);
+    float height = world.y - u_groundHeight;
+    v_above = height > 0.02 ? 1.0 : 0.0;
+    vec3 flat_ = world.xyz - u_lightDirection * (max(height, 0.0) / min(u_lightDirection.y, -0.1));
+    flat_.y = u_groundHeight;
+    gl_Position = u_viewProjection * vec4(flat_, 1.0);
+}
+)";
+
+inline constexpr const char* ShadowFragment = R"(
+in float v_above;
+uniform vec4 u_shadowColor;
+out vec4 o_color;
+void main()
+{
+    if (v_above < 0.001)
+        discard;
+    o_color = u_shadowColor;
 }
 )";
 

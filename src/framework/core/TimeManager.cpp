@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
+#include "engine/io/Preferences.h"
 #include "engine/schedule/Time.h"
 #include "framework/core/BuildConfig.h"
 #include "framework/core/DebugInstructions.h"
@@ -192,6 +193,9 @@ void TimeManager::ResetSpeed()
 
 void TimeManager::OnFrame()
 {
+    // The settings store never flushes itself; this component lives from the splash to the end of
+    // the run, so it carries every setting to the file a few seconds after it changed.
+    Engine::Preferences::SaveWhenDue(Engine::Time::RealtimeSinceStartup());
     ++frameNumber;
     double now = Engine::Time::RealtimeSinceStartup();
     double elapsed = now - lastCheckFPSTime;
@@ -206,14 +210,21 @@ void TimeManager::OnFrame()
 void TimeManager::OnPauseChanged(bool paused)
 {
     if (paused)
+    {
         SetLeaveTime(Engine::WallClock::Now());
+        // A paused application may be ended without another frame.
+        Engine::Preferences::Save();
+    }
     else
+    {
         SetActiveTime(Engine::WallClock::Now());
+    }
 }
 
 void TimeManager::OnQuit()
 {
     SetLeaveTime(Engine::WallClock::Now());
+    Engine::Preferences::Save();
 }
 
 } // namespace Corvane

@@ -6,6 +6,11 @@
 
 #include "framework/core/Singleton.h"
 
+namespace Corvane
+{
+class DebugInstructionUi;
+}
+
 namespace Lumora
 {
 
@@ -40,6 +45,10 @@ public:
     static void SetSkipTutorial(bool skip);
 
     static void Register();
+
+    // The game's own section of the debug console (debug builds add it at the start): cash,
+    // diamonds and movies for testers.
+    static void RegisterGMHelper(Corvane::DebugInstructionUi& ui);
 
 protected:
     void OnStart() override;

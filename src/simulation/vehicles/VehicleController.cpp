@@ -1,11 +1,13 @@
 #include "simulation/vehicles/VehicleController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/nav/BezierPath.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/schedule/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/app/record/RecordHooks.h"
@@ -37,6 +39,7 @@ void VehicleController::Init(float speed, const Engine::BezierPath* road, Entran
     facilityId = 0;
     isSpawned = false;
     closingWait = false;
+    MeasureBody();
     PlaceOnRoad();
     if (entrance != nullptr && !entrance->Points().empty() && roadPath != nullptr)
     {
@@ -49,6 +52,35 @@ void VehicleController::Init(float speed, const Engine::BezierPath* road, Entran
     }
 }
 
+void VehicleController::MeasureBody()
+{
+    halfLength = 0.0f;
+    halfWidth = 0.0f;
+    if (const auto* body = Owner().GetComponent<Engine::MeshRenderer>(); body != nullptr && body->mesh != nullptr)
+    {
+        const Engine::Bounds& bounds = body->mesh->LocalBounds();
+        halfLength = std::max(std::abs(bounds.Min().z), std::abs(bounds.Max().z));
+        halfWidth = std::max(std::abs(bounds.Min().x), std::abs(bounds.Max().x));
+    }
+    wheels.clear();
+    wheelRadii.clear();
+    for (Engine::SceneObject* child : Owner().Children())
+        if (child != nullptr && child->Name().rfind("Wheel", 0) == 0 && child->LocalPosition().y > 0.05f)
+        {
+            wheels.push_back(child);
+            wheelRadii.push_back(child->LocalPosition().y);
+        }
+}
+
+void VehicleController::TurnWheels()
+{
+    for (std::size_t i = 0; i < wheels.size(); ++i)
+    {
+        const float turned = dstTravelled / wheelRadii[i];
+        wheels[i]->SetLocalRotation(glm::angleAxis(turned, glm::vec3(1.0f, 0.0f, 0.0f)));
+    }
+}
+
 void VehicleController::PlaceOnRoad()
 {
     if (roadPath == nullptr || roadPath->Empty())
@@ -58,13 +90,14 @@ void VehicleController::PlaceOnRoad()
     Owner().SetRotation(glm::angleAxis(std::atan2(d.x, d.z), glm::vec3(0.0f, 1.0f, 0.0f)));
 }
 
-void VehicleController::ManualUpdate(float stepSeconds)
+void VehicleController::ManualUpdate(float stepSeconds, float maxAdvance)
 {
     if (!Owner().ActiveInHierarchy() || vehicleState != VehicleState::Moving || vehicleSpeed <= 0.0f
         || roadPath == nullptr)
         return;
-    dstTravelled += vehicleSpeed * stepSeconds;
+    dstTravelled += std::min(vehicleSpeed * stepSeconds, std::max(maxAdvance, 0.0f));
     PlaceOnRoad();
+    TurnWheels();
     // A step long enough to pass the stop in one go still stops there; the stop comes before the
     // end of the road so that a stop near the end still lets its passengers out.
     if (spawnPassengerPoint != nullptr && !isSpawned

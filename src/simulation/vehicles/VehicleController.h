@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -9,6 +11,7 @@
 namespace Engine
 {
 class BezierPath;
+class SceneObject;
 }
 
 namespace Lumora
@@ -39,8 +42,8 @@ public:
     std::int32_t SpawnCount = 0;
 
     void Init(float speed, const Engine::BezierPath* road, EntranceController* entrance);
-    // One fixed step of driving.
-    void ManualUpdate(float stepSeconds);
+    // One fixed step of driving, at most maxAdvance metres (the lane's room ahead).
+    void ManualUpdate(float stepSeconds, float maxAdvance = std::numeric_limits<float>::infinity());
     void Reclaim();
 
     VehicleState State() const { return vehicleState; }
@@ -49,12 +52,19 @@ public:
     glm::vec3 Stop() const { return closestPointInPathToSpawnPassengerPoint; }
     bool HasStop() const { return spawnPassengerPoint != nullptr; }
     bool IsBouncing() const { return bouncing; }
+    float Speed() const { return vehicleSpeed; }
+    bool IsDriving() const { return vehicleState == VehicleState::Moving; }
+    // Half the vehicle's length and width on the ground, from its model.
+    float HalfLength() const { return halfLength; }
+    float HalfWidth() const { return halfWidth; }
 
 protected:
     void OnFrame() override;
 
 private:
     void PlaceOnRoad();
+    void MeasureBody();
+    void TurnWheels();
     void BeginPassengers();
     void LetOutNext();
 
@@ -72,6 +82,11 @@ private:
     bool closingWait = false;
     bool bouncing = false;
     float bounceClock = 0.0f;
+    float halfLength = 0.0f;
+    float halfWidth = 0.0f;
+    // The model's wheels (children named Wheel...), with their radii.
+    std::vector<Engine::SceneObject*> wheels;
+    std::vector<float> wheelRadii;
 };
 
 } // namespace Lumora

@@ -13,6 +13,7 @@
 #include "framework/core/SceneObjectExtensions.h"
 #include "framework/core/pool/Pool.h"
 #include "framework/app/record/RecordHooks.h"
+#include "simulation/vehicles/LaneSpacing.h"
 #include "simulation/vehicles/VehicleController.h"
 
 namespace Lumora
@@ -109,11 +110,23 @@ void VehiclesManager::Reclaim(VehicleController& vehicle)
 void VehiclesManager::OnFixedStep()
 {
     const float step = Engine::Time::FixedDeltaTime();
+    // Every vehicle on the road, stopped ones too, so none drives into another.
+    lane.clear();
+    for (VehicleController* vehicle : vehicleControllers)
+        lane.push_back({vehicle->Owner().Position(), vehicle->Owner().Forward(), vehicle->HalfLength(), vehicle->HalfWidth()});
     for (std::size_t i = 0; i < vehicleControllers.size();)
     {
         VehicleController* vehicle = vehicleControllers[i];
-        vehicle->ManualUpdate(step);
-        if (i < vehicleControllers.size() && vehicleControllers[i] == vehicle)
+        vehicle->ManualUpdate(step, LaneSpacing::AllowedAdvance(lane, i, vehicle->Speed() * step));
+        const bool stays = i < vehicleControllers.size() && vehicleControllers[i] == vehicle;
+        if (i < lane.size())
+        {
+            if (stays)
+                lane[i].position = vehicle->Owner().Position();
+            else
+                lane.erase(lane.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        if (stays)
             ++i;
     }
 }

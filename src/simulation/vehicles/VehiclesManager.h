@@ -17,6 +17,8 @@ namespace Engine
 class RoadPath;
 }
 
+#include "simulation/vehicles/LaneSpacing.h"
+
 namespace Lumora
 {
 
@@ -52,6 +54,7 @@ private:
     std::map<std::int32_t, std::unique_ptr<Corvane::Pool>> busPools;
     std::map<std::int32_t, std::unique_ptr<Corvane::Pool>> carPools;
     std::vector<VehicleController*> vehicleControllers;
+    std::vector<LaneOccupant> lane; // this step's positions, by place in vehicleControllers
 };
 
 } // namespace Lumora

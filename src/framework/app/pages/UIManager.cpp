@@ -15,6 +15,8 @@
 #include "engine/ui/UISystem.h"
 #include "config/assets/LocTerms.h"
 #include "config/assets/UIConfig.h"
+#include "framework/core/BuildConfig.h"
+#include "framework/core/DebugInstructions.h"
 
 namespace Corvane
 {
@@ -25,10 +27,11 @@ namespace
 constexpr std::string_view kNoDiamondsTitleSprite = "haoping_th_1";
 constexpr int kShopDiamondTab = 8;
 
-// Everything the manager keeps for one run; a new runtime starts afresh.
+// Everything the manager keeps for one run; a new runtime starts afresh. The run is told by the
+// runtime's serial, never its address: a new runtime may be allocated where the old one was.
 struct State
 {
-    Engine::Runtime* runtime = nullptr;
+    std::uint64_t runtimeSerial = 0;
     Engine::Handle<Engine::UI::Canvas> rootCanvas;
     Engine::Handle<Engine::UI::CanvasGroup> canvasGroup;
     std::map<std::string, Engine::Handle<UIBasePage>, std::less<>> pages;
@@ -46,11 +49,12 @@ PageServices& ServicesStorage()
 State& S()
 {
     static State state;
-    Engine::Runtime* current = Engine::Runtime::Current();
-    if (state.runtime != current)
+    const Engine::Runtime* current = Engine::Runtime::Current();
+    const std::uint64_t serial = current != nullptr ? current->Serial() : 0;
+    if (state.runtimeSerial != serial)
     {
         state = State{};
-        state.runtime = current;
+        state.runtimeSerial = serial;
     }
     return state;
 }
@@ -108,6 +112,16 @@ Engine::UI::CanvasGroup* MakePopUpBg()
     return group;
 }
 
+// The root canvas and the manager share one object, so each press hides or shows all pages.
+void DrawHideUiSection(DebugInstructionUi& ui)
+{
+    ui.Space(10);
+    if (ui.Button("隐藏/显示UI"))
+        if (Engine::UI::Canvas* root = S().rootCanvas.Get())
+            root->Owner().SetActive(!root->Owner().ActiveSelf());
+    ui.Space(10);
+}
+
 } // namespace
 
 PageServices& UIManager::Services() { return ServicesStorage(); }
@@ -132,6 +146,8 @@ void UIManager::Init()
             Engine::Destroy(&old->Owner());
     s.popUpBgs.clear();
     MakePopUpBg();
+    if (BuildConfig::IsDebug())
+        DebugInstructions::Add(DrawHideUiSection);
 }
 
 Engine::UI::Canvas* UIManager::RootCanvas() { return S().rootCanvas.Get(); }

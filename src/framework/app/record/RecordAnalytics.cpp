@@ -57,6 +57,16 @@ public:
     {
         RecordManager::Data().SetAnalytics(0, id, value);
     }
+
+    bool IsNoAds() const override { return RecordManager::Data().isNoAds; }
+    bool IsFirstDay() const override { return RecordManager::Data().IsFirstDay(); }
+    bool IsIn3Day() const override { return RecordManager::Data().IsIn3Day(); }
+    void SynDate(const std::string& today) override { RecordManager::Data().SynDate(today); }
+    void MarkAttPopDue() override
+    {
+        if (RecordManager::Data().attPopDailyState == 0)
+            RecordManager::Data().attPopDailyState = 1;
+    }
 };
 
 class RecordAnalyticsReports final : public IRecordAnalytics

@@ -52,6 +52,7 @@ void AddNotBelowZero(std::int32_t& counter, std::int32_t amount)
 
 void RecordData::Init()
 {
+    RepairTimeOfDay();
     SynDate(TimeManager::GetDateStr());
 
     Engine::DateTime now = Now();
@@ -69,6 +70,17 @@ void RecordData::Init()
         if (GetAnalyticsData("SecondDayLoginCount") == 1)
             RecordConfig::SendSecondDayEvent();
     }
+}
+
+void RecordData::RepairTimeOfDay()
+{
+    if (GameHour >= 0 && GameHour <= 23 && GameMinute >= 0 && GameMinute <= 59)
+        return;
+    const RecordData fresh;
+    Engine::Log::Warning("RecordData: the saved time {}:{} is no time of day; the clock starts at {:02}:{:02}",
+                         GameHour, GameMinute, fresh.GameHour, fresh.GameMinute);
+    GameHour = fresh.GameHour;
+    GameMinute = fresh.GameMinute;
 }
 
 void RecordData::SynDate(const std::string& dateStr)

@@ -175,6 +175,8 @@ public:
     DistrictRecordData& GetDistrictRecordDataByID(std::int32_t districtID);
 
     // ---- Start and daily reset ----
+    // Also puts a saved time of day outside 00:00-23:59 back to a new record's 08:33, before the
+    // timetable, the rooms or the clock read it.
     void Init();
     void SynDate(const std::string& dateStr);
     void SetNewDate(const std::string& dateStr);
@@ -239,6 +241,7 @@ public:
 private:
     friend struct RecordSerializerAccess;
     void EnsureOnlineTimeRewardStates();
+    void RepairTimeOfDay();
 };
 
 } // namespace Corvane

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/schedule/Time.h"
+#include "framework/core/localization/Loc.h"
+#include "framework/app/pages/UIManager.h"
 #include "framework/app/record/IOUtils.h"
 #include "framework/app/record/RecordHooks.h"
 #include "framework/app/record/RecordQueries.h"
@@ -37,7 +39,10 @@ void RecordManager::Init()
     }
     std::filesystem::path dir = Engine::Files::PersistentDataDir() / SaveFolderName;
     if (!IOUtils::CreateDirectory(dir))
+    {
         Engine::Log::Error("RecordManager: the save folder {} cannot be created", dir.string());
+        NoteCannotSave(dir);
+    }
     filePath = dir / SaveFileName;
     Engine::Log::Info("RecordManager filePath: {}", filePath.string());
 
@@ -126,6 +131,31 @@ void RecordManager::TellPlayer(SaveLoadNotice notice)
     loadNotice = std::move(notice);
 }
 
+void RecordManager::NoteCannotSave(const std::filesystem::path& folder)
+{
+    if (cannotSaveFolder)
+        return;
+    cannotSaveFolder = folder;
+    if (pagesReady)
+        TellCannotSave();
+}
+
+void RecordManager::ShowPendingNotices()
+{
+    pagesReady = true;
+    if (cannotSaveFolder)
+        TellCannotSave();
+}
+
+void RecordManager::TellCannotSave()
+{
+    if (cannotSaveTold)
+        return;
+    cannotSaveTold = true;
+    Engine::Log::Warning("RecordManager: progress cannot be saved in {}; the player is told", cannotSaveFolder->string());
+    UIManager::CommonPopSingle(Loc::GetModelText("Common_Tips_SaveImpossible", cannotSaveFolder->string()), nullptr);
+}
+
 std::optional<SaveLoadNotice> RecordManager::TakeLoadNotice()
 {
     std::optional<SaveLoadNotice> notice = std::move(loadNotice);
@@ -184,6 +214,7 @@ bool RecordManager::Write()
     {
         Engine::Log::Error("RecordManager: the game could not be saved to {}; the next save tries again",
                            filePath.string());
+        NoteCannotSave(filePath.parent_path());
         return false;
     }
     keepBadFile = false;

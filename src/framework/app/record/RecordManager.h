@@ -63,6 +63,13 @@ public:
     std::optional<SaveLoadNotice> TakeLoadNotice();
     bool HasLoadNotice() const { return loadNotice.has_value(); }
 
+    // When the save folder cannot be made or a save cannot be written, the player is told once
+    // per run in the message box, naming the folder. Until the start has opened its pages the
+    // notice waits; the start calls this when they are open, and from then on it shows at once.
+    void ShowPendingNotices();
+    // The folder named in the notice, once there is one to give.
+    const std::optional<std::filesystem::path>& CannotSaveFolder() const { return cannotSaveFolder; }
+
 protected:
     void OnFrame() override;
     void OnPauseChanged(bool paused) override;
@@ -72,6 +79,8 @@ private:
     bool Write();
     std::optional<RecordData> TryLoad(const std::filesystem::path& path);
     void TellPlayer(SaveLoadNotice notice);
+    void NoteCannotSave(const std::filesystem::path& folder);
+    void TellCannotSave();
 
     RecordData data;
     std::filesystem::path filePath;
@@ -82,6 +91,9 @@ private:
     bool initted = false;
     std::optional<SaveLoadNotice> loadNotice;
     std::filesystem::path lastKeptAside;
+    std::optional<std::filesystem::path> cannotSaveFolder;
+    bool cannotSaveTold = false;
+    bool pagesReady = false;
     // The file in place is known to be unreadable and could not be moved aside: it must not be
     // kept as the backup.
     bool keepBadFile = false;

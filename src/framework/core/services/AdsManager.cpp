@@ -57,6 +57,13 @@ void AdsManager::Init()
 }
 
 void AdsManager::SetHandler(IAdsHandler* handler) { adsHandler = handler; }
+void AdsManager::SetSaveRequest(std::function<void()> request) { saveRequest = std::move(request); }
+
+void AdsManager::RequestSave()
+{
+    if (saveRequest)
+        saveRequest();
+}
 IAdsHandler* AdsManager::Handler() { return adsHandler; }
 
 void AdsManager::ShowBanner(std::string_view placement, BannerPos position)

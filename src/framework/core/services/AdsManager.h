@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,12 @@ public:
     static inline std::string rewardAdPlatform;
     static inline Engine::DateTime LastShowAdTime;
 
+    // After a watched video the record is asked to save (at most one write per 5 s, so it may be
+    // dropped: the reward is in the record already and the next save writes it). The saved-record
+    // layer installs the request at start-up; until then nothing is asked.
+    static void SetSaveRequest(std::function<void()> request);
+    static void RequestSave();
+
     // Start-up picks the back end; tests may install their own before Init.
     static void SetHandler(IAdsHandler* handler);
     static IAdsHandler* Handler();
@@ -44,6 +51,7 @@ public:
 private:
     static inline bool hideAllAds = false;
     static inline IAdsHandler* adsHandler = nullptr;
+    static inline std::function<void()> saveRequest;
 };
 
 } // namespace Corvane

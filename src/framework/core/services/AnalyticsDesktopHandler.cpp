@@ -11,17 +11,6 @@
 namespace Corvane
 {
 
-AnalyticsDesktopHandler::~AnalyticsDesktopHandler()
-{
-    WaitForReadiness();
-}
-
-void AnalyticsDesktopHandler::WaitForReadiness()
-{
-    if (readinessCheck.joinable())
-        readinessCheck.join();
-}
-
 std::filesystem::path AnalyticsDesktopHandler::LogPath() const
 {
     return Engine::Files::PersistentDataDir() / std::string(LogFileName);
@@ -30,12 +19,8 @@ std::filesystem::path AnalyticsDesktopHandler::LogPath() const
 void AnalyticsDesktopHandler::Init()
 {
     Engine::Log::Info("AnalyticsDesktopHandler Init");
-    WaitForReadiness();
-    // Only logs and sets the flag; the main thread reads it before each SDK call.
-    readinessCheck = std::thread([] {
-        isAnalyticsSdkReady.store(true);
-        Engine::Log::Info("AnalyticsDesktopHandler: analytics ready");
-    });
+    // The desktop has no SDK to wait for: the check succeeds at once, on the worker all the same.
+    readiness.Start([] { return true; }, "AnalyticsDesktopHandler");
 }
 
 void AnalyticsDesktopHandler::Write(std::string_view kind, std::string_view name, const AnalyticsParams* params)
@@ -70,7 +55,7 @@ void AnalyticsDesktopHandler::AdjustEvent(std::string_view token)
 {
     Engine::Log::Info("AdjustEvent  eventId: {}", token);
     Write("attribution", token, nullptr);
-    if (isAnalyticsSdkReady.load())
+    if (readiness.IsReady())
         Write("sdk_event", token, nullptr);
 }
 

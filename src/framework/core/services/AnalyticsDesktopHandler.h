@@ -1,12 +1,11 @@
 #pragma once
 
-#include <atomic>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "framework/core/Singleton.h"
+#include "framework/core/services/SdkReadinessCheck.h"
 #include "framework/core/services/ServiceHandlers.h"
 
 namespace Corvane
@@ -21,8 +20,6 @@ class AnalyticsDesktopHandler : public Singleton<AnalyticsDesktopHandler>, publi
 public:
     static constexpr std::string_view LogFileName = "analytics.log";
 
-    ~AnalyticsDesktopHandler() override;
-
     void Init() override;
     void AdjustEvent(std::string_view token) override;
     void OVYEvent(std::string_view eventName, const AnalyticsParams* params) override;
@@ -32,17 +29,16 @@ public:
 
     // The lines written this run, oldest first.
     const std::vector<std::string>& Lines() const { return lines; }
-    static bool IsAnalyticsSdkReady() { return isAnalyticsSdkReady.load(); }
+    static bool IsAnalyticsSdkReady() { return readiness.IsReady(); }
     // Waits for the readiness check (tests).
-    void WaitForReadiness();
+    void WaitForReadiness() { readiness.Wait(); }
     std::filesystem::path LogPath() const;
 
 private:
     void Write(std::string_view kind, std::string_view name, const AnalyticsParams* params);
 
     std::vector<std::string> lines;
-    std::thread readinessCheck;
-    static inline std::atomic<bool> isAnalyticsSdkReady{false};
+    static inline SdkReadinessCheck readiness;
 };
 
 } // namespace Corvane

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <climits>
+#include <array>
 #include <iterator>
 #include <vector>
 
-#include "engine/schedule/Time.h"
 #include "framework/core/AppConfig.h"
 #include "framework/core/BuildConfig.h"
 #include "framework/core/Messenger.h"
+#include "framework/core/TimeManager.h"
+#include "framework/core/services/AdsManager.h"
 #include "framework/core/services/AnalyticsManager.h"
+#include "framework/core/services/AppManager.h"
 
 namespace Corvane
 {
@@ -24,6 +27,7 @@ struct AnalyticsUtilState
     std::int32_t cashCounter = 0;
     std::int32_t cashPool = 0;
     std::vector<ListenerToken> listeners;
+    std::array<std::int32_t, VideoSceneCount + 1> pageAdShowCount{};
 };
 
 AnalyticsUtilState& State()
@@ -40,6 +44,42 @@ std::string Number(std::int64_t value)
 bool IsBatchedCashSource(std::string_view reason)
 {
     return reason == "obtain_cash_tip" || reason == "obtain_cash_transaction" || reason == "obtain_cash_ticket";
+}
+
+// The attribution event of a game moment; a moment the configuration has no token for sends nothing.
+void SendToken(const std::string& moment)
+{
+    const AppConfig* app = AppConfig::Instance();
+    AnalyticsManager::AdjustSetEvent(app != nullptr ? app->GetAttributionToken(moment) : std::string());
+}
+
+// Raises a saved counter by `by` and answers the new value; 0 without the game.
+std::int32_t RaiseCounter(const std::string& id, std::int32_t by = 1)
+{
+    AnalyticsGameState* game = State().game.get();
+    if (game == nullptr)
+        return 0;
+    std::int64_t raised = static_cast<std::int64_t>(game->GetCounter(id)) + by;
+    auto value = static_cast<std::int32_t>(std::clamp<std::int64_t>(raised, INT32_MIN, INT32_MAX));
+    game->SetCounter(id, value);
+    return value;
+}
+
+std::size_t PlacementIndex(VideoSceneId placement)
+{
+    auto index = static_cast<std::size_t>(placement);
+    return index <= static_cast<std::size_t>(VideoSceneCount) ? index : static_cast<std::size_t>(VideoSceneCount);
+}
+
+// The head of every resource and progress event: the map, the rank and whether this is a debug run.
+AnalyticsParams ResourceParams()
+{
+    AnalyticsGameState* game = State().game.get();
+    AnalyticsParams params;
+    params["map_id"] = "1";
+    params["rank"] = Number(game ? game->Rank() : 0);
+    params["isdebug"] = AnalyticsUtil::GetIsDebugString();
+    return params;
 }
 
 template <typename Send>
@@ -71,6 +111,7 @@ void AnalyticsUtil::ResetForTests()
     state.cashCounter = 0;
     state.cashPool = 0;
     state.listeners.clear();
+    state.pageAdShowCount.fill(0);
 }
 
 std::string AnalyticsUtil::GetIsDebugString()
@@ -119,8 +160,7 @@ void AnalyticsUtil::OnGameStart()
         game->SetCounter("InitDiamondAnalytic", 1);
         OvyDiamondGet(game->InitDiamondCount(), "init", "");
     }
-    // The desktop has no launcher to ask: the process's own running time is the same measure.
-    OVYUserSetOnce("first_loading_times", Number(static_cast<std::int64_t>(Engine::Time::RealtimeSinceStartup())));
+    OVYUserSetOnce("first_loading_times", Number(AppManager::GetSecondsFromStart()));
 }
 
 void AnalyticsUtil::OnAppPause(bool paused)
@@ -156,10 +196,7 @@ void AnalyticsUtil::OvyDiamondGet(std::int32_t amount, std::string_view source, 
 {
     AnalyticsGameState* game = State().game.get();
     std::int32_t diamonds = game ? game->Diamonds() : 0;
-    AnalyticsParams params;
-    params["map_id"] = "1";
-    params["rank"] = Number(game ? game->Rank() : 0);
-    params["isdebug"] = GetIsDebugString();
+    AnalyticsParams params = ResourceParams();
     params["res_source"] = std::string(source);
     params["obtained_amount"] = Number(amount);
     params["last_amount"] = Number(static_cast<std::int64_t>(diamonds) - amount);
@@ -198,8 +235,183 @@ void AnalyticsUtil::DiamondUpdate(std::int32_t)
         OVYUserSet("last_gem", Number(game->Diamonds()));
 }
 
-// Rewarded-video reports belong to the game's ad layer, which reports its own placements.
-void AnalyticsUtil::OnAdShowSucc(const std::string&, const std::string&, const std::string&) {}
-void AnalyticsUtil::OnAdClicked(const std::string&, const std::string&, const std::string&) {}
+void AnalyticsUtil::OvyVideo(VideoSceneId placement, std::string_view status, std::string_view platform)
+{
+    AnalyticsGameState* game = State().game.get();
+    if (game != nullptr && game->IsNoAds())
+        return;
+    AnalyticsParams params;
+    params["event_page"] = std::string(VideoEventPage(placement));
+    params["ads_platform"] = std::string(platform);
+    params["ads_status"] = std::string(status);
+    AddOvyBaseParams(params);
+    AnalyticsManager::OVYEvent("ads_video", &params);
+}
+
+void AnalyticsUtil::OnRewardVideoBtnShow(VideoSceneId placement)
+{
+    std::int32_t& count = State().pageAdShowCount[PlacementIndex(placement)];
+    if (count > 0)
+        return;
+    count += 1;
+    if (placement != VideoSceneId::PARSE_ERROR)
+        SendToken("video_button_" + std::string(VideoSceneName(placement)));
+    OvyVideo(placement, "show_button", "");
+}
+
+void AnalyticsUtil::OnGetReward(VideoSceneId placement)
+{
+    AnalyticsGameState* game = State().game.get();
+    if (game == nullptr || game->IsNoAds())
+        return;
+    const std::string name(VideoSceneName(placement));
+    RaiseCounter("VideoSuccTotalCount");
+    std::int32_t count = RaiseCounter("VideoSuccCount_" + name);
+    OvyVideo(placement, "complete_ad", AdsManager::rewardAdPlatform);
+    OVYUserSet("last_complete_ad", Number(TimeManager::TimeStampNow()));
+    OVYUserAdd("total_complete_ad", "1");
+    game->SynDate(TimeManager::GetDateStr());
+    game->MarkAttPopDue();
+
+    SendToken("video_complete");
+    if (placement == VideoSceneId::PARSE_ERROR)
+        return;
+    SendToken("video_complete_" + name);
+    // The placements whose n-th video in the first three days is an attribution moment of its own.
+    struct Threshold
+    {
+        VideoSceneId placement;
+        std::int32_t count;
+    };
+    for (const Threshold& threshold : {Threshold{VideoSceneId::excash, 6}, Threshold{VideoSceneId::quickPass, 3},
+                                       Threshold{VideoSceneId::profitAdd, 1}})
+        if (placement == threshold.placement && count == threshold.count && game->IsIn3Day())
+            SendToken("video_complete_" + name + "_" + Number(threshold.count));
+}
+
+std::int32_t AnalyticsUtil::GetPageAdShowCount(VideoSceneId placement)
+{
+    return State().pageAdShowCount[PlacementIndex(placement)];
+}
+
+void AnalyticsUtil::ResetPageAdShowCount(VideoSceneId placement)
+{
+    State().pageAdShowCount[PlacementIndex(placement)] = 0;
+}
+
+void AnalyticsUtil::OvyDiamondUse(std::int32_t amount, std::string_view source)
+{
+    OnDiamondUsed(amount);
+    AnalyticsGameState* game = State().game.get();
+    std::int32_t diamonds = game ? game->Diamonds() : 0;
+    AnalyticsParams params = ResourceParams();
+    params["res_source"] = std::string(source);
+    params["consumed_amount"] = Number(amount);
+    params["last_amount"] = Number(static_cast<std::int64_t>(diamonds) + amount);
+    params["new_amount"] = Number(diamonds);
+    AnalyticsManager::OVYEvent("diamonduse", &params);
+}
+
+void AnalyticsUtil::OnDiamondUsed(std::int32_t)
+{
+    AnalyticsGameState* game = State().game.get();
+    if (RaiseCounter("DiamondUsedCount") == 2 && game != nullptr && game->IsFirstDay())
+        SendToken("diamond_use_2");
+}
+
+const std::vector<std::int32_t>& AnalyticsUtil::RankMilestones()
+{
+    static const std::vector<std::int32_t> milestones = [] {
+        std::vector<std::int32_t> ranks;
+        for (std::int32_t rank = 10; rank <= 20; ++rank)
+            ranks.push_back(rank);
+        for (std::int32_t rank = 30; rank <= 300; rank += 10)
+            ranks.push_back(rank);
+        for (std::int32_t rank = 325; rank <= 600; rank += 25)
+            ranks.push_back(rank);
+        return ranks;
+    }();
+    return milestones;
+}
+
+void AnalyticsUtil::CheckRank()
+{
+    AnalyticsGameState* game = State().game.get();
+    if (game == nullptr)
+        return;
+    std::int32_t previous = game->GetCounter("RankNow");
+    std::int32_t now = game->Rank();
+    game->SetCounter("RankNow", now);
+    OVYUserSet("last_levelup_date", Number(TimeManager::TimeStampNow()));
+    OVYUserSet("last_rank_1", Number(now));
+    for (std::int32_t milestone : RankMilestones())
+        if (previous < milestone && milestone <= now)
+            SendToken("rank_" + Number(milestone));
+    if (previous <= 58 && 58 < now && game->IsFirstDay())
+        SendToken("rank_58_first_day");
+}
+
+void AnalyticsUtil::OnLevelUp(bool isMainBody, std::string_view districtKind, std::string_view facilityKind,
+                              std::int32_t newLevel, std::int64_t, std::int32_t diamondCost)
+{
+    CheckRank();
+    if (diamondCost > 0)
+        OvyDiamondUse(diamondCost, "levelup_item");
+    if (isMainBody)
+    {
+        OVYUserAdd("total_up_area", "1");
+        AnalyticsGameState* game = State().game.get();
+        if (RaiseCounter("UpgradeArea") == 3 && game != nullptr && game->IsFirstDay())
+            SendToken("area_upgrade_3");
+    }
+    else
+    {
+        OVYUserAdd("total_up_item", "1");
+    }
+    AnalyticsParams params;
+    params["levelup_type"] = isMainBody ? "area" : "item";
+    params["area"] = "area_" + std::string(districtKind);
+    params["item_id"] = "levelup_" + std::string(facilityKind);
+    params["level_id"] = Number(newLevel);
+    AddOvyBaseParams(params);
+    AnalyticsManager::OVYEvent("levelup", &params);
+}
+
+void AnalyticsUtil::OnDiamondGachaBox(std::int32_t boxIndex)
+{
+    std::int32_t total = RaiseCounter("DiamondVantleBoxTotalCount");
+    RaiseCounter("DiamondVantleBoxCount_" + Number(boxIndex));
+    AnalyticsGameState* game = State().game.get();
+    if (total == 1 && game != nullptr && game->IsIn3Day())
+        SendToken("diamond_gacha_box_1");
+}
+
+void AnalyticsUtil::OnUseDiamondToShortenWaitTime()
+{
+    AnalyticsGameState* game = State().game.get();
+    if (RaiseCounter("UseDiamondToShortenWaitTime") == 2 && game != nullptr && game->IsIn3Day())
+        SendToken("shorten_wait_2");
+}
+
+void AnalyticsUtil::OvyMovieGet(std::int32_t count)
+{
+    if (State().game == nullptr)
+        return;
+    OVYUserSet("last_vantle", Number(RaiseCounter("MovieTotalCount", count)));
+}
+
+void AnalyticsUtil::OpenBox(std::int32_t) { OVYUserAdd("total_chestopen", "1"); }
+
+void AnalyticsUtil::OnAdShowSucc(const std::string& platform, const std::string& adType, const std::string& placementId)
+{
+    if (adType == "RewardedVideo")
+        OvyVideo(ParseVideoSceneId(placementId), "show_ad", platform);
+}
+
+void AnalyticsUtil::OnAdClicked(const std::string& platform, const std::string& adType, const std::string& placementId)
+{
+    if (adType == "RewardedVideo")
+        OvyVideo(ParseVideoSceneId(placementId), "click_ad", platform);
+}
 
 } // namespace Corvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,15 @@ public:
     static void RequestStoreReview();
     static bool IsStoreReviewed();
     static void SetIsStoreReviewed(bool value);
+    // 0 while there is no back end.
+    static std::int32_t GetSecondsFromStart();
+    // The feedback mail to the support address: subject "FeedBack" and a short body, with every
+    // blank written "%20" because mail programs show a "+" as it stands.
+    static std::string FeedBackMailUrl(std::string_view supportAddress);
+    // The configured addresses, opened through UrlOpener; nothing without the app's configuration.
+    static void OpenFeedBackMail();
+    static void OpenUserProtocol();
+    static void OpenPrivacyPolicy();
 
     static void SetHandler(IAppHandler* handler);
     static IAppHandler* Handler();
@@ -31,6 +41,8 @@ class AppDummyHandler : public Singleton<AppDummyHandler>, public IAppHandler
 public:
     void Init() override {}
     void RequestStoreReview() override;
+    // The game's own uptime.
+    std::int32_t GetSecondsFromStart() override;
 
     std::string GetAppName() const;
     std::string GetChannelName() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ enum class BannerPos
 
 // Parameter maps of analytics calls, sent in the order they were filled.
 using AnalyticsParams = nlohmann::ordered_map<std::string, std::string>;
+
+// The Android activity's Java class that the device back ends call.
+inline constexpr std::string_view MainActivityClass = "com.corvane.sdk.MainActivity";
 
 // The ad back end behind AdsManager.
 class IAdsHandler
@@ -54,6 +58,8 @@ public:
     virtual ~IAppHandler() = default;
     virtual void Init() = 0;
     virtual void RequestStoreReview() = 0;
+    // Whole seconds since the app's process started.
+    virtual std::int32_t GetSecondsFromStart() = 0;
 };
 
 // Opening a web or mail address. The desktop default only logs it; the windowed app installs the
@@ -64,6 +70,9 @@ public:
     using Opener = std::function<void(std::string_view url)>;
     static void Set(Opener opener);
     static void Open(std::string_view url);
+    // URL escaping as web forms write it: a blank becomes "+", every byte outside letters, digits
+    // and "-_.!~*'()" becomes %XX.
+    static std::string Escape(std::string_view text);
 };
 
 } // namespace Corvane

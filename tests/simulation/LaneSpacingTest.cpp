@@ -1,0 +1,106 @@
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/nav/RoadPath.h"
+#include "engine/scene/SceneObject.h"
+#include "simulation/CustomerTestWorld.h"
+#include "simulation/vehicles/EntranceController.h"
+#include "simulation/vehicles/LaneSpacing.h"
+#include "simulation/vehicles/VehicleController.h"
+#include "simulation/vehicles/VehiclesManager.h"
+
+using CinemaTest::CustomerTestWorld;
+using Lumora::LaneOccupant;
+using Lumora::LaneSpacing;
+using nlohmann::json;
+
+namespace
+{
+
+constexpr glm::vec3 East{1.0f, 0.0f, 0.0f};
+constexpr glm::vec3 West{-1.0f, 0.0f, 0.0f};
+
+// Vehicle 0 drives east from the origin, 4 m long and 2 m wide; it wants 1 m.
+TEST(LaneSpacing, AVehicleDrivesOnOnlyAsFarAsLeavesTheGapToTheOneAheadInItsLane)
+{
+    struct Case
+    {
+        const char* name;
+        LaneOccupant other;
+        float allowed;
+    };
+    const LaneOccupant me{{0.0f, 0.0f, 0.0f}, East, 2.0f, 1.0f};
+    const Case cases[] = {
+        {"far ahead: the whole step", {{20.0f, 0.0f, 0.0f}, East, 2.0f, 1.0f}, 1.0f},
+        {"just beyond the gap: the rest of the room", {{5.9f, 0.0f, 0.0f}, East, 2.0f, 1.0f}, 0.4f},
+        {"a bus ahead counts its own length", {{7.0f, 0.0f, 0.0f}, East, 5.0f, 1.25f}, 0.0f},
+        {"already too close: it waits", {{3.0f, 0.0f, 0.0f}, East, 2.0f, 1.0f}, 0.0f},
+        {"behind it: no hold", {{-5.0f, 0.0f, 0.0f}, East, 2.0f, 1.0f}, 1.0f},
+        {"in the other lane", {{5.0f, 0.0f, 3.0f}, East, 2.0f, 1.0f}, 1.0f},
+        {"overlapping the lane sideways", {{5.0f, 0.0f, 1.5f}, East, 2.0f, 1.0f}, 0.0f},
+        {"coming the other way", {{5.0f, 0.0f, 0.0f}, West, 2.0f, 1.0f}, 1.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::vector<LaneOccupant> lane{me, c.other};
+        EXPECT_NEAR(LaneSpacing::AllowedAdvance(lane, 0, 1.0f), c.allowed, 1e-4f);
+    }
+}
+
+TEST(LaneSpacing, OfTwoStandingLevelTheFirstListedLeadsSoTheyPartInsteadOfDrivingAsOne)
+{
+    const LaneOccupant a{{0.0f, 0.0f, 0.0f}, East, 2.0f, 1.0f};
+    const std::vector<LaneOccupant> lane{a, a};
+    EXPECT_FLOAT_EQ(LaneSpacing::AllowedAdvance(lane, 0, 1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(LaneSpacing::AllowedAdvance(lane, 1, 1.0f), 0.0f);
+    EXPECT_FLOAT_EQ(LaneSpacing::AllowedAdvance(lane, 2, 1.0f), 0.0f);
+}
+
+// A bus stops for its entrance's passengers on a road along z = -5; a car started behind it on the
+// same road waits behind the bus instead of driving into it, and both leave the road in turn.
+TEST(LaneSpacing, ACarBehindAStoppedBusWaitsBehindItAndNeverOverlapsIt)
+{
+    CustomerTestWorld world;
+    world.buses[0]["speed"] = 5.0f;
+    json children = json::array();
+    children.push_back({{"name", "Arrival0"},
+                        {"transform", {{"position", {0.0, 0.0, -3.0}}}},
+                        {"components", json::array({{{"type", "InteractionPoint"}}})}});
+    children.push_back({{"name", "Road"},
+                        {"components", json::array({{{"type", "RoadPath"},
+                                                     {"points", json::array({{-10.0, 0.0, -5.0}, {50.0, 0.0, -5.0}})}}})}});
+    world.SetTemplate(10001,
+                      {{"type", "EntranceController"}, {"PointType", 0}, {"IsTimeOutLeave", true}, {"VehicleType", 1},
+                       {"roadPath", {{"ref", "Road"}}}},
+                      children);
+    world.SetLevelValue(10001, 1, "traffic", 20.0f);
+    world.SetLevelValue(10001, 1, "capacity", -1);
+    world.StartAll();
+    Lumora::EntranceController::CanSpawn = false;
+    auto& entrance = dynamic_cast<Lumora::EntranceController&>(world.Facility(10001));
+    entrance.SpawnCount = 3;
+    auto* road = entrance.Owner().FindChild("Road")->GetComponent<Engine::RoadPath>();
+    Lumora::VehiclesManager& vehicles = *Lumora::VehiclesManager::Instance();
+    Lumora::VehicleController* bus = vehicles.SpawnBus(1, road, &entrance);
+    ASSERT_NE(bus, nullptr);
+    world.RunSeconds(1.0);
+    Lumora::VehicleController* car = vehicles.SpawnCar(1, road, nullptr);
+    ASSERT_NE(car, nullptr);
+    bool carWaited = false;
+    for (int frame = 0; frame < 60 * 30 && car->State() != Lumora::VehicleState::Idle; ++frame)
+    {
+        world.RunFrames(1);
+        if (bus->State() == Lumora::VehicleState::Idle)
+            continue;
+        const float apart = bus->Owner().Position().x - car->Owner().Position().x;
+        ASSERT_GE(apart, bus->HalfLength() + car->HalfLength()) << "frame " << frame;
+        carWaited |= bus->State() == Lumora::VehicleState::Spawning && apart < bus->HalfLength() + car->HalfLength() + 2.0f;
+    }
+    EXPECT_TRUE(carWaited) << "the car caught up with the stopped bus";
+    EXPECT_EQ(car->State(), Lumora::VehicleState::Idle) << "the car left the road after the bus";
+}
+
+} // namespace
