@@ -25,7 +25,6 @@
 #include "framework/app/record/RecordManager.h"
 #include "GameComponents.h"
 #include "simulation/game/GameManager.h"
-#include "simulation/game/GameServices.h"
 
 class ShippedCinema
 {
@@ -52,7 +51,6 @@ public:
         Engine::NavWorld::Clear();
         runtime = std::make_unique<Engine::Runtime>();
         Lumora::RegisterGameComponents();
-        Lumora::RegisterGameServices();
 
         Corvane::RecordManager::Instance()->Init();
         Corvane::RecordData& record = Corvane::RecordManager::Data();

@@ -20,7 +20,6 @@
 #include "framework/app/record/RecordHooks.h"
 #include "engine/io/Files.h"
 #include "GameComponents.h"
-#include "simulation/game/GameServices.h"
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
@@ -60,7 +59,6 @@ void BM_FullCinemaFrame(benchmark::State& state)
     Engine::Runtime runtime;
     // The game scene carries the UI root, its pages and the start-up managers beside the cinema.
     Lumora::RegisterGameComponents();
-    Lumora::RegisterGameServices();
     // The record is loaded first, from an empty folder, so the start sequence keeps the cinema
     // written into it below instead of loading a fresh one over it.
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "lumora-bench-full-cinema";

@@ -5,13 +5,11 @@
 #include "GameComponents.h"
 #include "FlowRunner.h"
 #include "HeadlessJob.h"
+#include "TutorialStandIn.h"
 
 #include "engine/app/Application.h"
 #include "engine/bridge/DesktopUrlOpener.h"
 #include "engine/core/Log.h"
-#include "engine/render/CameraComponent.h"
-#include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/core/BuildConfig.h"
@@ -23,13 +21,12 @@
 #include "framework/core/services/AdsManager.h"
 #include "framework/app/startup/StartupComponents.h"
 #include "simulation/game/GameManager.h"
-#include "simulation/game/GameServices.h"
 #include "simulation/game/SimulationComponents.h"
+#include "ui/UiPageService.h"
 #include "ui/UiPages.h"
 #include "ui/services/AppServicePages.h"
 #include "world/camera/CameraComponents.h"
-#include "world/camera/CameraController.h"
-#include "world/camera/FacilityFocusCamera.h"
+#include "world/camera/WorldCameraService.h"
 #include "world/labels/InstallWorldLabels.h"
 #include "world/screen/ScreenGlue.h"
 
@@ -39,33 +36,24 @@ namespace
 {
 constexpr const char* SplashScene = "Splash";
 
-// The game scene is seen through the world camera; a scene without one gets the shipped rig.
-class WorldCamera final : public CameraService
+// Every seam from the simulation to the layers above it, and the record's own, installed here and
+// nowhere else, so the whole wiring reads in one place.
+void InstallSeams()
 {
-public:
-    void Init() override
-    {
-        if (!Engine::CameraComponent::Main())
-        {
-            if (const Engine::Template* camera = Engine::Resources::LoadTemplate("Templates/World/WorldCamera"))
-                camera->CreateInstance();
-        }
-        if (auto* controller = CameraController::Instance(); controller != nullptr && !controller->IsInitted())
-        {
-            controller->Init();
-            InstallFacilityFocusCamera();
-        }
-    }
-};
+    Corvane::InstallRecordPageServices();
+    InstallCameraService(std::make_shared<WorldCameraService>());
+    InstallPageService(std::make_shared<UiPageService>());
+    InstallTutorialService(std::make_shared<TutorialStandIn>());
+    InstallWorldLabels();
+}
+
+} // namespace
 
 void StartGame(const GameOptions& options, const Engine::LaunchOptions& engine)
 {
     RegisterGameComponents();
     InstallScreenGlue();
-    RegisterGameServices();
-    Corvane::InstallRecordPageServices();
-    InstallUiPageService();
-    GameServices::SetCamera(std::make_shared<WorldCamera>());
+    InstallSeams();
     InstallAdsDummyCanvas();
     Corvane::AdsManager::SetSaveRequest([] {
         if (auto* record = Corvane::RecordManager::Instance())
@@ -74,24 +62,24 @@ void StartGame(const GameOptions& options, const Engine::LaunchOptions& engine)
     // Headless runs keep the logging opener: nothing outside the game starts.
     if (!engine.headless)
         Corvane::UrlOpener::Set([](std::string_view url) { Engine::DesktopUrlOpener().Open(url); });
-    InstallWorldLabels();
     if (options.debug)
         Corvane::BuildConfig::RequestDebugFromCommandLine();
     Corvane::SplashCanvas::SetSkipCountdown(options.skipSplash);
     GameManager::SetSkipTutorial(options.skipTutorial || options.autoBuild);
-    if (options.hours)
-        HeadlessJob::Create(*options.hours, options.autoBuild);
+    // The built-in player plays without a ledger too, in the window or for --frames or --seconds.
+    if (options.hours || options.autoBuild)
+        HeadlessJob::Create(options.hours, options.autoBuild);
     if (!options.flow.empty() && FlowRunner::Create(options.flow, !engine.headless) == nullptr)
         return;
 
     if (!Engine::SceneManager::LoadScene(SplashScene))
         Corvane::CorvaneManager::StopStartup("SplashScene", "the first scene 'Splash' cannot be loaded");
 }
-} // namespace
 
 void InstallGameStart(const GameOptions& options)
 {
-    Engine::Application::SetStartHook([options](Engine::Application& application) { StartGame(options, application.Options()); });
+    Engine::Application::SetStartHook([options](Engine::Application& application)
+                                      { StartGame(options, application.Options()); });
 }
 
 } // namespace Lumora

@@ -38,7 +38,7 @@ std::int32_t Rating()
 }
 } // namespace
 
-HeadlessJob* HeadlessJob::Create(std::int64_t hours, bool autoBuild)
+HeadlessJob* HeadlessJob::Create(std::optional<std::int64_t> hours, bool autoBuild)
 {
     Engine::SceneObject* object = Engine::SceneObject::Create("HeadlessJob");
     object->KeepAcrossScenes();
@@ -79,7 +79,7 @@ void HeadlessJob::OnFrame()
         seenSettlements = clock->SettlementCount();
         salesAtHourStart = districts->SalesCash();
         servedAtHourStart = districts->ServedCount();
-        if (hours <= 0)
+        if (hours && *hours <= 0)
             Finish();
     }
 
@@ -101,15 +101,21 @@ void HeadlessJob::OnFrame()
         }
     }
 
-    if (clock->SettlementCount() > seenSettlements && printedHours < hours)
+    if (hours && clock->SettlementCount() > seenSettlements && printedHours < *hours)
     {
         seenSettlements = clock->SettlementCount();
         totalTips += clock->LastSettlement().tips;
         totalTickets += clock->LastSettlement().tickets;
         PrintHour();
-        if (printedHours >= hours)
+        if (printedHours >= *hours)
             Finish();
     }
+}
+
+void HeadlessJob::OnQuit()
+{
+    if (autoBuild)
+        Engine::Log::Info("The built-in player made {} purchases", purchases);
 }
 
 void HeadlessJob::PrintHour()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -13,20 +14,22 @@ namespace Lumora
 
 // The headless main job: once the game scene has started, prints one ledger line per game hour
 // (time, cash, diamonds, the hour's tips, tickets, sales and customers served, districts
-// operating, rating), ends the run after the asked number of game hours with a summary line,
+// operating, rating) and ends the run after the asked number of game hours with a summary line;
+// without a number of hours it keeps no ledger and the run ends as the engine's run length says.
 // and with auto-build lets a simple player choose the cheapest affordable facility and buy its
 // next level through the one purchase operation the pages use.
 class HeadlessJob : public Engine::Component
 {
 public:
-    std::int64_t hours = 0;
+    std::optional<std::int64_t> hours;
     bool autoBuild = false;
 
     // Creates the job on an object that survives the scene change.
-    static HeadlessJob* Create(std::int64_t hours, bool autoBuild);
+    static HeadlessJob* Create(std::optional<std::int64_t> hours, bool autoBuild);
 
 protected:
     void OnFrame() override;
+    void OnQuit() override;
 
 private:
     // The managers it reads, looked for until found and then held; after start-up no frame of the

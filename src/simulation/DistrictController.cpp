@@ -19,7 +19,9 @@
 #include "framework/core/ListExtensions.h"
 #include "framework/app/record/RecordHooks.h"
 #include "framework/app/record/RecordManager.h"
-#include "simulation/CinemaHooks.h"
+#include "framework/app/pages/UIManager.h"
+#include "simulation/CinemaSounds.h"
+#include "simulation/services/PageService.h"
 #include "simulation/CustomerSpawnHook.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
@@ -263,7 +265,7 @@ void DistrictController::CheckBuildComplete(bool force)
     districtRecordData->DistrictState = DistrictState::Operating;
     mainBodyController->UpdateLevel(mainBodyController->Level());
     districtRecordData->SetFacilityLevel(mainBodyController->FacilityId(), mainBodyController->Level());
-    CinemaHooks::Get().PlaySound("BuildingComplete");
+    PlayCinemaSound(&AudioConfig::BuildingComplete);
     districtRecordData->BuildCompleteTime = Engine::DateTime::Min();
     Corvane::RecordManager::Data().ResetAccBuildAd(mainBodyController->FacilityId());
     DisplayCurrentLODLevel();
@@ -359,11 +361,11 @@ void DistrictController::OpenRefitPage()
 {
     if (mainBodyController == nullptr)
         return;
-    CinemaHooks::Get().PlaySound("ClickBuilding");
+    PlayCinemaSound(&AudioConfig::ClickBuilding);
     if (mainBodyController->Level() != 0 && !IsBuilding())
-        CinemaHooks::Get().OpenFacilityRefitPage(*this);
+        PageService::Get().OpenFacilityRefitPage(*this);
     else
-        CinemaHooks::Get().OpenDistrictBuildPage(*this);
+        PageService::Get().OpenDistrictBuildPage(*this);
     FocusTo(mainBodyController->FacilityId());
 }
 
@@ -391,7 +393,7 @@ void DistrictController::DeFocusCurrent()
 void DistrictController::OnSelected()
 {
     DistrictsManager* manager = DistrictsManager::Instance();
-    if (CinemaHooks::Get().CanTakeWorldTap() && manager != nullptr && manager->isClickable &&
+    if (!Corvane::UIManager::IsInputBlocked() && manager != nullptr && manager->isClickable &&
         mainBodyController != nullptr)
         OpenRefitPage();
 }

@@ -10,7 +10,8 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "framework/core/Messenger.h"
 #include "framework/app/record/RecordManager.h"
-#include "simulation/CinemaHooks.h"
+#include "simulation/services/TaskService.h"
+#include "simulation/services/WorldUIService.h"
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/InteractionPoint.h"
@@ -106,7 +107,7 @@ void FacilityController::Building(std::int32_t newLevel)
     service.CancelDequeue();
     level = newLevel;
     model.Create(0);
-    CinemaHooks::Get().ShowBuildingCountDown(*this);
+    WorldUIService::Get().ShowBuildingCountDown(*this);
     Corvane::Messenger::Broadcast("OnPowerUpdate");
     Corvane::Messenger::Broadcast("OnRateUpdate");
 }
@@ -118,7 +119,7 @@ void FacilityController::UpdateLevel(std::int32_t newLevel)
     Corvane::Messenger::Broadcast("OnPowerUpdate");
     Corvane::Messenger::Broadcast("OnRateUpdate");
     if (districtController != nullptr && districtController->TbDistrictData() != nullptr && tbFacilityData != nullptr)
-        CinemaHooks::Get().CheckShowTaskPopUp(districtController->TbDistrictData()->Type, tbFacilityData->Type);
+        TaskService::Get().CheckShowTaskPopUp(districtController->TbDistrictData()->Type, tbFacilityData->Type);
     if (auto* records = Corvane::RecordManager::Instance())
         records->Save();
     if (tbFacilityData != nullptr && tbFacilityData->Type == FacilityType::EntranceSquareSignboard)

@@ -14,7 +14,7 @@
 #include "simulation/DistrictController.h"
 #include "simulation/FacilityController.h"
 #include "simulation/FacilityModelPool.h"
-#include "simulation/presentation/FocusCameraRig.h"
+#include "simulation/services/CameraService.h"
 #include "simulation/presentation/FocusFraming.h"
 
 namespace Lumora
@@ -192,7 +192,7 @@ void FacilityHighlight::CalculateFinalPositionAndSize(FacilityController& facili
 {
     if (finalFocusSize > 0.0f)
         return;
-    const FocusCameraRig& rig = FocusCameraRig::Get();
+    const CameraService& rig = CameraService::Get();
     const float border = facility.IsMainBody() ? rig.MainBodyBorderPercent() : rig.NormalBorderPercent();
     finalFocusSize = FocusFraming::FinalSize(initFocusSize, border, rig.SizeMinMax());
     bool room = false;
@@ -209,14 +209,14 @@ void FacilityHighlight::FocusCamera(FacilityController& facility)
 {
     InitFocusPositionAndSize(facility);
     CalculateFinalPositionAndSize(facility);
-    FocusCameraRig::Get().FocusOnPosition(finalFocusPosition, finalFocusSize, 0.0f, Corvane::Ease::Type::QuartOut);
+    CameraService::Get().FocusOnPosition(finalFocusPosition, finalFocusSize, 0.0f, Corvane::Ease::Type::QuartOut);
 }
 
 void FacilityHighlight::SetCamera(FacilityController& facility)
 {
     InitFocusPositionAndSize(facility);
     CalculateFinalPositionAndSize(facility);
-    FocusCameraRig::Get().DirectSet(finalFocusPosition, finalFocusSize);
+    CameraService::Get().DirectSet(finalFocusPosition, finalFocusSize);
 }
 
 void FacilityHighlight::OnFrame()

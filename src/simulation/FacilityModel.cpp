@@ -16,7 +16,6 @@
 #include "engine/resources/Template.h"
 #include "engine/scene/Layers.h"
 #include "framework/core/SceneObjectExtensions.h"
-#include "simulation/CinemaHooks.h"
 #include "simulation/CustomCut.h"
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"

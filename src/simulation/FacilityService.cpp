@@ -16,7 +16,9 @@
 #include "framework/app/record/RecordHooks.h"
 #include "framework/app/record/RecordManager.h"
 #include "simulation/BuffManager.h"
-#include "simulation/CinemaHooks.h"
+#include "framework/core/services/AnalyticsUtil.h"
+#include "simulation/services/SeasonPassService.h"
+#include "simulation/services/WorldUIService.h"
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
@@ -76,7 +78,7 @@ void FacilityService::StartDequeue(std::function<void()> callback)
         return;
     }
     if (facility.IsShowInteractiveUI)
-        queueCountDownItem = CinemaHooks::Get().ShowQueueCountDown(facility);
+        queueCountDownItem = WorldUIService::Get().ShowQueueCountDown(facility);
 }
 
 void FacilityService::Tick()
@@ -132,10 +134,10 @@ void FacilityService::OnDequeDone()
     if (amount > 0)
     {
         Corvane::RecordManager::Data().AddCash(amount);
-        CinemaHooks::Get().OvyCashGet(amount, "obtain_cash_transaction");
+        Corvane::AnalyticsUtil::OvyCashGet(amount, "obtain_cash_transaction");
         const FacilityPoints& points = facility.Points();
         if (!points.empty() && !points.front()->Customers.empty() && points.front()->Customers.front() != nullptr)
-            CinemaHooks::Get().ShowCheckoutCash(*points.front()->Customers.front(), amount);
+            WorldUIService::Get().ShowCheckoutCash(*points.front()->Customers.front(), amount);
     }
     if (auto* manager = DistrictsManager::Instance())
         manager->CountSale(amount);
@@ -160,7 +162,7 @@ void FacilityService::ShowWorldUIStar()
     glm::vec3 position = facility.StarUIPosition().Position();
     float chance = tbFacilityData->SpawnStarChance;
     bool novice = Corvane::RecordHooks::Novice().IsNovice();
-    if (!((novice || chance > 0.0f) && CinemaHooks::Get().CanSpawnStars()))
+    if (!((novice || chance > 0.0f) && SeasonPassService::Get().CanSpawnStars()))
         return;
     Corvane::RecordData& record = Corvane::RecordManager::Data();
     std::int32_t shown = std::max(0, record.GetStarSpawnCount(facilityId));
@@ -172,17 +174,17 @@ void FacilityService::ShowWorldUIStar()
     if (!(roll <= chance || firstSeasonLevel))
         return;
     record.SetStarSpawnCount(facilityId, shown + 1);
-    CinemaHooks::Get().ShowStar(facilityId, position);
+    WorldUIService::Get().ShowStar(facilityId, position);
 }
 
 void FacilityService::InitSpawnStars()
 {
-    if (!CinemaHooks::Get().CanSpawnStars())
+    if (!SeasonPassService::Get().CanSpawnStars())
         return;
     std::int32_t shown = std::max(0, Corvane::RecordManager::Data().GetStarSpawnCount(facility.FacilityId()));
     glm::vec3 position = facility.StarUIPosition().Position();
     for (std::int32_t i = 0; i < shown; ++i)
-        CinemaHooks::Get().ShowStar(facility.FacilityId(), position);
+        WorldUIService::Get().ShowStar(facility.FacilityId(), position);
 }
 
 std::int32_t FacilityService::GetNextAvailableFacilityIdRandom(FacilityCustomer* customer)

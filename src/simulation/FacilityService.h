@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/scene/Handle.h"
+#include "engine/scene/SceneObject.h"
+
 namespace Lumora
 {
 
@@ -28,7 +31,7 @@ public:
     bool IsServing() const { return QueueTimeDuration() > 0.0f; }
     float QueueTimeDuration() const { return queueTimeDuration; }
     float QueueTimeElapsed() const { return queueTimeElapsed; }
-    void* QueueCountDownItem() const { return queueCountDownItem; }
+    Engine::SceneObject* QueueCountDownItem() const { return queueCountDownItem.Get(); }
     void ShowWorldUIStar();
     void InitSpawnStars();
 
@@ -44,7 +47,7 @@ private:
     std::function<void()> OnDequeDoneCallback;
     float queueTimeDuration = 0.0f;
     float queueTimeElapsed = 0.0f;
-    void* queueCountDownItem = nullptr;
+    Engine::Handle<Engine::SceneObject> queueCountDownItem;
     bool quickPass = false;
     // The customer the running service is for: the service ends without a sale once it no
     // longer stands first on the head point.

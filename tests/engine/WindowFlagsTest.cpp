@@ -23,6 +23,9 @@ TEST(WindowFlagsTest, ScreenshotAndWindowSizeAreReadAndChecked)
         {{"--window", "720x-1"}, false, 0, 0, ""},
         {{"--window", "99999x720"}, false, 0, 0, ""},
         {{"--screenshot", ""}, false, 0, 0, ""},
+        // A screenshot is the last frame of a bounded run.
+        {{"--screenshot", "out/shot.png"}, false, 0, 0, ""},
+        {{"--screenshot", "out/shot.png", "--seconds", "2"}, true, 0, 0, "out/shot.png"},
     };
     for (const Case& c : cases)
     {
@@ -31,7 +34,7 @@ TEST(WindowFlagsTest, ScreenshotAndWindowSizeAreReadAndChecked)
         ASSERT_EQ(options.has_value(), c.ok) << c.args[1];
         if (!c.ok)
         {
-            EXPECT_FALSE(error.empty());
+            EXPECT_NE(error.find("usage: lumora"), std::string::npos) << error;
             continue;
         }
         EXPECT_EQ(options->windowWidth, c.width);

@@ -1,5 +1,7 @@
 #include "simulation/CinemaTestWorld.h"
 
+#include "simulation/services/SeamRegistry.h"
+
 #include <fstream>
 #include <random>
 
@@ -77,22 +79,6 @@ json Level(const json& overrides)
     return level;
 }
 
-void RecordingHooks::ShowCheckoutCash(Lumora::FacilityCustomer& /*customer*/, std::int32_t amount)
-{
-    cashPops.emplace_back(0, amount);
-}
-
-void RecordingHooks::ShowStar(std::int32_t facilityId, const glm::vec3& /*position*/)
-{
-    stars.push_back(facilityId);
-}
-
-void RecordingHooks::OvyCashGet(std::int32_t amount, std::string_view reason)
-{
-    if (reason == "obtain_cash_transaction")
-        salesReported += amount;
-}
-
 CinemaTestWorld::CinemaTestWorld()
 {
     std::random_device device;
@@ -131,14 +117,16 @@ CinemaTestWorld::CinemaTestWorld()
     clock = std::make_shared<Engine::ManualClock>(*Engine::DateTime::FromParts(2024, 5, 1, 12, 0, 0));
     clockOverride = std::make_unique<Engine::ScopedClockOverride>(clock);
     runtime = std::make_unique<Engine::Runtime>();
-    Lumora::CinemaHooks::Set(hooks);
+    Lumora::InstallWorldUIService(services.worldUI);
+    Lumora::InstallPageService(services.pages);
+    Lumora::InstallSeasonPassService(services.season);
     Lumora::RegisterSimulationComponents();
 }
 
 CinemaTestWorld::~CinemaTestWorld()
 {
     runtime.reset();
-    Lumora::CinemaHooks::Set(nullptr);
+    Lumora::ResetSeams();
     Lumora::FacilityModel::ClearPools();
     Corvane::ResourcesManager::SetTextSource(nullptr);
     Lumora::GameConfig::UnloadForTests();

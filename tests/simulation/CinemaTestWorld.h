@@ -10,8 +10,10 @@
 
 #include "engine/app/Runtime.h"
 #include "engine/core/WallClock.h"
-#include "simulation/CinemaHooks.h"
 #include "simulation/FacilityCustomer.h"
+#include "simulation/services/PageService.h"
+#include "simulation/services/SeasonPassService.h"
+#include "simulation/services/WorldUIService.h"
 
 namespace Lumora
 {
@@ -26,25 +28,45 @@ namespace CinemaTest
 // A level entry with every value at 0, then the given members.
 nlohmann::json Level(const nlohmann::json& overrides = nlohmann::json::object());
 
-// What the hooks were asked to do.
-class RecordingHooks : public Lumora::CinemaHooks
+// The world labels the cinema asked for.
+class RecordingWorldUI : public Lumora::WorldUIService
+{
+public:
+    std::vector<std::int32_t> cashPops; // amounts
+    std::vector<std::int32_t> stars;    // facility ids
+
+    void ShowCheckoutCash(Lumora::FacilityCustomer&, std::int32_t amount) override { cashPops.push_back(amount); }
+    Engine::Handle<Engine::SceneObject> ShowStar(std::int32_t facilityId, const glm::vec3&) override
+    {
+        stars.push_back(facilityId);
+        return {};
+    }
+};
+
+// The pages a district tap opened.
+class RecordingPages : public Lumora::PageService
+{
+public:
+    std::int32_t buildPages = 0;
+    std::int32_t refitPages = 0;
+    void OpenDistrictBuildPage(Lumora::DistrictController&) override { ++buildPages; }
+    void OpenFacilityRefitPage(Lumora::DistrictController&) override { ++refitPages; }
+};
+
+// A season that lets facilities spawn stars or not.
+class SwitchedSeason : public Lumora::SeasonPassService
 {
 public:
     bool canSpawnStars = false;
-    std::vector<std::pair<std::int32_t, std::int32_t>> cashPops; // (customer index marker, amount)
-    std::vector<std::int32_t> stars;                             // facility ids
-    std::vector<std::string> sounds;
-    std::int32_t buildPages = 0;
-    std::int32_t refitPages = 0;
-    std::int32_t salesReported = 0;
-
-    void ShowCheckoutCash(Lumora::FacilityCustomer& customer, std::int32_t amount) override;
-    void ShowStar(std::int32_t facilityId, const glm::vec3& position) override;
     bool CanSpawnStars() override { return canSpawnStars; }
-    void OvyCashGet(std::int32_t amount, std::string_view reason) override;
-    void PlaySound(std::string_view clip) override { sounds.emplace_back(clip); }
-    void OpenDistrictBuildPage(Lumora::DistrictController&) override { ++buildPages; }
-    void OpenFacilityRefitPage(Lumora::DistrictController&) override { ++refitPages; }
+};
+
+// The doubles of the seams the districts and facilities call, installed for one test world.
+struct RecordingServices
+{
+    std::shared_ptr<RecordingWorldUI> worldUI = std::make_shared<RecordingWorldUI>();
+    std::shared_ptr<RecordingPages> pages = std::make_shared<RecordingPages>();
+    std::shared_ptr<SwitchedSeason> season = std::make_shared<SwitchedSeason>();
 };
 
 // A customer that only stands where it is put.
@@ -62,7 +84,7 @@ public:
 // unbuilt, with a queue counter 40002 (3 places), fixed seats 40003 (2 places, no capacity
 // limit) and an area 40004 whose template is missing. The tables, placements, templates and
 // models are written to a temporary data folder; a fresh runtime, record, manual wall clock and
-// recording hooks come with it.
+// recording seams come with it.
 class CinemaTestWorld
 {
 public:
@@ -95,7 +117,7 @@ public:
     Lumora::DistrictController& District(std::int32_t id);
     Lumora::FacilityController& Facility(std::int32_t id);
 
-    std::shared_ptr<RecordingHooks> hooks = std::make_shared<RecordingHooks>();
+    RecordingServices services;
     std::shared_ptr<Engine::ManualClock> clock;
 
 private:

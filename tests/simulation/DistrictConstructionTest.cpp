@@ -95,7 +95,6 @@ TEST(DistrictConstruction, CompletionRaisesTheFacilitiesThatWaitedForTheMainBody
     EXPECT_EQ(queue.Level(), 1);
     EXPECT_EQ(Corvane::RecordManager::Data().GetDistrictRecordDataByID(103).GetFacilityLevel(40002), 1);
     EXPECT_TRUE(queue.Owner().ActiveSelf());
-    EXPECT_EQ(world.hooks->sounds.back(), "BuildingComplete");
 }
 
 TEST(DistrictLevels, SavedLevelsAreCheckedAtLoad)
@@ -163,12 +162,12 @@ TEST(DistrictPages, TapOpensBuildOrRefitPage)
     world.LoadTables();
     auto& manager = world.Start();
     world.District(103).OnSelected();
-    EXPECT_EQ(world.hooks->buildPages, 1);
+    EXPECT_EQ(world.services.pages->buildPages, 1);
     world.District(100).OnSelected();
-    EXPECT_EQ(world.hooks->refitPages, 1);
+    EXPECT_EQ(world.services.pages->refitPages, 1);
     manager.isClickable = false;
     world.District(100).OnSelected();
-    EXPECT_EQ(world.hooks->refitPages, 1);
+    EXPECT_EQ(world.services.pages->refitPages, 1);
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
 #include "simulation/FacilityHighlight.h"
-#include "simulation/presentation/FocusCameraRig.h"
+#include "simulation/services/CameraService.h"
 
 namespace
 {
@@ -18,7 +18,7 @@ namespace
 using CinemaTest::CinemaTestWorld;
 
 // Remembers every focus asked of the camera.
-class RecordingRig : public Lumora::FocusCameraRig
+class RecordingRig : public Lumora::CameraService
 {
 public:
     struct Move
@@ -41,11 +41,11 @@ class FacilityFocusTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Lumora::FocusCameraRig::Set(rig);
+        Lumora::InstallCameraService(rig);
         world.LoadTables();
         world.OpenHall();
     }
-    void TearDown() override { Lumora::FocusCameraRig::Set(nullptr); }
+    void TearDown() override { Lumora::InstallCameraService(nullptr); }
 
     static Lumora::FacilityHighlight* Highlight(Lumora::FacilityController& facility)
     {

@@ -58,9 +58,7 @@ TEST_F(FacilityServiceTest, StandInCustomerIsServedAndPays)
     world.RunFrames(2 * 60);
     EXPECT_EQ(served, 1);
     EXPECT_EQ(Corvane::RecordManager::Data().Cash(), cashBefore + 50) << "the district's spending × 1";
-    EXPECT_EQ(world.hooks->salesReported, 50);
-    ASSERT_EQ(world.hooks->cashPops.size(), 1u);
-    EXPECT_EQ(world.hooks->cashPops[0].second, 50);
+    EXPECT_EQ(world.services.worldUI->cashPops, std::vector<std::int32_t>{50});
     EXPECT_EQ(Lumora::DistrictsManager::Instance()->ServedCount(), 1);
     EXPECT_FALSE(Queue().Service().IsServing());
 }
@@ -196,13 +194,13 @@ TEST_P(StarRollTest, Rolls)
     record.CurrentSeasonLevel = c.seasonLevel;
     record.SetStarSpawnCount(40002, c.alreadyShown);
     record.SetComplete("StartPhase", true);
-    world.hooks->canSpawnStars = c.canSpawn;
+    world.services.season->canSpawnStars = c.canSpawn;
     const_cast<float&>(Queue().TbFacilityData()->SpawnStarChance) = c.chance;
     auto previous = Engine::Random::Source();
     Engine::Random::SetSource(std::make_shared<FixedRandom>(c.roll));
     Queue().Service().ShowWorldUIStar();
     Engine::Random::SetSource(previous);
-    EXPECT_EQ(!world.hooks->stars.empty(), c.expectStar) << c.name;
+    EXPECT_EQ(!world.services.worldUI->stars.empty(), c.expectStar) << c.name;
     EXPECT_EQ(record.GetStarSpawnCount(40002), c.alreadyShown + (c.expectStar ? 1 : 0));
 }
 

@@ -40,35 +40,112 @@
 #include "framework/app/startup/CorvaneManager.h"
 #include "framework/app/startup/RecordPageServices.h"
 #include "simulation/game/GameManager.h"
-#include "simulation/game/GameServices.h"
 #include "simulation/movies/MoviesManager.h"
+#include "simulation/services/CameraService.h"
+#include "simulation/services/OfflineService.h"
+#include "simulation/services/PageService.h"
+#include "simulation/services/SeamRegistry.h"
+#include "simulation/services/SeasonPassService.h"
+#include "simulation/services/ShopService.h"
+#include "simulation/services/TaskService.h"
+#include "simulation/services/TutorialService.h"
+#include "simulation/services/WorldUIService.h"
+#include "simulation/vehicles/EntranceController.h"
 
 using Lumora::GameManager;
-using Lumora::GameServices;
-using Lumora::StandInLog;
-
 namespace
 {
 
-class ThrowingWorldUI : public Lumora::WorldUIService
+// What the start asked of the doubles, in order.
+struct StartCalls
+{
+    static std::vector<std::string>& Calls()
+    {
+        static std::vector<std::string> calls;
+        return calls;
+    }
+    static void Record(std::string call) { Calls().push_back(std::move(call)); }
+    static void Clear() { Calls().clear(); }
+};
+
+// Every start call of the subsystems above the simulation, recorded in one list by the names of
+// the start steps, so the order shows.
+class RecordedCamera : public Lumora::CameraService
 {
 public:
-    void InitWorldUI() override { throw std::runtime_error("no poster pool"); }
+    void Init() override { StartCalls::Record("CameraController.Init"); }
+};
+
+class RecordedWorldUI : public Lumora::WorldUIService
+{
+public:
+    void InitFlyItems() override { StartCalls::Record("FlyItemManager.Init"); }
+    void Init() override { StartCalls::Record("WorldUI.Init"); }
+};
+
+class ThrowingWorldUI : public RecordedWorldUI
+{
+public:
+    void Init() override { throw std::runtime_error("no poster pool"); }
 };
 
 // The pages the start and the return check open, recorded by name.
 class RecordingPages : public Lumora::PageService
 {
 public:
-    bool shopOpen = false;
-    void OpenMainPage() override { StandInLog::Record("MainPage"); }
-    void OpenMainInfoBarPage() override { StandInLog::Record("MainInfoBarPage"); }
-    void OpenLoadingPage() override { StandInLog::Record("LoadingPage"); }
-    bool IsShopOpen() override { return shopOpen; }
+    void InitToasts() override { StartCalls::Record("TipsPopManager.Init"); }
+    void OpenMainPage() override { StartCalls::Record("MainPage"); }
+    void OpenMainInfoBarPage() override { StartCalls::Record("MainInfoBarPage"); }
+    void OpenLoadingPage() override { StartCalls::Record("LoadingPage"); }
+};
+
+class SwitchedShop : public Lumora::ShopService
+{
+public:
+    bool open = false;
+    bool IsShopOpen() override { return open; }
+};
+
+class RecordedSeasonPass : public Lumora::SeasonPassService
+{
+public:
+    void Init() override { StartCalls::Record("SeasonPassManager.Init"); }
+};
+
+class RecordedTasks : public Lumora::TaskService
+{
+public:
+    void Init() override { StartCalls::Record("TaskManager.Init"); }
+};
+
+class RecordedOffline : public Lumora::OfflineService
+{
+public:
+    void OpenOffLinePage() override { StartCalls::Record("OffLinePage"); }
+};
+
+// A tutorial whose start skips the start phase for a new player, as the shipped stand-in does.
+class SkippingTutorial : public Lumora::TutorialService
+{
+public:
+    void InitGuide() override { StartCalls::Record("GuideManager.Init"); }
+    void InitDialog() override { StartCalls::Record("DialogManager.Init"); }
+    void InitNovice() override
+    {
+        StartCalls::Record("NoviceManager.Init");
+        if (Corvane::RecordHooks::Novice().IsNovice())
+            SkipStartPhase();
+    }
+    void SkipStartPhase() override
+    {
+        Corvane::RecordManager::Data().SetComplete(std::string(Corvane::INoviceState::StartPhaseName), true);
+        Lumora::EntranceController::CanSpawn = true;
+        StartCalls::Record("EntranceController.CanSpawn");
+    }
 };
 
 // A tutorial that keeps its start phase running.
-class RunningTutorial : public Lumora::TutorialService
+class RunningTutorial : public SkippingTutorial
 {
 public:
     void InitNovice() override {}
@@ -76,7 +153,7 @@ public:
 
 bool Logged(const std::string& call)
 {
-    const auto& calls = StandInLog::Calls();
+    const auto& calls = StartCalls::Calls();
     return std::find(calls.begin(), calls.end(), call) != calls.end();
 }
 
@@ -93,12 +170,13 @@ protected:
         folder = std::filesystem::temp_directory_path() /
                  ("lumora-game-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
+        InstallDoubles();
         NewRun();
     }
     void TearDown() override
     {
         runtime.reset();
-        GameServices::Reset();
+        Lumora::ResetSeams();
         GameManager::SetSkipTutorial(false);
         Corvane::UIManager::Services() = Corvane::PageServices{};
         Corvane::GameSettingsPrefs::ClearCacheForRestart();
@@ -110,12 +188,23 @@ protected:
     void NewRun()
     {
         runtime.reset();
-        StandInLog::Clear();
+        StartCalls::Clear();
         Engine::Files::SetPersistentDataDir(folder);
         std::filesystem::create_directories(folder);
         Engine::Preferences::Open(folder / "prefs.json");
         Corvane::GameSettingsPrefs::ClearCacheForRestart();
         runtime = std::make_unique<Engine::Runtime>();
+    }
+    void InstallDoubles()
+    {
+        Lumora::InstallCameraService(std::make_shared<RecordedCamera>());
+        Lumora::InstallWorldUIService(std::make_shared<RecordedWorldUI>());
+        Lumora::InstallPageService(std::make_shared<RecordingPages>());
+        Lumora::InstallShopService(shop);
+        Lumora::InstallSeasonPassService(std::make_shared<RecordedSeasonPass>());
+        Lumora::InstallTaskService(std::make_shared<RecordedTasks>());
+        Lumora::InstallOfflineService(std::make_shared<RecordedOffline>());
+        Lumora::InstallTutorialService(std::make_shared<SkippingTutorial>());
     }
     GameManager& StartGame()
     {
@@ -125,6 +214,7 @@ protected:
     }
 
     std::filesystem::path folder;
+    std::shared_ptr<SwitchedShop> shop = std::make_shared<SwitchedShop>();
     std::shared_ptr<Engine::ManualClock> clock =
         std::make_shared<Engine::ManualClock>(*Engine::DateTime::FromParts(2026, 12, 26, 10, 0, 0));
     Engine::ScopedClockOverride clockOverride{clock};
@@ -136,22 +226,22 @@ TEST_F(GameManagerTest, StartCallsTheServicesInTheirOrderAndANewPlayerPlaysPastT
     GameManager& game = StartGame();
     const std::vector<std::string> expected = {
         "CameraController.Init", "FlyItemManager.Init", "TipsPopManager.Init", "WorldUI.Init",
-        "SeasonPassManager.Init", "TaskManager.Init", "GuideManager.Init", "DialogManager.Init",
-        "NoviceManager.Init", "EntranceController.CanSpawn"};
-    EXPECT_EQ(StandInLog::Calls(), expected);
+        "SeasonPassManager.Init", "TaskManager.Init", "GuideManager.Init", "DialogManager.Init", "MainPage",
+        "NoviceManager.Init", "EntranceController.CanSpawn", "MainInfoBarPage"};
+    EXPECT_EQ(StartCalls::Calls(), expected);
     EXPECT_TRUE(game.Initted());
     EXPECT_FALSE(Corvane::RecordHooks::Novice().IsNovice());
 }
 
 TEST_F(GameManagerTest, AFailingStepStopsTheStartWithItsName)
 {
-    GameServices::SetWorldUI(std::make_shared<ThrowingWorldUI>());
+    Lumora::InstallWorldUIService(std::make_shared<ThrowingWorldUI>());
     Engine::ScopedLogCapture log;
     GameManager& game = StartGame();
     EXPECT_FALSE(game.Initted());
     EXPECT_EQ(Corvane::CorvaneManager::FailedStep(), "WorldUI.Init");
     EXPECT_TRUE(log.Contains("Start-up stopped at WorldUI.Init: no poster pool"));
-    EXPECT_EQ(StandInLog::Calls().back(), "TipsPopManager.Init") << "no later step ran";
+    EXPECT_EQ(StartCalls::Calls().back(), "TipsPopManager.Init") << "no later step ran";
 }
 
 TEST_F(GameManagerTest, QuickPassCountsDownInRealTimeAndSettlesAtZero)
@@ -216,10 +306,11 @@ TEST_F(GameManagerTest, OfflineAndLoadingPagesFollowTheAbsenceThresholds)
         std::filesystem::remove_all(folder);
         NewRun();
         Lumora::GameConfig::Instance()->OffLineSetTime = c.offLineSetTime;
-        auto pages = std::make_shared<RecordingPages>();
-        pages->shopOpen = c.shopOpen;
-        GameServices::SetPages(pages);
-        GameServices::SetTutorial(c.tutorialRuns ? std::make_shared<RunningTutorial>() : nullptr);
+        shop->open = c.shopOpen;
+        if (c.tutorialRuns)
+            Lumora::InstallTutorialService(std::make_shared<RunningTutorial>());
+        else
+            Lumora::InstallTutorialService(std::make_shared<SkippingTutorial>());
         Corvane::GameSettingsPrefs::SetDateTime("LeaveTime", clock->Now().AddSeconds(-c.absenceSeconds));
 
         ASSERT_TRUE(StartGame().Initted());
@@ -234,7 +325,6 @@ TEST_F(GameManagerTest, OfflineAndLoadingPagesFollowTheAbsenceThresholds)
 TEST_F(GameManagerTest, APauseOpensNoLoadingPage)
 {
     Lumora::GameConfig::Instance()->OffLineSetTime = 0;
-    GameServices::SetPages(std::make_shared<RecordingPages>());
     StartGame();
     runtime->Loop().NotifyApplicationPause(true);
     EXPECT_FALSE(Logged("LoadingPage"));
@@ -308,7 +398,6 @@ protected:
             {"type": "RecordingBox", "IsPopUp": true}]})");
         Engine::Resources::SetRoot(pagesData.Path());
         Corvane::ResourcesManager::SetTextSource(ShippedText);
-        GameServices::SetPages(std::make_shared<RecordingPages>());
         Corvane::InstallRecordPageServices();
         Corvane::UIManager::Services().commonPopTemplate = "Templates/UI/Box";
         Corvane::AnalyticsManager::SetHandler(&analytics);

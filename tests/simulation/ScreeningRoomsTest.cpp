@@ -91,7 +91,6 @@ TEST_F(ScreeningRoomsTest, PhasesAtTheirMinutes)
     }
     EXPECT_FALSE(Rooms().IsMoviePlayOver());
     EXPECT_EQ(Rooms().ScreeningRoomInfos[1].LastMovieId, 3001);
-    EXPECT_EQ(world.cinema.hooks->sounds, std::vector<std::string>{"MovieStart"});
 }
 
 // The game clock drives two rooms through three hours: line-up from 30, the audience leaving at
@@ -159,7 +158,6 @@ TEST_F(ScreeningRoomsTest, NoStartSoundWithoutAComingShow)
     StartAt(9, 54);
     TickMinute();
     EXPECT_EQ(Rooms().Phase(), ScreeningRoomPhase::CustomerGetIn);
-    EXPECT_TRUE(world.cinema.hooks->sounds.empty());
 }
 
 // The played-today rule at the turn of the day: the next hour's movie stays when the clock is

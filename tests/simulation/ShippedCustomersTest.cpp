@@ -28,12 +28,12 @@
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
 #include "simulation/game/GameManager.h"
-#include "simulation/game/GameServices.h"
 #include "simulation/InteractionPoint.h"
 #include "simulation/game/SimulationComponents.h"
 #include "simulation/customers/CustomerController.h"
 #include "simulation/customers/CustomerRouteController.h"
 #include "simulation/customers/CustomersManager.h"
+#include "simulation/services/SeamRegistry.h"
 #include "simulation/vehicles/EntranceController.h"
 #include "simulation/vehicles/VehiclesManager.h"
 
@@ -73,7 +73,7 @@ protected:
         folder = std::filesystem::temp_directory_path() / "lumora-shipped-customers";
         std::filesystem::remove_all(folder);
         Engine::Files::SetPersistentDataDir(folder);
-        Lumora::GameServices::Reset();
+        Lumora::ResetSeams();
         Engine::NavWorld::Clear();
         Engine::Random::Seed(7);
         runtime = std::make_unique<Engine::Runtime>();
@@ -102,7 +102,7 @@ protected:
     {
         runtime.reset();
         Engine::NavWorld::Clear();
-        Lumora::GameServices::Reset();
+        Lumora::ResetSeams();
         Lumora::EntranceController::CanSpawn = false;
         Lumora::FacilityModel::ClearPools();
         Corvane::ResourcesManager::SetTextSource(nullptr);

@@ -12,6 +12,8 @@
 #include "simulation/customers/CustomerHooks.h"
 #include "simulation/customers/CustomersManager.h"
 #include "simulation/vehicles/EntranceController.h"
+#include "simulation/services/CameraService.h"
+#include "simulation/services/PageService.h"
 #include "simulation/vehicles/ExCustomerManager.h"
 #include "simulation/vehicles/VehicleController.h"
 #include "simulation/vehicles/VehiclesManager.h"
@@ -209,11 +211,22 @@ TEST(Buses, PassingTrafficNeverStopsAndLeavesTheRoadOneUnitBeforeItsEnd)
     EXPECT_FALSE(car->Owner().ActiveSelf());
 }
 
-class PageHooks final : public Lumora::CustomerHooks
+class CarPage final : public Lumora::PageService
 {
 public:
     int pagesOpened = 0;
     void OpenExCustomerPage() override { ++pagesOpened; }
+};
+
+// Where the camera was asked to look.
+class WatchedCamera final : public Lumora::CameraService
+{
+public:
+    std::vector<glm::vec3> focused;
+    void FocusOnPosition(const glm::vec3& point, float, float, std::optional<Corvane::Ease::Type>) override
+    {
+        focused.push_back(point);
+    }
 };
 
 // The extra-customer car on a road along z = −8 from x = −30 to 30, its station at x = 0 in
@@ -250,8 +263,10 @@ TEST(ExtraCustomerCar, ComesWaitsLetsTheCrowdOutOneASecondAndLeaves)
     world.gameConfig["ADExCustomerRange"] = {{"x", 0.3}, {"y", 0.3}};
     world.StartAll();
     EntranceController::CanSpawn = false;
-    auto hooks = std::make_shared<PageHooks>();
-    Lumora::CustomerHooks::Set(hooks);
+    auto hooks = std::make_shared<CarPage>();
+    Lumora::InstallPageService(hooks);
+    auto camera = std::make_shared<WatchedCamera>();
+    Lumora::InstallCameraService(camera);
     ExCarScene scene;
     Lumora::ExCustomerManager& ex = *scene.manager;
     EXPECT_EQ(ex.State(), CarState::Ready);
@@ -277,6 +292,8 @@ TEST(ExtraCustomerCar, ComesWaitsLetsTheCrowdOutOneASecondAndLeaves)
     ex.StartSpawnCustomer();
     ex.StartSpawnCustomer(); // a second start during the arrival is ignored
     EXPECT_EQ(ex.SpawnState(), 1);
+    EXPECT_EQ(camera->focused, std::vector<glm::vec3>{glm::vec3(0.0f, 0.0f, -6.0f)})
+        << "the camera frames the spot where the crowd comes out, once";
     ex.OnCarTapped();
     EXPECT_EQ(hooks->pagesOpened, 1) << "no tap once the customers come";
     world.RunSeconds(11.5);
@@ -296,6 +313,8 @@ TEST(ExtraCustomerCar, ComesWaitsLetsTheCrowdOutOneASecondAndLeaves)
     EXPECT_EQ(ex.State(), CarState::Coming) << "called again while leaving: back from the road's start";
     EXPECT_FLOAT_EQ(ex.DistanceTravelled(), 0.0f);
     EXPECT_EQ(world.Customers().SpawnedCount(), 12);
+    Lumora::InstallCameraService(nullptr);
+    Lumora::InstallPageService(nullptr);
 }
 
 TEST(ExtraCustomerCar, TheCrowdIsAShareOfTheTrafficAndNeverBelowEleven)

@@ -128,7 +128,7 @@ void CommandLine::AddEngineFlags(FlagTable& table, LaunchOptions& o)
                   o.frames = n;
                   return true;
               });
-    table.Add("--screenshot", "F", "windowed: write the last frame to F as PNG (with --frames N)",
+    table.Add("--screenshot", "F", "windowed: write the last frame to F as PNG (needs --frames N or --seconds S)",
               [&o](std::string_view v, std::string& e)
               {
                   if (v.empty())
@@ -168,7 +168,8 @@ void CommandLine::AddEngineFlags(FlagTable& table, LaunchOptions& o)
                   return true;
               });
     table.Add("--clock-start", "T",
-              "the wall clock's start, local date-time \"2026-12-26 09:00:00\"; default now",
+              "the wall clock's start, local date-time \"2026-12-26 09:00:00\"; default now. It moves the wall "
+              "clock only (construction, boosts, the daily reset, absences), never the game's own time of day",
               [&o](std::string_view v, std::string& e)
               {
                   if (!DateTime::Parse(v))
@@ -191,6 +192,15 @@ void CommandLine::AddEngineFlags(FlagTable& table, LaunchOptions& o)
                   return true;
               });
     table.Add("--help", "", "show this text", Switch(o.help));
+    // A screenshot is the run's last frame: a run without an end would never write it.
+    table.AddCheck(
+        [&o](std::string& e)
+        {
+            if (o.screenshot.empty() || o.frames || o.seconds || o.help)
+                return true;
+            e = "--screenshot F needs a run length: add --frames N (the last of the N frames is written) or --seconds S";
+            return false;
+        });
 }
 
 std::vector<std::string> CommandLine::Arguments(int argc, const char* const* argv)

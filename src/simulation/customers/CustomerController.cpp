@@ -21,6 +21,8 @@
 #include "simulation/FacilityController.h"
 #include "simulation/InteractionPoint.h"
 #include "simulation/customers/CustomerHooks.h"
+#include "simulation/presentation/FacilityEffectManager.h"
+#include "simulation/services/WorldUIService.h"
 #include "simulation/customers/CustomerShadowsManager.h"
 #include "simulation/customers/CustomersManager.h"
 
@@ -375,7 +377,7 @@ void CustomerController::StartInteraction()
             isQuickPass = false;
             at->StartInteraction(*this);
             if (at->IsShowInteractiveUI)
-                CustomerHooks::Get().ShowInteractiveCountDown(*this);
+                WorldUIService::Get().ShowInteractiveCountDown(*this);
         }
     }
     checkEmojiTimer = 0.0f;
@@ -433,7 +435,7 @@ void CustomerController::ShowInteractionEffects()
         if (path.empty())
             continue;
         if (Engine::SceneObject* effect
-            = CustomerHooks::Get().ShowInteractionEffect(path, anchor.Position(), anchor.Forward()))
+            = FacilityEffectManager::Instance()->Show(path, anchor.Position(), anchor.Forward()))
             interactionEffects.emplace_back(effect);
     }
 }

@@ -1,7 +1,6 @@
 #include "simulation/customers/CustomerHooks.h"
 
 #include "simulation/GameStartProgress.h"
-#include "simulation/services/WorldUIService.h"
 
 namespace Lumora
 {
@@ -20,23 +19,8 @@ bool CustomerHooks::GameInitted()
     return GameStartProgress::Finished();
 }
 
-void CustomerHooks::ShowEmojiLineUp(CustomerController& customer)
-{
-    if (WorldUIService* labels = WorldUIService::Installed())
-        labels->ShowEmojiLineUp(customer);
-}
 
-void CustomerHooks::ShowEmojiWaitMovie(CustomerController& customer)
-{
-    if (WorldUIService* labels = WorldUIService::Installed())
-        labels->ShowEmojiWaitMovie(customer);
-}
 
-void CustomerHooks::ShowInteractiveCountDown(CustomerController& customer)
-{
-    if (WorldUIService* labels = WorldUIService::Installed())
-        labels->ShowInteractiveCountDown(customer);
-}
 
 CustomerHooks& CustomerHooks::Get() { return *Current(); }
 

@@ -15,25 +15,13 @@ namespace Lumora
 
 class CustomerController;
 
-// The calls customers make into the world labels, the interaction effects, the screening rooms'
-// show visits and the game start. Start-up registers the implementation that forwards them; the
-// defaults show nothing, start no show visit and ask the game manager whether the game has started.
+// The calls customers make into the screening rooms' show visits (a folder that depends on the
+// customers, so it registers them when the rooms start) and whether the game has started. The
+// defaults start no show visit and ask the game's start progress.
 class CustomerHooks
 {
 public:
     virtual ~CustomerHooks() = default;
-
-    // ---- world labels: by default through the world labels' seam
-    virtual void ShowEmojiLineUp(CustomerController& customer);
-    virtual void ShowEmojiWaitMovie(CustomerController& customer);
-    virtual void ShowInteractiveCountDown(CustomerController& customer);
-
-    // An interaction effect from its template, shown at the anchor; none when it cannot be.
-    virtual Engine::SceneObject* ShowInteractionEffect(const std::string& /*templatePath*/,
-                                                       const glm::vec3& /*position*/, const glm::vec3& /*forward*/)
-    {
-        return nullptr;
-    }
 
     // ---- screening rooms: the periodic attempts of a show visit (evacuation of a district being
     // built, line-up, get-in, leaving the show); true when one of them acted this step.
@@ -41,10 +29,6 @@ public:
     // One step of a customer sitting in a screening room.
     virtual void SeatStep(CustomerController& /*customer*/) {}
 
-    // ---- the extra-customers boost: its page opens on a tap of the car; the camera frames the
-    // spot where the extra customers appear.
-    virtual void OpenExCustomerPage() {}
-    virtual void FocusOnPosition(const glm::vec3& /*position*/, float /*size*/) {}
 
     // Whether the game scene's start sequence has finished; by default the game manager's word,
     // and true in a scene without one.

@@ -1,3 +1,4 @@
+#include "simulation/services/WorldUIService.h"
 #include "simulation/customers/CustomerController.h"
 
 #include <algorithm>
@@ -107,12 +108,12 @@ void CustomerController::TransToLeaveState(CustomerRouteType routeType)
     switch (routeType)
     {
     case CustomerRouteType::Entrance:
-        CustomerHooks::Get().ShowEmojiLineUp(*this);
+        WorldUIService::Get().ShowEmojiLineUp(*this);
         SendAgent(targetPosition);
         break;
     case CustomerRouteType::Hall:
         if (!Corvane::RecordHooks::Novice().IsNovice())
-            CustomerHooks::Get().ShowEmojiWaitMovie(*this);
+            WorldUIService::Get().ShowEmojiWaitMovie(*this);
         SendAgent(targetPosition);
         break;
     case CustomerRouteType::ScreeningRoomExit:

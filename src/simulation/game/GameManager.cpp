@@ -26,7 +26,14 @@
 #include "framework/core/services/AnalyticsUtil.h"
 #include "framework/app/startup/CorvaneManager.h"
 #include "simulation/DistrictsManager.h"
-#include "simulation/game/GameServices.h"
+#include "simulation/services/CameraService.h"
+#include "simulation/services/OfflineService.h"
+#include "simulation/services/PageService.h"
+#include "simulation/services/SeasonPassService.h"
+#include "simulation/services/ShopService.h"
+#include "simulation/services/TaskService.h"
+#include "simulation/services/TutorialService.h"
+#include "simulation/services/WorldUIService.h"
 #include "simulation/GameTimeManager.h"
 #include "simulation/movies/MoviesManager.h"
 #include "simulation/rooms/ScreeningRoomsManager.h"
@@ -117,13 +124,13 @@ std::vector<GameManager::Step> GameManager::StartSteps()
          }},
         {"FacilityEffectManager", [] { FacilityEffectManager::Instance()->Init(); }},
         {"UIManager.Init", [] { Corvane::UIManager::Instance()->Init(); }},
-        {"CameraController.Init", [] { GameServices::Camera().Init(); }},
-        {"FlyItemManager.Init", [] { GameServices::WorldUI().InitFlyItems(); }},
-        {"TipsPopManager.Init", [] { GameServices::Pages().InitToasts(); }},
+        {"CameraController.Init", [] { CameraService::Get().Init(); }},
+        {"FlyItemManager.Init", [] { WorldUIService::Get().InitFlyItems(); }},
+        {"TipsPopManager.Init", [] { PageService::Get().InitToasts(); }},
         {"RecordManager.Init", [] { Corvane::RecordManager::Instance()->Init(); }},
         {"MoviesManager.Init", [] { MoviesManager::Instance()->Init(); }},
-        {"WorldUI.Init", [] { GameServices::WorldUI().InitWorldUI(); }},
-        {"SeasonPassManager.Init", [] { GameServices::Progression().InitSeasonPass(); }},
+        {"WorldUI.Init", [] { WorldUIService::Get().Init(); }},
+        {"SeasonPassManager.Init", [] { SeasonPassService::Get().Init(); }},
         {"CustomersManager.Init", [] { CustomersManager::Instance()->Init(); }},
         {"VehiclesManager", [] { VehiclesManager::Instance()->Init(); }},
         // Every facility's cut is made here; the surface is rebuilt once for all of them.
@@ -134,26 +141,26 @@ std::vector<GameManager::Step> GameManager::StartSteps()
          }},
         {"ScreeningRoomsManager.Init", [] { ScreeningRoomsManager::Instance()->Init(); }},
         {"GameTimeManager", [] { GameTimeManager::Instance(); }},
-        {"TaskManager.Init", [] { GameServices::Progression().InitTasks(); }},
-        {"GuideManager.Init", [] { GameServices::Tutorial().InitGuide(); }},
-        {"DialogManager.Init", [] { GameServices::Tutorial().InitDialog(); }},
+        {"TaskManager.Init", [] { TaskService::Get().Init(); }},
+        {"GuideManager.Init", [] { TutorialService::Get().InitGuide(); }},
+        {"DialogManager.Init", [] { TutorialService::Get().InitDialog(); }},
         {"ExCustomerManager.Init", [] { ExCustomerManager::Instance()->Init(); }},
         {"DayNightManager.Init", [] { DayNightManager::Instance()->Init(); }},
         {"AdMgr", NotYetBuilt},
         {"AnalyticsUtil.OnGameStart", [] { Corvane::AnalyticsUtil::OnGameStart(); }},
         {"Music", PlayGameMusic},
-        {"MainPage", [] { GameServices::Pages().OpenMainPage(); }},
+        {"MainPage", [] { PageService::Get().OpenMainPage(); }},
         {"NoviceManager.Init",
          [] {
              if (skipTutorial && IsNovice())
-                 GameServices::Tutorial().SkipStartPhase();
-             GameServices::Tutorial().InitNovice();
+                 TutorialService::Get().SkipStartPhase();
+             TutorialService::Get().InitNovice();
          }},
-        {"MainInfoBarPage", [] { GameServices::Pages().OpenMainInfoBarPage(); }},
+        {"MainInfoBarPage", [] { PageService::Get().OpenMainInfoBarPage(); }},
         {"OfflineCheck",
          [] {
              if (!IsNovice() && AbsentFor(60))
-                 GameServices::Progression().OpenOffLinePage();
+                 OfflineService::Get().OpenOffLinePage();
          }},
         {"SaveLoadNotice", ShowSaveLoadNotice},
         {"GMHelper",
@@ -208,10 +215,10 @@ void GameManager::OnFrame()
 void GameManager::OnPauseChanged(bool paused)
 {
     Corvane::AnalyticsUtil::OnAppPause(paused);
-    if (paused || IsNovice() || GameServices::Pages().IsShopOpen())
+    if (paused || IsNovice() || ShopService::Get().IsShopOpen())
         return;
     if (AbsentFor(300))
-        GameServices::Pages().OpenLoadingPage();
+        PageService::Get().OpenLoadingPage();
 }
 
 bool GameManager::AbsentFor(int factor)

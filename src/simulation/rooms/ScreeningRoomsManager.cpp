@@ -17,7 +17,7 @@
 #include "framework/core/BuildConfig.h"
 #include "framework/app/record/RecordHooks.h"
 #include "framework/app/record/RecordManager.h"
-#include "simulation/CinemaHooks.h"
+#include "simulation/CinemaSounds.h"
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
@@ -214,7 +214,7 @@ void ScreeningRoomsManager::UpdateState()
         const bool anyShow = std::any_of(ScreeningRoomInfos.begin() + 1, ScreeningRoomInfos.end(),
                                          [](const ScreeningRoomInfo& room) { return room.NextMovieId > 0; });
         if (anyShow)
-            CinemaHooks::Get().PlaySound("MovieStart");
+            PlayCinemaSound(&AudioConfig::MovieStart);
         ChangePhase(ScreeningRoomPhase::CustomerGetIn);
     }
     else if ((sleeping || phase == ScreeningRoomPhase::CustomerGetIn) && minute == config.MovieStartTime)

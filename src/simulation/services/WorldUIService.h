@@ -13,6 +13,7 @@ namespace Lumora
 
 class CustomerController;
 class FacilityController;
+class FacilityCustomer;
 
 // The world labels over facilities and customers (bars, countdowns, emojis, cash pops, stars) and
 // the reward flights to the on-screen counters. Installed by the world layer.
@@ -50,7 +51,8 @@ public:
     {
         NoteStandIn("WorldUIService", "ShowEmojiScreeningRoom");
     }
-    virtual void ShowCheckoutCash(CustomerController& /*customer*/, std::int32_t /*amount*/)
+    // The sale's cash over the customer at the head of the queue.
+    virtual void ShowCheckoutCash(FacilityCustomer& /*customer*/, std::int32_t /*amount*/)
     {
         NoteStandIn("WorldUIService", "ShowCheckoutCash");
     }

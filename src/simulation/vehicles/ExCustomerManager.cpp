@@ -17,8 +17,9 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/schedule/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "simulation/CinemaHooks.h"
-#include "simulation/customers/CustomerHooks.h"
+#include "framework/app/pages/UIManager.h"
+#include "simulation/services/CameraService.h"
+#include "simulation/services/PageService.h"
 #include "simulation/customers/CustomersManager.h"
 
 namespace Lumora
@@ -97,7 +98,7 @@ void ExCustomerManager::StartSpawnCustomer()
     if (carState != CarState::InStation || spawnState != 0)
         return;
     spawnState = 1;
-    CustomerHooks::Get().FocusOnPosition(spawnPoint->Position(), FocusSize);
+    CameraService::Get().FocusOnPosition(spawnPoint->Position(), FocusSize);
     customersLeft = customerCount;
     waitLeft = 0.0f;
 }
@@ -105,13 +106,13 @@ void ExCustomerManager::StartSpawnCustomer()
 void ExCustomerManager::OnCarTapped()
 {
     if (carState == CarState::InStation && spawnState == 0 && CarShown())
-        CustomerHooks::Get().OpenExCustomerPage();
+        PageService::Get().OpenExCustomerPage();
 }
 
 void ExCustomerManager::TapTest()
 {
     const Engine::Input& input = Engine::Input::Current();
-    if (input.Taps().empty() || !CinemaHooks::Get().CanTakeWorldTap())
+    if (input.Taps().empty() || Corvane::UIManager::IsInputBlocked())
         return;
     const Engine::CameraComponent* camera = Engine::CameraComponent::Main();
     if (camera == nullptr)

@@ -9,7 +9,6 @@
 #include "world/labels/CountDownBars.h"
 #include "world/labels/InstallWorldLabels.h"
 #include "world/labels/StarItem.h"
-#include "world/labels/WorldLabelsStart.h"
 #include "world/labels/WorldUI.h"
 
 namespace Lumora
@@ -53,7 +52,6 @@ std::shared_ptr<WorldUIService> WorldLabelsService::Create()
 void InstallWorldLabels()
 {
     InstallWorldUIService(WorldLabelsService::Create());
-    InstallWorldLabelsStart();
 }
 
 void InitWorldLabels()
@@ -109,9 +107,11 @@ void WorldLabelsService::ShowEmojiScreeningRoom(CustomerController& customer)
     Forward<&WorldUI::ShowEmojiScreeningRoom>(customer);
 }
 
-void WorldLabelsService::ShowCheckoutCash(CustomerController& customer, std::int32_t amount)
+void WorldLabelsService::ShowCheckoutCash(FacilityCustomer& customer, std::int32_t amount)
 {
-    Forward<&WorldUI::ShowCheckoutCash>(customer, amount);
+    // Facilities know their customers only as facility customers; every paying one is a walker.
+    if (auto* walker = dynamic_cast<CustomerController*>(&customer))
+        Forward<&WorldUI::ShowCheckoutCash>(*walker, amount);
 }
 
 Engine::Handle<Engine::SceneObject> WorldLabelsService::ShowStar(std::int32_t facilityId, const glm::vec3& position)

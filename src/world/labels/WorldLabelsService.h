@@ -24,7 +24,7 @@ public:
     void ShowEmojiHappy(CustomerController& customer) override;
     void ShowEmojiChair(CustomerController& customer) override;
     void ShowEmojiScreeningRoom(CustomerController& customer) override;
-    void ShowCheckoutCash(CustomerController& customer, std::int32_t amount) override;
+    void ShowCheckoutCash(FacilityCustomer& customer, std::int32_t amount) override;
     Engine::Handle<Engine::SceneObject> ShowStar(std::int32_t facilityId, const glm::vec3& position) override;
     void ReclaimAllStar() override;
 };

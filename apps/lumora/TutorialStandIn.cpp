@@ -1,0 +1,34 @@
+#include "TutorialStandIn.h"
+
+#include <string>
+
+#include "framework/app/record/RecordHooks.h"
+#include "framework/app/record/RecordManager.h"
+#include "simulation/vehicles/EntranceController.h"
+
+namespace Lumora
+{
+
+void TutorialStandIn::InitNovice()
+{
+    if (IsNovice())
+        SkipStartPhase();
+}
+
+void TutorialStandIn::SkipStartPhase()
+{
+    Corvane::RecordManager::Data().SetComplete(std::string(Corvane::INoviceState::StartPhaseName), true);
+    EntranceController::CanSpawn = true;
+}
+
+bool TutorialStandIn::IsNovice()
+{
+    return Corvane::RecordHooks::Novice().IsNovice();
+}
+
+bool TutorialStandIn::CanSpawnArrivals()
+{
+    return EntranceController::CanSpawn;
+}
+
+} // namespace Lumora

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include <glm/geometric.hpp>
+
+#include "ShippedRun.h"
+#include "engine/render/CameraComponent.h"
+#include "engine/scene/SceneManager.h"
+#include "simulation/DistrictController.h"
+#include "simulation/FacilityController.h"
+#include "config/assets/UIConfig.h"
+#include "framework/app/audio/AudioManager.h"
+#include "framework/app/pages/UIManager.h"
+#include "framework/app/record/RecordHooks.h"
+#include "framework/app/record/RecordManager.h"
+#include "simulation/DistrictsManager.h"
+#include "simulation/FacilityPurchase.h"
+#include "simulation/services/SeamRegistry.h"
+
+namespace
+{
+
+const std::vector<std::string> NewPlayer = {"--skip-splash", "--skip-tutorial", "--seed", "7", "--clock-start",
+                                            "2026-12-26 09:00:00"};
+
+// The seams still at their defaults in the shipped game, each with the subsystem that replaces
+// it. A subsystem that lands installs its seam and takes its line off this list.
+const std::map<std::string, std::string> KnownStandIns = {
+    {"SeasonPassService", "the season pass (src/progression)"},
+    {"TaskService", "the tasks (src/progression)"},
+    {"OfflineService", "the offline earnings (src/progression)"},
+    {"ShopService", "the shop (src/shop)"},
+    // Installed, but by a stand-in that skips the start phase.
+    {"TutorialService", "the tutorial (src/tutorial)"},
+};
+
+TEST(ShippedStart, EverySeamIsInstalledOrAKnownStandIn)
+{
+    EXPECT_IN_OWN_PROCESS(
+        []() -> std::string
+        {
+            TempDir dataDir;
+            return ProbeShippedGame(NewPlayer, dataDir,
+                                    [](std::string& problem)
+                                    {
+                                        for (const Lumora::SeamState& seam : Lumora::SeamStates())
+                                        {
+                                            const bool known = KnownStandIns.count(std::string(seam.name)) != 0;
+                                            if (!seam.installed && !known)
+                                                problem += std::string(seam.name) + " is at its default\n";
+                                            if (seam.installed && known && seam.name != "TutorialService")
+                                                problem += std::string(seam.name) +
+                                                           " is installed: take it off the known stand-ins\n";
+                                        }
+                                        return true;
+                                    });
+        });
+}
+
+// A district focuses one of its facilities: the highlight shows and the world camera flies to
+// it; letting go ends the focus and leaves the camera where it is.
+TEST(ShippedStart, AFacilityFocusAndDefocusReachTheCamera)
+{
+    EXPECT_IN_OWN_PROCESS(
+        []() -> std::string
+        {
+            TempDir dataDir;
+            Lumora::DistrictController* district = nullptr;
+            Lumora::FacilityController* facility = nullptr;
+            glm::vec3 before{0.0f};
+            int frames = 0;
+            return ProbeShippedGame(
+                NewPlayer, dataDir,
+                [&](std::string& problem)
+                {
+                    const Engine::CameraComponent* camera = Engine::CameraComponent::Main();
+                    if (camera == nullptr)
+                        return problem = "no world camera", true;
+                    if (++frames == 30)
+                    {
+                        for (auto* candidate : Engine::SceneManager::FindObjectsOfType<Lumora::DistrictController>())
+                            for (const auto& [id, each] : candidate->FacilityControllers())
+                                if (facility == nullptr && each != nullptr && !each->IsMainBody())
+                                {
+                                    district = candidate;
+                                    facility = each;
+                                }
+                        if (facility == nullptr)
+                            return problem = "no district with a facility besides its main body", true;
+                        before = camera->Owner().Position();
+                        district->FocusTo(facility->FacilityId());
+                    }
+                    if (frames < 30 + 240)
+                        return false;
+                    if (!facility->Focusing().IsFocusing())
+                        problem += "the facility is not focused\n";
+                    const glm::vec3 focused = camera->Owner().Position();
+                    if (glm::distance(focused, before) < 0.01f)
+                        problem += "the camera did not move to the focused facility\n";
+                    district->DeFocusCurrent();
+                    if (facility->Focusing().IsFocusing())
+                        problem += "the focus was not let go\n";
+                    if (glm::distance(camera->Owner().Position(), focused) > 0.01f)
+                        problem += "letting go moved the camera\n";
+                    return true;
+                });
+        });
+}
+
+// Whether a sound of this clip plays now (the headless audio plays each clip for its length).
+bool Playing(std::string_view clip)
+{
+    for (const Corvane::AudioManager::Source* source : Corvane::AudioManager::ActiveSounds())
+        if (source->clip != nullptr && source->clip->Name().find(clip) != std::string::npos)
+            return true;
+    return false;
+}
+
+// A new player is past the start phase, and a tap on a district plays its click, opens its refit
+// page (its build page while the main building is not built) and focuses the main building.
+TEST(ShippedStart, ATapOnADistrictClicksOpensItsPageAndFocusesIt)
+{
+    EXPECT_IN_OWN_PROCESS(
+        []() -> std::string
+        {
+            TempDir dataDir;
+            int frames = 0;
+            int taps = 0;
+            return ProbeShippedGame(
+                NewPlayer, dataDir,
+                [&](std::string& problem)
+                {
+                    // The start-up pages open first, and no tap is taken while a page moves.
+                    if (++frames < 90 || Corvane::UIManager::IsInputBlocked())
+                        return frames > 1200 ? (problem += "the pages never let a tap through\n", true) : false;
+                    if (Corvane::RecordHooks::Novice().IsNovice())
+                        problem += "a new player is still in the tutorial's start phase\n";
+                    const bool built = taps == 0;
+                    Lumora::DistrictController* tapped = nullptr;
+                    for (auto* district : Engine::SceneManager::FindObjectsOfType<Lumora::DistrictController>())
+                        if (Lumora::FacilityController* mainBody = district->MainBodyController();
+                            tapped == nullptr && mainBody != nullptr &&
+                            (mainBody->Level() > 0 && !district->IsBuilding()) == built)
+                            tapped = district;
+                    if (tapped == nullptr)
+                        return problem += std::string("no ") + (built ? "built" : "unbuilt") + " district\n", true;
+                    tapped->OnSelected();
+                    const Lumora::UIConfig* pages = Lumora::UIConfig::Instance();
+                    const std::string& page = built ? pages->FacilityRefitPage : pages->DistrictBuildPage;
+                    if (!Corvane::UIManager::IsOpened(page))
+                        problem += "the tap did not open " + page + "\n";
+                    if (!Playing("ClickBuilding"))
+                        problem += "no click sounds on the tap\n";
+                    if (!tapped->MainBodyController()->Focusing().IsFocusing())
+                        problem += "the tapped district's main building is not focused\n";
+                    tapped->OnDeselected();
+                    Corvane::UIManager::Close(page);
+                    return ++taps == 2;
+                });
+        });
+}
+
+// A construction bought through the one purchase operation completes with its sound.
+TEST(ShippedStart, AFinishedBuildingSoundsItsCompletion)
+{
+    EXPECT_IN_OWN_PROCESS(
+        []() -> std::string
+        {
+            TempDir dataDir;
+            Lumora::DistrictController* building = nullptr;
+            return ProbeShippedGame(
+                NewPlayer, dataDir,
+                [&](std::string& problem)
+                {
+                    if (building == nullptr)
+                    {
+                        Corvane::RecordManager::Data().SetCash(100'000'000);
+                        for (const auto& [id, facility] : Lumora::DistrictsManager::Instance()->FacilityControllers)
+                            if (building == nullptr && facility->IsMainBody() && facility->Levels().UpCostTime() > 0 &&
+                                Lumora::FacilityPurchase::Buy(*facility) ==
+                                    Lumora::FacilityPurchase::Outcome::ConstructionStarted)
+                                building = facility->DistrictController();
+                        if (building == nullptr)
+                            return problem = "no construction could be bought", true;
+                        if (Playing("BuildingComplete"))
+                            return problem = "the completion sounded before the construction ended", true;
+                        building->BuildingSpeedUp(1'000'000);
+                        return false;
+                    }
+                    if (building->IsBuilding())
+                        problem += "the construction did not end\n";
+                    if (!Playing("BuildingComplete"))
+                        problem += "no sound of the finished building\n";
+                    return true;
+                });
+        });
+}
+
+} // namespace
