@@ -90,7 +90,12 @@ def main():
     parser.add_argument("--out", required=True)
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
-    result = subprocess.run([args.gallery, args.out, *SHOTS], capture_output=True, text=True, timeout=280)
+    # A sanitizer build's GL preload (see cmake/LumoraLeakCheck.cmake) is for the game only.
+    environment = dict(os.environ)
+    if environment.get("LUMORA_GAME_PRELOAD"):
+        environment["LD_PRELOAD"] = environment["LUMORA_GAME_PRELOAD"]
+    result = subprocess.run([args.gallery, args.out, *SHOTS], capture_output=True, text=True, timeout=280,
+                            env=environment)
     if result.returncode != 0:
         sys.stderr.write(result.stderr[-4000:])
         print(f"the gallery ended with {result.returncode}")
