@@ -21,6 +21,7 @@
 #include "ui/widgets/LinkOpener.h"
 #include "ui/widgets/LongPressButton.h"
 #include "ui/widgets/LongPressOrClickEventTrigger.h"
+#include "ui/widgets/RequireConditionBar.h"
 #include "ui/widgets/TalwenNumberRoller.h"
 #include "ui/widgets/TermText.h"
 #include "ui/widgets/ToggleWidgets.h"
@@ -69,6 +70,10 @@ void RegisterWidgets()
     ComponentRegistry::Register<LinkOpener>("LinkOpener");
     ComponentRegistry::Register<TermText>("TermText").Field("term", &TermText::term);
     ComponentRegistry::Register<FlyItemTarget>("FlyItemTarget").Field("Targets", &FlyItemTarget::Targets);
+    ComponentRegistry::Register<RequireConditionBar>("RequireConditionBar")
+        .Field("requireConditionBtn", &RequireConditionBar::requireConditionBtn)
+        .Field("requireConditionText", &RequireConditionBar::requireConditionText)
+        .Field("barTemplate", &RequireConditionBar::barTemplate);
 }
 
 } // namespace

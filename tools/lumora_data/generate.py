@@ -32,6 +32,8 @@ def generate():
             files[relative] = writer.object_text(value)
     from . import fixed_terms
     fixed_terms.register(terms)
+    from . import terms_build
+    terms_build.register(terms)
     files["Loc/Terms.csv"] = writer.terms_text(terms)
     return files
 
