@@ -34,6 +34,8 @@ def generate():
     files.update({path: writer.object_text(tree) for path, tree in room_pages.build(terms).items()})
     from . import fixed_terms
     fixed_terms.register(terms)
+    from . import terms_build
+    terms_build.register(terms)
     files["Loc/Terms.csv"] = writer.terms_text(terms)
     return files
 
