@@ -151,9 +151,15 @@ def gacha_box(index):
     ])
 
 
+def video_faces(button_width, caption="Shop_Button_Video"):
+    """The video button's two faces (a video there or not) left of its caption, and the caption."""
+    x = -button_width / 2 + 30
+    return [node("hasAds", [rect((28, 28), (x, 0)), image("#FFFFFF")]),
+            node("noAds", [rect((28, 28), (x, 0)), image("#9E9E9E")], active=False),
+            text_node("Caption", (button_width - 60, 60), (20, 0), 26, WHITE, caption, bold=True)]
+
+
 def gacha_tab():
-    ad_faces = [node("hasAds", [rect((40, 40), (-60, 0)), image("#FFFFFF")]),
-                node("noAds", [rect((40, 40), (-60, 0)), image("#9E9E9E")], active=False)]
     free_pane = node("FreePane", [rect((680, 220), (0, 180)), image("#E7DFCF")], [
         node("Chest", [rect((150, 150), (-220, 0)), image(BOX_COLOURS[0][0])],
              [node("Lid", [rect((160, 36), (0, 60)), image(BOX_COLOURS[0][1])])]),
@@ -165,8 +171,7 @@ def gacha_tab():
             text_node("TextCD", (300, 40), (20, 0), 24, INK)], active=False),
         button("BtnFree", (240, 72), (80, -60), WHITE, "Common/Button_Yellow", "Shop_Button_Free",
                caption_colour="#7E2A06"),
-        button("BtnAd", (240, 72), (80, -60), WHITE, "Common/Button_Green", "Shop_Button_Video", children=ad_faces,
-               active=False),
+        button("BtnAd", (240, 72), (80, -60), WHITE, "Common/Button_Green", children=video_faces(240), active=False),
         button("BtnSkipAd", (240, 72), (80, -60), WHITE, "Common/Button_Green", "Shop_Button_SkipVideo",
                active=False),
     ])
@@ -266,9 +271,8 @@ def open_box_page():
         node("Icon", [rect((44, 44), (-100, 0)), image(WHITE, "gemIcon1")]),
         text_node("GemCount", (80, 56), (-40, 0), 28, "#7E2A06", bold=True),
         text_node("Caption", (160, 56), (60, 0), 26, "#7E2A06", "Shop_Button_Again", bold=True)], active=False)
-    ad_btn = button("BtnAd", (300, 84), (0, 0), WHITE, "Common/Button_Green", "Shop_Button_VideoAgain", children=[
-        node("hasAds", [rect((40, 40), (-120, 0)), image("#FFFFFF")]),
-        node("noAds", [rect((40, 40), (-120, 0)), image("#9E9E9E")], active=False)], active=False)
+    ad_btn = button("BtnAd", (300, 84), (0, 0), WHITE, "Common/Button_Green",
+                    children=video_faces(300, "Shop_Button_VideoAgain"), active=False)
     again = node("PaneAgain", [rect((700, 110), (0, -470))], [
         button("BtnOkAgain", (300, 84), (-170, 0), "#3A7BD5", "button_big_blue", "Common_Button_Confirm"),
         node("Again", [rect((300, 84), (170, 0))], [
@@ -329,8 +333,6 @@ def open_box_page():
 
 
 def free_box_pop():
-    ad_faces = [node("hasAds", [rect((40, 40), (-90, 0)), image("#FFFFFF")]),
-                node("noAds", [rect((40, 40), (-90, 0)), image("#9E9E9E")], active=False)]
     panel = node("Panel", [rect((600, 460)), image(PAPER)], [
         node("Header", [rect((600, 84), (0, 188)), image(HEADER)]),
         text_node("Title", (480, 60), (0, 188), 34, WHITE, "Shop_Free_Title", bold=True),
@@ -341,8 +343,7 @@ def free_box_pop():
         button("BtnClose", (60, 60), (262, 188), "#D9534F", caption="Shop_Button_Close_Mark", font=30),
         button("BtnFree", (260, 84), (0, -160), WHITE, "Common/Button_Yellow", "Shop_Button_Free", active=False,
                caption_colour="#7E2A06"),
-        button("BtnAd", (260, 84), (0, -160), WHITE, "Common/Button_Green", "Shop_Button_Video", children=ad_faces,
-               active=False),
+        button("BtnAd", (260, 84), (0, -160), WHITE, "Common/Button_Green", children=video_faces(260), active=False),
         button("BtnSkipAd", (260, 84), (0, -160), WHITE, "Common/Button_Green", "Shop_Button_SkipVideo",
                active=False),
     ])
