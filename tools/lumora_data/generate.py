@@ -32,6 +32,8 @@ def generate():
             files[relative] = writer.object_text(value)
     from . import fixed_terms
     fixed_terms.register(terms)
+    from . import terms_build
+    terms_build.register(terms)
     from . import shop_pages
     shop_pages.register_terms(terms)
     for relative, page in shop_pages.build_shop_pages().items():
