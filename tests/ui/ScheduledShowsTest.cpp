@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "framework/app/startup/StartupComponents.h"
 #include "framework/core/ResourcesManager.h"
 #include "simulation/FacilityModel.h"
+#include "simulation/DistrictsManager.h"
 #include "simulation/GameTimeManager.h"
 #include "simulation/game/GameManager.h"
 #include "simulation/game/SimulationComponents.h"
@@ -39,10 +41,12 @@ constexpr float FastForward = 4.0f;
 constexpr int Room1Movie = 3003;
 constexpr int Room2Movie = 3002;
 constexpr int Room2LaterMovie = 3004;
+constexpr int Room1Seats = 10502;
+constexpr int Room2Seats = 10602;
 
 // The shipped game scene started on a saved game in which the entrance square, food counter,
-// ticket centre, hall and screening rooms 1 and 2 are built (with seats), four movies are owned and none is on
-// the timetable, at 10:05.
+// ticket centre, hall (with its benches and screen) and screening rooms 1 and 2 are built (with
+// seats), four movies are owned and none is on the timetable, at 10:05.
 class ScheduledShows : public ::testing::Test
 {
 protected:
@@ -104,8 +108,8 @@ protected:
         }
         for (int arrival : {10002, 10003, 10004})
             record.GetDistrictRecordDataByID(100).SetFacilityLevel(arrival, 1);
-        // Seats in the hall, where the audience waits, and in both rooms.
-        for (int seats : {10302, 10303, 10502, 10602})
+        // The hall's benches and screen, where the audience waits, and the seats of both rooms.
+        for (int seats : {10302, 10303, Room1Seats, Room2Seats})
             record.GetDistrictRecordDataByID(seats / 100).SetFacilityLevel(seats, 1);
         for (int id : {3001, Room2Movie, Room1Movie, Room2LaterMovie})
         {
@@ -179,7 +183,26 @@ TEST_F(ScheduledShows, AnAppliedTimetablePlaysExactlyItsMoviesInTheComingHours)
     EXPECT_EQ(rooms.ScreeningRoomInfos[1].LastMovieId, Room1Movie);
     EXPECT_EQ(rooms.ScreeningRoomInfos[2].LastMovieId, Room2Movie);
 
+    // The customers waiting in the hall lined up at 12:30 and sit in both rooms through the show.
+    const int audience1 = rooms.ScreeningRoomInfos[1].LastCustomerCount;
+    const int audience2 = rooms.ScreeningRoomInfos[2].LastCustomerCount;
+    EXPECT_GT(audience1, 0);
+    EXPECT_GT(audience2, 0);
+    ASSERT_TRUE(RunUntil(13, 30));
+    auto seated = [](int seatFacility) {
+        return Lumora::DistrictsManager::Instance()->GetFacility(seatFacility)->Points().TotalCustomerCount();
+    };
+    EXPECT_GT(seated(Room1Seats), 0);
+    EXPECT_GT(seated(Room2Seats), 0);
+    EXPECT_LE(seated(Room1Seats), audience1);
+    EXPECT_LE(seated(Room2Seats), audience2);
+    const std::int64_t cashBefore = Corvane::RecordManager::Data().Cash();
+
+    // The 14:00 settlement pays the tickets of the shows that have just ended.
     ASSERT_TRUE(RunUntil(14, 1));
+    const std::int64_t tickets = clock.LastSettlement().tickets;
+    EXPECT_GT(tickets, 0);
+    EXPECT_GT(Corvane::RecordManager::Data().Cash(), cashBefore);
     EXPECT_LE(rooms.ScreeningRoomInfos[1].LastMovieId, 0);
     EXPECT_EQ(rooms.ScreeningRoomInfos[2].LastMovieId, Room2LaterMovie);
     EXPECT_TRUE(movies.GetMovieRecordData(Room1Movie).IsTodayPlayed);
@@ -188,3 +211,4 @@ TEST_F(ScheduledShows, AnAppliedTimetablePlaysExactlyItsMoviesInTheComingHours)
 }
 
 } // namespace
+

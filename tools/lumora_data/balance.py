@@ -51,7 +51,9 @@ QUEUE_TIME_LEVEL_FACTOR = 0.96
 REDUCE_QUEUE_PER_LEVEL = 0.05
 TRAFFIC = {"EntranceSquareMainBody": (6.0, 1.0), "EntranceSquareBusStation": (3.0, 1.2),
            "EntranceSquareDropOffPoint": (2.0, 0.8), "EntranceSquareUndergroundTunnel": (2.0, 0.6)}
-CAPACITY = {"HallMainBody": (6, 1), "HallSeat": (4, 1)}
+# Waiting places (first level, step per level). The hall's benches start with enough waiting
+# customers for the screening rooms' line-up to seat an audience at the first show.
+CAPACITY = {"HallMainBody": (6, 1), "HallSeat": (20, 1)}
 POWER = {"EntranceSquareMainBody": (60, 30), "ElectricRoomMainBody": (60, 60),
          "ElectricRoomGenerator": (40, 40), "ElectricRoomBatteryPack": (30, 30)}
 # Power use at a level: the level times this, rounded up (main bodies, other facilities).

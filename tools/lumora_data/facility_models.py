@@ -307,15 +307,39 @@ def poster_stand(t, face="pink", colour="gold"):
 
 # ---- hall
 
+# The hall's benches, where the audience waits for its show: the seats' count is the most the
+# hall holds, and the screening rooms' line-up grows with the customers waiting there.
+# The rows stay few and centred on the facility, so every seat lies within a walker's reach of
+# the edge of the facility's cut.
+HALL_BENCH_COLUMNS = (-1.9, 1.9)
+HALL_BENCH_ROWS = 3
+HALL_BENCH_ROW_STEP = 0.9
+HALL_SEATS_PER_BENCH = 5
+HALL_SEAT_STEP = 0.6
+
+
+def hall_bench_rows():
+    return [HALL_BENCH_ROW_STEP * (1 - row) - 0.1 for row in range(HALL_BENCH_ROWS)]
+
+
+def hall_seat_positions():
+    """Local (x, z) of the seats on the hall's benches, back row first."""
+    first = -HALL_SEAT_STEP * (HALL_SEATS_PER_BENCH - 1) / 2
+    return [(round(cx + first + HALL_SEAT_STEP * seat, 3), round(z, 3)) for z in hall_bench_rows()
+            for cx in HALL_BENCH_COLUMNS for seat in range(HALL_SEATS_PER_BENCH)]
+
+
 def hall_seat(t):
     w = 3.0 * grow(t, 0.05)
     colour = accent(t, warm=True)
     parts = []
-    for row in range(2):
-        z = -0.1 - 0.9 * row
-        parts += [box((w, 0.4, 0.55), (0, 0.2, z), "walnut"), box((w, 0.1, 0.5), (0, 0.45, z), colour),
-                  box((w, 0.45, 0.12), (0, 0.7, z + 0.24), colour)]
-    return parts + plant(w / 2 + 0.3, -0.5, 0.7) + sparkle(t, 1.5, z=-0.5)
+    for z in hall_bench_rows():
+        for cx in HALL_BENCH_COLUMNS:
+            parts += [box((w, 0.4, 0.55), (cx, 0.2, z), "walnut"), box((w, 0.1, 0.5), (cx, 0.45, z), colour),
+                      box((w, 0.45, 0.12), (cx, 0.7, z + 0.24), colour)]
+    edge = HALL_BENCH_COLUMNS[-1] + w / 2 + 0.3
+    middle = hall_bench_rows()[HALL_BENCH_ROWS // 2]
+    return parts + plant(edge, middle, 0.7) + sparkle(t, 1.5, z=middle)
 
 
 def hall_led(t):

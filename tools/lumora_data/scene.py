@@ -79,7 +79,7 @@ def points_of(district, role, point_kind, kind_name, is_main):
     if role == "room" and "Seat" in kind_name:
         return [_point(f"Seat{i}", (x, 0.0, z)) for i, (x, z) in enumerate(rooms.seat_positions())]
     if role == "reservoir":
-        return [_point(f"Seat{i}", (-1.0 + 0.66 * (i % 4), 0.0, -0.1 - 0.9 * (i // 4))) for i in range(8)]
+        return [_point(f"Seat{i}", (x, 0.0, z)) for i, (x, z) in enumerate(facility_models.hall_seat_positions())]
     return [_point(f"Spot{i}", (-0.6 + 1.2 * i, 0.0, -0.9)) for i in range(2)]
 
 
