@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/app/record/RecordHooks.h"
 #include "simulation/services/Seam.h"
 
 namespace Lumora
@@ -24,11 +25,12 @@ public:
         NoteStandIn("TutorialService", "IsNovice");
         return false;
     }
-    // Whether the entrances may release arrivals (a tutorial step switches it on).
+    // Whether the entrances may release arrivals: held back during the start phase until a
+    // tutorial step lets them in; without a tutorial, once the start phase is complete.
     virtual bool CanSpawnArrivals()
     {
         NoteStandIn("TutorialService", "CanSpawnArrivals");
-        return true;
+        return !Corvane::RecordHooks::Novice().IsNovice();
     }
 
     static TutorialService& Get() { return Seam<TutorialService>::Get(); }
