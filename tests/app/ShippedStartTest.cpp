@@ -16,6 +16,7 @@
 #include "framework/app/pages/UIManager.h"
 #include "framework/app/record/RecordHooks.h"
 #include "framework/app/record/RecordManager.h"
+#include "services/AdMgr.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityPurchase.h"
 #include "engine/render/ParticleEmitter.h"
@@ -294,6 +295,23 @@ TEST(ShippedStart, ACustomerInteractingShowsItsFacilitysEffect)
                     return false;
                 },
                 60 * 60 * 4);
+        });
+}
+
+// The ad layer is there once the game has started, before any page asks it for a video.
+TEST(ShippedStart, TheGameStartMakesTheAdLayer)
+{
+    EXPECT_IN_OWN_PROCESS(
+        []() -> std::string
+        {
+            TempDir dataDir;
+            return ProbeShippedGame(NewPlayer, dataDir,
+                                    [](std::string& problem)
+                                    {
+                                        if (Lumora::AdMgr::Existing() == nullptr)
+                                            problem = "the game started without its ad layer";
+                                        return true;
+                                    });
         });
 }
 

@@ -30,6 +30,9 @@ def generate():
     if assets is not None:
         for relative, value in assets.build_assets(terms, tables).items():
             files[relative] = writer.object_text(value)
+    from . import ad_buttons
+    for relative, value in ad_buttons.files(terms).items():
+        files[relative] = writer.object_text(value)
     from . import fixed_terms
     fixed_terms.register(terms)
     files["Loc/Terms.csv"] = writer.terms_text(terms)
