@@ -13,6 +13,7 @@ import json
 import math
 import os
 import struct
+import sys
 import zlib
 
 ATLAS = "Atlases/Common"
@@ -309,6 +310,56 @@ SPRITES += [
     ("Time", 32, 32, clock),
 ]
 
+
+# ---- the movie posters: one "Poster_<movie id>" for every movie of the table, told apart by the
+# frame of its quality, the colour of its sky and its motif
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from lumora_data import movies  # noqa: E402
+
+POSTER_FRAMES = {"C": "#78909C", "B": "#43A047", "A": "#8E24AA", "S": "#FFB300"}
+POSTER_SKIES = ["#1E88E5", "#E53935", "#00897B", "#F4511E", "#5E35B1", "#C0CA33", "#D81B60", "#3949AB"]
+
+
+def poster(quality, number):
+    def layers(w, h):
+        sky = hex_colour(POSTER_SKIES[number % len(POSTER_SKIES)])
+        motif = (number // len(POSTER_SKIES)) % 3
+        drawn = [(rounded_rect(0, 0, w, h, w * 0.12), hex_colour(POSTER_FRAMES[quality])),
+                 (rounded_rect(w * 0.1, h * 0.07, w * 0.9, h * 0.8, w * 0.06), sky)]
+        if motif == 0:
+            drawn.append((circle(w * 0.62, h * 0.3, w * 0.18), hex_colour("#FFF59D")))
+        elif motif == 1:
+            drawn.append((star(w * 0.5, h * 0.34, w * 0.26, w * 0.11), hex_colour("#FFFFFF")))
+        else:
+            drawn.append((circle(w * 0.36, h * 0.28, w * 0.12), hex_colour("#FFFFFF", 200)))
+        drawn.append((polygon([(w * 0.1, h * 0.8), (w * 0.42, h * 0.46), (w * 0.62, h * 0.64), (w * 0.74, h * 0.54),
+                               (w * 0.9, h * 0.7), (w * 0.9, h * 0.8)]), hex_colour("#263238", 220)))
+        drawn.append((rounded_rect(w * 0.16, h * 0.85, w * 0.84, h * 0.93, h * 0.03), hex_colour("#FAFAFA")))
+        return drawn
+    return layers
+
+
+def ad_video(w, h):
+    play = polygon([(w * 0.4, h * 0.34), (w * 0.68, h * 0.5), (w * 0.4, h * 0.66)])
+    return [(rounded_rect(w * 0.06, h * 0.18, w * 0.94, h * 0.82, w * 0.12), hex_colour("#FFFFFF")),
+            (play, hex_colour("#1E88E5"))]
+
+
+def loading(w, h):
+    layers = []
+    for n in range(8):
+        angle = n * math.pi / 4
+        layers.append((circle(w / 2 + math.cos(angle) * w * 0.32, h / 2 + math.sin(angle) * h * 0.32, w * 0.08),
+                       hex_colour("#FFFFFF", 90 + n * 20)))
+    return layers
+
+
+# The ad buttons' looks: a video ready, and still loading.
+SPRITES += [("icon_ad_video", 48, 48, ad_video), ("icon_loading", 48, 48, loading)]
+
+SPRITES += [(f"Poster_{movies.FIRST_MOVIE_ID + number}", 32, 48, poster(quality, number))
+            for number, (quality, *_rest) in enumerate(movies.MOVIES)]
 
 def paint(width, height, layers):
     pixels = bytearray(width * height * 4)

@@ -1,5 +1,6 @@
 #include "FlowRunner.h"
 
+#include <any>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -24,7 +25,10 @@
 #include "framework/app/record/IOUtils.h"
 #include "framework/app/record/RecordManager.h"
 #include "framework/app/record/RecordSerializer.h"
+#include "framework/app/audio/AudioManager.h"
 #include "framework/core/GameSettingsPrefs.h"
+#include "framework/core/services/AdsDummyHandler.h"
+#include "services/AdMgr.h"
 #include "simulation/game/GameManager.h"
 #include "ui/screens/TipsPopManager.h"
 
@@ -61,6 +65,8 @@ std::shared_ptr<OffsetClock>& FlowClock()
 
 std::string PageTemplate(const std::string& page) { return "Templates/UI/" + page; }
 
+// A widget under the pages' canvas, or under a canvas of its own named by the path's first part
+// (the mock ads draw on theirs, above every page).
 Engine::SceneObject* FindWidget(const std::string& path)
 {
     Engine::UI::Canvas* root = Corvane::UIManager::RootCanvas();
@@ -73,6 +79,16 @@ Engine::SceneObject* FindWidget(const std::string& path)
         if (canvas->IsRootCanvas() && canvas->Owner().Name() == first)
             return slash == std::string::npos ? &canvas->Owner() : canvas->Owner().FindChild(path.substr(slash + 1));
     return nullptr;
+}
+
+// "ready", "not ready" or "drawn": whether the mock ads have a rewarded video.
+bool SetAdsReadiness(const Json& value, std::string& reason)
+{
+    Corvane::AdsDummyHandler::Readiness readiness{};
+    if (!value.is_string() || !Corvane::AdsDummyHandler::ParseReadiness(value.get<std::string>(), readiness))
+        return reason = "the mock's readiness is \"ready\", \"not ready\" or \"drawn\", not " + value.dump(), false;
+    Corvane::AdsDummyHandler::SetReadiness(readiness);
+    return true;
 }
 
 glm::vec2 CentreOf(Engine::SceneObject& object) { return Engine::UI::RectOf(object).WorldRect().Center(); }
@@ -175,6 +191,8 @@ bool FlowRunner::WriteFixture(const Json& fixture, std::string& reason)
                 !Corvane::IOUtils::SaveData(folder / Corvane::RecordManager::SaveFileName, data))
                 return reason = "the record cannot be written into " + folder.string(), false;
         }
+        if (fixture.contains("adsReadiness") && !SetAdsReadiness(fixture["adsReadiness"], reason))
+            return false;
         if (fixture.contains("preferences"))
             for (const auto& [key, value] : fixture["preferences"].items())
             {
@@ -368,6 +386,18 @@ FlowRunner::Outcome FlowRunner::Act(const std::string& kind, const Json& step)
         Listen(step.at("event"), step.value("argument", "none"));
         return Outcome::Done;
     }
+    if (kind == "adsReadiness")
+    {
+        std::string reason;
+        return SetAdsReadiness(step.at("value"), reason) ? Outcome::Done : Fail(reason);
+    }
+    if (kind == "rewardVideo")
+    {
+        const std::string placement = step.at("placement");
+        AdMgr& ads = *AdMgr::Instance();
+        ads.ShowRewardVideo(ads.GetSid(placement), [this](const std::any&) { ++rewards_; });
+        return Outcome::Done;
+    }
     Corvane::RecordData& record = Corvane::RecordManager::Data();
     if (kind == "addCash")
     {
@@ -508,6 +538,17 @@ FlowRunner::Outcome FlowRunner::Expect(const Json& step)
                 if (line.find(wanted) != std::string::npos)
                     return true;
             return false;
+        }
+        if (kind == "rewards")
+        {
+            failure = fmt::format("{} rewards were granted", rewards_);
+            return rewards_ == step.at("count").get<std::int64_t>();
+        }
+        if (kind == "volume")
+        {
+            const float volume = Corvane::AudioManager::Volume();
+            failure = fmt::format("the volume is {}", volume);
+            return volume == step.at("equals").get<float>();
         }
         if (kind == "result")
         {

@@ -32,6 +32,9 @@ def generate():
             files[relative] = writer.object_text(value)
     from . import room_pages
     files.update({path: writer.object_text(tree) for path, tree in room_pages.build(terms).items()})
+    from . import ad_buttons
+    for relative, value in ad_buttons.files(terms).items():
+        files[relative] = writer.object_text(value)
     from . import fixed_terms
     fixed_terms.register(terms)
     from . import terms_build
