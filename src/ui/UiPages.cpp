@@ -12,6 +12,7 @@
 #include "ui/screens/MainInfoBarPage.h"
 #include "ui/screens/MainPage.h"
 #include "ui/screens/TipsPopManager.h"
+#include "ui/progression/seasonpass/SeasonPassBuyPop.h"
 #include "ui/services/AppServicePages.h"
 #include "ui/shop/ShopPage.h"
 #include "ui/widgets/BgScrollers.h"
@@ -120,6 +121,7 @@ void RegisterUiPages()
     Engine::UI::Animator::RegisterBehaviour("PopAddCashHide", [] { return std::make_shared<PopAddCashHide>(); });
     RegisterWidgets();
     RegisterAppServicePages();
+    RegisterSeasonPassPages();
     LoadUiAtlases();
 }
 

@@ -30,8 +30,12 @@ def generate():
     if assets is not None:
         for relative, value in assets.build_assets(terms, tables).items():
             files[relative] = writer.object_text(value)
+    from . import season_pages
+    files.update({relative: writer.object_text(value) for relative, value in season_pages.build_files().items()})
     from . import fixed_terms
     fixed_terms.register(terms)
+    from . import terms_seasonpass
+    terms_seasonpass.register(terms)
     files["Loc/Terms.csv"] = writer.terms_text(terms)
     return files
 
