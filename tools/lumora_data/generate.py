@@ -36,6 +36,8 @@ def generate():
     fixed_terms.register(terms)
     from . import terms_seasonpass
     terms_seasonpass.register(terms)
+    from . import terms_build
+    terms_build.register(terms)
     files["Loc/Terms.csv"] = writer.terms_text(terms)
     return files
 

@@ -48,6 +48,12 @@ void SeasonPassSeam::AddExp()
         season->AddExp();
 }
 
+void SeasonPassSeam::UpdateSeasonState()
+{
+    if (SeasonPassManager* season = SeasonPassManager::Existing())
+        season->UpdateSeasonState();
+}
+
 void InstallSeasonPass()
 {
     RegisterSeasonPassManager();

@@ -19,6 +19,7 @@ public:
     void Init() override;
     bool CanSpawnStars() override;
     void AddExp() override;
+    void UpdateSeasonState() override;
 };
 
 // The manager's component with its icon and term fields, for templates.
