@@ -122,6 +122,28 @@ TEST_F(SeasonPassPageTest, AReachedPaidRewardWithoutThePassLeadsToTheShopsPassTa
     EXPECT_FALSE(Record().PaidSeasonReward.IsClaimed(1));
 }
 
+TEST_F(SeasonPassPageTest, ACollectionClaimShowsItsTipForThreeSeconds)
+{
+    int index = -1;
+    for (int row = 0; row < SeasonPassManager::RowCount() && index < 0; ++row)
+        if (SeasonPassManager::Row(row)->PaidRewardType == Cfg::Lumora::SeasonRewardType::Marketing)
+            index = row;
+    ASSERT_GE(index, 0) << "the shipped season has a collection on its paid track";
+    Record().CurrentSeasonLevel = index + 1;
+    Record().IsPaidPassEnable = true;
+    SeasonPassPage* page = Open();
+    Engine::SceneObject* tip = page->offlineDurationTip->Owner().Parent();
+    ASSERT_FALSE(tip->ActiveSelf());
+
+    Click(*Row(*page, index)->paidButton);
+    EXPECT_TRUE(Record().GetCollectionRecordData(SeasonPassManager::Row(index)->PaidMovieId).isUnlock);
+    EXPECT_TRUE(tip->ActiveSelf());
+    Run(2.8);
+    EXPECT_TRUE(tip->ActiveSelf());
+    Run(0.4);
+    EXPECT_FALSE(tip->ActiveSelf());
+}
+
 TEST_F(SeasonPassPageTest, ALockedSeasonShowsTheRatingItNeeds)
 {
     Record().SeasonPassState = SeasonPassState::Locked;
