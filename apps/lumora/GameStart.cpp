@@ -20,8 +20,10 @@
 #include "framework/app/record/RecordManager.h"
 #include "framework/core/services/AdsManager.h"
 #include "progression/seasonpass/SeasonPassSeam.h"
+#include "ui/progression/seasonpass/SeasonPassBuyPop.h"
 #include "framework/app/startup/StartupComponents.h"
 #include "simulation/game/GameManager.h"
+#include "shop/ShopGameService.h"
 #include "simulation/game/SimulationComponents.h"
 #include "ui/UiPageService.h"
 #include "ui/UiPages.h"
@@ -47,6 +49,8 @@ void InstallSeams()
     InstallTutorialService(std::make_shared<TutorialStandIn>());
     InstallWorldLabels();
     InstallSeasonPass();
+    ConnectSeasonPassToShop();
+    InstallShopGameService();
 }
 
 } // namespace

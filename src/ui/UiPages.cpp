@@ -15,7 +15,7 @@
 #include "ui/screens/TipsPopManager.h"
 #include "ui/progression/seasonpass/SeasonPassBuyPop.h"
 #include "ui/services/AppServicePages.h"
-#include "ui/shop/ShopPage.h"
+#include "ui/shop/ShopPages.h"
 #include "ui/widgets/BgScrollers.h"
 #include "ui/widgets/ButtonPressMask.h"
 #include "ui/widgets/DimScaleButton.h"
@@ -146,7 +146,7 @@ void RegisterUiPages()
         .Field("diamondCountText", &DistrictBuildPage::diamondCountText)
         .Field("titleIcon", &DistrictBuildPage::titleIcon);
     Corvane::RegisterPage<FacilityRefitPage>("FacilityRefitPage");
-    Corvane::RegisterPage<ShopPage>("ShopPage");
+    RegisterShopPages();
     Engine::ComponentRegistry::Register<TipsPopManager>("TipsPopManager").Field("itemPrefab", &TipsPopManager::itemPrefab);
     Engine::UI::Animator::RegisterBehaviour("TipsPopHide", [] { return std::make_shared<TipsPopHide>(); });
     Engine::UI::Animator::RegisterBehaviour("PopAddCashHide", [] { return std::make_shared<PopAddCashHide>(); });

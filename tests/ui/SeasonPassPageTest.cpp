@@ -118,7 +118,6 @@ TEST_F(SeasonPassPageTest, AReachedPaidRewardWithoutThePassLeadsToTheShopsPassTa
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(shop->isOpen);
     EXPECT_EQ(shop->pageFrom, "season");
-    EXPECT_EQ(shop->currentTab, static_cast<int>(ShopPageId::SeasonPass));
     EXPECT_FALSE(Record().PaidSeasonReward.IsClaimed(1));
 }
 

@@ -38,6 +38,10 @@ def generate():
     terms_seasonpass.register(terms)
     from . import terms_build
     terms_build.register(terms)
+    from . import shop_pages
+    shop_pages.register_terms(terms)
+    for relative, page in shop_pages.build_shop_pages().items():
+        files[relative] = writer.object_text(page)
     files["Loc/Terms.csv"] = writer.terms_text(terms)
     return files
 

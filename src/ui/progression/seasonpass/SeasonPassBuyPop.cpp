@@ -8,6 +8,8 @@
 #include "ui/progression/seasonpass/SeasonPassRewardCellItem.h"
 #include "ui/progression/seasonpass/SeasonPassScrollerController.h"
 #include "ui/widgets/UiSounds.h"
+#include "progression/seasonpass/SeasonPassManager.h"
+#include "ui/shop/ShopPage.h"
 #include "engine/ui/RichText.h"
 
 namespace Lumora
@@ -28,6 +30,14 @@ void SeasonPassBuyPop::OnOkClick()
     Corvane::UIManager::Close(pages->SeasonPassBuyPop);
     Corvane::UIManager::Close(pages->ShopPage, true);
     Corvane::UIManager::Open(pages->SeasonPassPage);
+}
+
+void ConnectSeasonPassToShop()
+{
+    ShopPage::canBuyPaidPass = [] {
+        const SeasonPassManager* season = SeasonPassManager::Existing();
+        return season != nullptr && season->CanBuyPaidPass();
+    };
 }
 
 void RegisterSeasonPassPages()

@@ -22,6 +22,9 @@ protected:
     void OnCreate() override;
 };
 
+// The shop shows its pass tab only while the season's pass can still be bought. Start-up calls it.
+void ConnectSeasonPassToShop();
+
 // Registers the season pass's pages and their parts with the component registry.
 void RegisterSeasonPassPages();
 

@@ -14,6 +14,7 @@
 #include "progression/seasonpass/SeasonPassManager.h"
 #include "ui/progression/seasonpass/SeasonPassPage.h"
 #include "ui/screens/TipsPopManager.h"
+#include "ui/shop/ShopOpenBoxPage.h"
 #include "ui/shop/ShopPage.h"
 #include "ui/widgets/FlyItems.h"
 #include "ui/widgets/UiSounds.h"
@@ -214,8 +215,9 @@ void SeasonPassRewardButton::ShowGrant(const SeasonPassGrant& grant)
         });
         return;
     case SeasonRewardType::Movie:
-        // The box-opening show comes with the shop; until then a toast names the movie.
-        TipsPopManager::PopText(Corvane::Loc::GetModelText("SeasonPass_Tips_Movie", MovieName(grant.id)));
+        // Without the show (its page failed to open) a toast still names the movie.
+        if (ShopOpenBoxPage::ShowGrantedMovie(grant.id, BoxMode::Movie, 0) == nullptr)
+            TipsPopManager::PopText(Corvane::Loc::GetModelText("SeasonPass_Tips_Movie", MovieName(grant.id)));
         return;
     default:
         return;
