@@ -361,6 +361,27 @@ SPRITES += [("icon_ad_video", 48, 48, ad_video), ("icon_loading", 48, 48, loadin
 SPRITES += [(f"Poster_{movies.FIRST_MOVIE_ID + number}", 32, 48, poster(quality, number))
             for number, (quality, *_rest) in enumerate(movies.MOVIES)]
 
+# ---- season pass: the reward icons of a movie and of a season collection
+
+def movie(w, h):
+    frame = rounded_rect(w * 0.1, h * 0.18, w * 0.9, h * 0.82, w * 0.08)
+    screen = polygon([(w * 0.22, h * 0.3), (w * 0.78, h * 0.3), (w * 0.78, h * 0.7), (w * 0.22, h * 0.7)])
+    play = polygon([(w * 0.42, h * 0.38), (w * 0.62, h * 0.5), (w * 0.42, h * 0.62)])
+    return [(frame, hex_colour("#5E35B1")), (screen, hex_colour("#B39DDB")), (play, hex_colour("#FFFFFF"))]
+
+
+def marketing(w, h):
+    return [(circle(w / 2, h / 2, w * 0.46), hex_colour("#00897B")),
+            (star(w / 2, h * 0.53, w * 0.34, w * 0.15), hex_colour("#FFE082"))]
+
+
+SEASON_PASS_SPRITES = [
+    ("icon_movie", 64, 64, movie),
+    ("icon_marketing", 64, 64, marketing),
+]
+SPRITES = SPRITES + SEASON_PASS_SPRITES
+
+
 def paint(width, height, layers):
     pixels = bytearray(width * height * 4)
     step = 1.0 / SAMPLES

@@ -19,6 +19,8 @@
 #include "framework/app/pages/PageComponents.h"
 #include "framework/app/record/RecordManager.h"
 #include "framework/core/services/AdsManager.h"
+#include "progression/seasonpass/SeasonPassSeam.h"
+#include "ui/progression/seasonpass/SeasonPassBuyPop.h"
 #include "framework/app/startup/StartupComponents.h"
 #include "simulation/game/GameManager.h"
 #include "services/AdMgrService.h"
@@ -48,6 +50,8 @@ void InstallSeams()
     InstallTutorialService(std::make_shared<TutorialStandIn>());
     InstallWorldLabels();
     InstallAdService(std::make_shared<AdMgrService>());
+    InstallSeasonPass();
+    ConnectSeasonPassToShop();
     InstallShopGameService();
 }
 

@@ -13,6 +13,7 @@
 #include "ui/screens/MainInfoBarPage.h"
 #include "ui/screens/MainPage.h"
 #include "ui/screens/TipsPopManager.h"
+#include "ui/progression/seasonpass/SeasonPassBuyPop.h"
 #include "ui/rooms/RoomPages.h"
 #include "ui/services/AppServicePages.h"
 #include "ui/shop/ShopPages.h"
@@ -152,6 +153,7 @@ void RegisterUiPages()
     Engine::UI::Animator::RegisterBehaviour("PopAddCashHide", [] { return std::make_shared<PopAddCashHide>(); });
     RegisterWidgets();
     RegisterAppServicePages();
+    RegisterSeasonPassPages();
     RegisterRoomPages();
     LoadUiAtlases();
 }

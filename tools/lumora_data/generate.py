@@ -30,6 +30,8 @@ def generate():
     if assets is not None:
         for relative, value in assets.build_assets(terms, tables).items():
             files[relative] = writer.object_text(value)
+    from . import season_pages
+    files.update({relative: writer.object_text(value) for relative, value in season_pages.build_files().items()})
     from . import room_pages
     files.update({path: writer.object_text(tree) for path, tree in room_pages.build(terms).items()})
     from . import ad_buttons
@@ -37,6 +39,8 @@ def generate():
         files[relative] = writer.object_text(value)
     from . import fixed_terms
     fixed_terms.register(terms)
+    from . import terms_seasonpass
+    terms_seasonpass.register(terms)
     from . import terms_build
     terms_build.register(terms)
     from . import shop_pages
