@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/UISystem.h"
 #include "framework/app/pages/PageComponents.h"
+#include "ui/build/DistrictBuildPage.h"
 #include "ui/screens/AttPop.h"
 #include "ui/screens/CommonPop.h"
 #include "ui/screens/DiamondCostPage.h"
@@ -20,6 +21,7 @@
 #include "ui/widgets/LinkOpener.h"
 #include "ui/widgets/LongPressButton.h"
 #include "ui/widgets/LongPressOrClickEventTrigger.h"
+#include "ui/widgets/RequireConditionBar.h"
 #include "ui/widgets/TalwenNumberRoller.h"
 #include "ui/widgets/TermText.h"
 #include "ui/widgets/ToggleWidgets.h"
@@ -69,6 +71,10 @@ void RegisterWidgets()
     ComponentRegistry::Register<LinkOpener>("LinkOpener");
     ComponentRegistry::Register<TermText>("TermText").Field("term", &TermText::term);
     RegisterFlyComponents();
+    ComponentRegistry::Register<RequireConditionBar>("RequireConditionBar")
+        .Field("requireConditionBtn", &RequireConditionBar::requireConditionBtn)
+        .Field("requireConditionText", &RequireConditionBar::requireConditionText)
+        .Field("barTemplate", &RequireConditionBar::barTemplate);
 }
 
 } // namespace
@@ -112,7 +118,32 @@ void RegisterUiPages()
         .Field("coinText", &DiamondCostPage::coinText);
     Corvane::RegisterPage<AttPop>("AttPop").Field("btnOk", &AttPop::btnOk);
     Corvane::RegisterPage<LoadingPage>("LoadingPage");
-    Corvane::RegisterPage<DistrictBuildPage>("DistrictBuildPage");
+    Corvane::RegisterPage<DistrictBuildPage>("DistrictBuildPage")
+        .Field("closeBtn", &DistrictBuildPage::closeBtn)
+        .Field("bgCloseBtn", &DistrictBuildPage::bgCloseBtn)
+        .Field("requireConditionBar", &DistrictBuildPage::requireConditionBar)
+        .Field("districtNameText", &DistrictBuildPage::districtNameText)
+        .Field("districtDescText", &DistrictBuildPage::districtDescText)
+        .Field("stateInfoText", &DistrictBuildPage::stateInfoText)
+        .Field("districtThumbnailImage", &DistrictBuildPage::districtThumbnailImage)
+        .Field("buildBtn", &DistrictBuildPage::buildBtn)
+        .Field("buildCashCountText", &DistrictBuildPage::buildCashCountText)
+        .Field("BuildDurationPanel", &DistrictBuildPage::BuildDurationPanel)
+        .Field("buildDurationText", &DistrictBuildPage::buildDurationText)
+        .Field("buildingInfoPanel", &DistrictBuildPage::buildingInfoPanel)
+        .Field("BuildingProgressForeground", &DistrictBuildPage::BuildingProgressForeground)
+        .Field("buildingProgressText", &DistrictBuildPage::buildingProgressText)
+        .Field("adBtn", &DistrictBuildPage::adBtn)
+        .Field("adOffer", &DistrictBuildPage::adOffer)
+        .Field("hasAdInfo", &DistrictBuildPage::hasAdInfo)
+        .Field("noAdInfo", &DistrictBuildPage::noAdInfo)
+        .Field("adCountDownText", &DistrictBuildPage::adCountDownText)
+        .Field("adReduceTimeText", &DistrictBuildPage::adReduceTimeText)
+        .Field("btnSkipAd", &DistrictBuildPage::btnSkipAd)
+        .Field("adTicketReduceTimeText", &DistrictBuildPage::adTicketReduceTimeText)
+        .Field("diamondBtn", &DistrictBuildPage::diamondBtn)
+        .Field("diamondCountText", &DistrictBuildPage::diamondCountText)
+        .Field("titleIcon", &DistrictBuildPage::titleIcon);
     Corvane::RegisterPage<FacilityRefitPage>("FacilityRefitPage");
     Corvane::RegisterPage<ShopPage>("ShopPage");
     Engine::ComponentRegistry::Register<TipsPopManager>("TipsPopManager").Field("itemPrefab", &TipsPopManager::itemPrefab);
