@@ -178,7 +178,8 @@ def main_page():
     ]
     for offer in offers[1:3]:
         offer["active"] = False
-    info_bars = node("InfoBarParent", [rect((700, 400), (10, 360), (0, 0.5), (0, 1))])
+    # The bars slide in over the left column, a little above the middle of the screen.
+    info_bars = node("InfoBarParent", [rect((700, 400), (10, 80), (0, 0.5), (0, 1))])
     camera_tip = node("CameraTip", [rect((300, 40), (0, 200)), text("camera", 18)], active=False)
     refs = {
         "movieBtn": "Bottom/MovieBtn", "screeningRoomBtn": "Bottom/ScreeningRoomBtn", "taskBtn": "Bottom/TaskBtn",
@@ -212,8 +213,8 @@ def main_page():
     left = node("Left", [stretch()], [season_entrance(), profit_boost()] + offers)
     return node("MainPage", [stretch(), {"type": "Canvas"}, {"type": "CanvasGroup"}, page_animator(), fields,
                              {"type": "FlyItemTarget", "Targets": [{"ref": "Left/SeasonPassEntrance/Star"}]}],
-                [info_bars, node("Bottom", [stretch()], bottom), node("Right", [stretch()], right), boosts,
-                 left, camera_tip], active=False)
+                [node("Bottom", [stretch()], bottom), node("Right", [stretch()], right), boosts,
+                 left, info_bars, camera_tip], active=False)
 
 
 def page_animator():

@@ -49,7 +49,13 @@ void StarCollectButton::OnStarClick()
         anim->SetTrigger("Play");
     }
     const glm::vec3 from = UiWorldPosition(starForeground.Get() != nullptr ? *starForeground.Get() : Owner());
-    FlyItems::Get().FlyFromWorldPos(FlyItemType::Cash, from, Icons, [this] { OnCollectDone(); });
+    // The flight may outlive the button's object.
+    FlyItems::Get().FlyFromWorldPos(FlyItemType::Cash, from, Icons,
+                                    [button = Engine::Handle<StarCollectButton>(this)]
+                                    {
+                                        if (StarCollectButton* live = button.Get())
+                                            live->OnCollectDone();
+                                    });
 }
 
 void StarCollectButton::OnCollectDone()
