@@ -1,4 +1,6 @@
 #include <memory>
+
+#include <glm/geometric.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -123,6 +125,18 @@ TEST_F(RewardFlights, FlightsRunOnRealTimeWhileTheGameIsPaused)
     // An icon lands after 2.1 s, its caller before its sound and event.
     EXPECT_EQ(log, (std::vector<std::string>{"sound Audio/GetGem", "OnFlyDone Diamond", "particle", "star",
                                              "sound Audio/GetStar", "OnStarFlyDone"}));
+}
+
+TEST_F(RewardFlights, KeysFlyToTheKeyCounterAndLandWithoutAnEvent)
+{
+    flights->FlyFromScreenPoint(FlyItemType::KeyRare, {360, 640}, 3, Note("callback"));
+    Run(1.5);
+    const glm::vec2 counter = flights->keyTarget->WorldPivot();
+    for (Engine::SceneObject* child : flights->Owner().Children())
+        if (child->ActiveSelf() && child->Name().rfind("FlyItem", 0) == 0)
+            EXPECT_LT(glm::length(Engine::UI::RectOf(*child).WorldPivot() - counter), 120.0f);
+    Run(0.7);
+    EXPECT_EQ(log, (std::vector<std::string>{"callback", "sound Audio/GetKey"}));
 }
 
 TEST_F(RewardFlights, AFlightThatCannotStartStillCallsBack)
