@@ -158,6 +158,14 @@ SPRITES = [
     ("button_add", 48, 48, plus),
 ]
 
+# The shop's buttons: the yellow and green looks the page manager gives a live button, and its
+# disabled look.
+SPRITES += [
+    ("Common/Button_Yellow", 128, 48, button("#FFCA28", "#F57F17")),
+    ("Common/Button_Green", 128, 48, button("#66BB6A", "#2E7D32")),
+    ("Common/Button_Disabled", 128, 48, button("#BDBDBD", "#757575")),
+]
+
 
 # ---- the main page: round buttons, badges, the season ring and the button icons
 

@@ -69,13 +69,13 @@ std::string PageTemplate(const std::string& page) { return "Templates/UI/" + pag
 // with what comes before it (pooled objects are numbered).
 Engine::SceneObject* FindWidget(const std::string& path)
 {
-    const std::size_t slash = path.rfind('/');
-    if (path.ends_with("*") && slash != std::string::npos)
+    const std::size_t last = path.rfind('/');
+    if (path.ends_with("*") && last != std::string::npos)
     {
-        Engine::SceneObject* parent = FindWidget(path.substr(0, slash));
+        Engine::SceneObject* parent = FindWidget(path.substr(0, last));
         if (parent == nullptr)
             return nullptr;
-        const std::string prefix = path.substr(slash + 1, path.size() - slash - 2);
+        const std::string prefix = path.substr(last + 1, path.size() - last - 2);
         const auto& children = parent->Children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             if ((*it)->ActiveSelf() && (*it)->Name().rfind(prefix, 0) == 0)
@@ -85,10 +85,12 @@ Engine::SceneObject* FindWidget(const std::string& path)
     Engine::UI::Canvas* root = Corvane::UIManager::RootCanvas();
     if (Engine::SceneObject* found = root != nullptr ? root->Owner().FindChild(path) : nullptr)
         return found;
-    const std::string first = path.substr(0, path.find('/'));
+    // A canvas of its own beside the pages (the mock ads) is named by its object.
+    const std::size_t slash = path.find('/');
+    const std::string first = path.substr(0, slash);
     for (Engine::UI::Canvas* canvas : Engine::SceneManager::FindObjectsOfType<Engine::UI::Canvas>())
         if (canvas->IsRootCanvas() && canvas->Owner().Name() == first)
-            return first.size() == path.size() ? &canvas->Owner() : canvas->Owner().FindChild(path.substr(first.size() + 1));
+            return slash == std::string::npos ? &canvas->Owner() : canvas->Owner().FindChild(path.substr(slash + 1));
     return nullptr;
 }
 

@@ -14,7 +14,7 @@
 #include "ui/screens/MainPageComponents.h"
 #include "ui/screens/TipsPopManager.h"
 #include "ui/services/AppServicePages.h"
-#include "ui/shop/ShopPage.h"
+#include "ui/shop/ShopPages.h"
 #include "ui/widgets/BgScrollers.h"
 #include "ui/widgets/ButtonPressMask.h"
 #include "ui/widgets/DimScaleButton.h"
@@ -145,7 +145,7 @@ void RegisterUiPages()
         .Field("diamondCountText", &DistrictBuildPage::diamondCountText)
         .Field("titleIcon", &DistrictBuildPage::titleIcon);
     Corvane::RegisterPage<FacilityRefitPage>("FacilityRefitPage");
-    Corvane::RegisterPage<ShopPage>("ShopPage");
+    RegisterShopPages();
     Engine::ComponentRegistry::Register<TipsPopManager>("TipsPopManager").Field("itemPrefab", &TipsPopManager::itemPrefab);
     Engine::UI::Animator::RegisterBehaviour("TipsPopHide", [] { return std::make_shared<TipsPopHide>(); });
     RegisterWidgets();

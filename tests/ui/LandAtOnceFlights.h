@@ -22,6 +22,14 @@ public:
         else if (type == Lumora::FlyItemType::Cash || type == Lumora::FlyItemType::Diamond)
             Corvane::Messenger::Broadcast<std::string>("OnFlyDone", std::string(Lumora::FlyItemTypeName(type)));
     }
+    void FlyParticleFromWorldPos(Lumora::FlyItemType type, const glm::vec3&, std::function<void()> onFlyDone) override
+    {
+        if (type == Lumora::FlyItemType::ParticleDiamondPop)
+            Corvane::Messenger::Broadcast<std::string>("OnFlyDone", "Diamond");
+        if (onFlyDone)
+            onFlyDone();
+    }
+    void PlayParticleBomb(Lumora::ParticleBombType) override {}
 };
 
 // Installs the double for one test.

@@ -34,6 +34,10 @@ def generate():
     fixed_terms.register(terms)
     from . import terms_build
     terms_build.register(terms)
+    from . import shop_pages
+    shop_pages.register_terms(terms)
+    for relative, page in shop_pages.build_shop_pages().items():
+        files[relative] = writer.object_text(page)
     from . import main_page, terms_main_page
     terms_main_page.register(terms)
     files.update({relative: writer.object_text(value) for relative, value in main_page.files().items()})

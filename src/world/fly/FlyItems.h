@@ -27,6 +27,12 @@ public:
         FlyFromScreenPoint(type, {sourceWorldPos.x, sourceWorldPos.y}, count, std::move(onFlyDone));
     }
 
+    // One particle trail from its burst to the given point; the landing's sound and event come
+    // before `onFlyDone`.
+    virtual void FlyParticleFromWorldPos(FlyItemType type, const glm::vec3& targetWorldPosition,
+                                         std::function<void()> onFlyDone);
+    virtual void PlayParticleBomb(ParticleBombType type);
+
     static FlyItems& Get();
     // nullptr puts the manager's flights back.
     static void Install(std::shared_ptr<FlyItems> flights);
