@@ -13,6 +13,7 @@
 #include "ui/screens/MainInfoBarPage.h"
 #include "ui/screens/MainPageComponents.h"
 #include "ui/screens/TipsPopManager.h"
+#include "ui/rooms/RoomPages.h"
 #include "ui/services/AppServicePages.h"
 #include "ui/shop/ShopPages.h"
 #include "ui/widgets/BgScrollers.h"
@@ -150,6 +151,7 @@ void RegisterUiPages()
     Engine::UI::Animator::RegisterBehaviour("TipsPopHide", [] { return std::make_shared<TipsPopHide>(); });
     RegisterWidgets();
     RegisterAppServicePages();
+    RegisterRoomPages();
     LoadUiAtlases();
 }
 
