@@ -457,6 +457,9 @@ FlowRunner::Outcome FlowRunner::Act(const std::string& kind, const Json& step)
             return Fail("a broadcast argument is none, int, string or pair");
         return Outcome::Done;
     }
+    std::string reason;
+    if (const std::optional<bool> done = worldSteps_.Act(kind, step, reason))
+        return *done ? Outcome::Done : Fail(reason);
     return Fail("unknown step \"" + kind + "\"");
 }
 
@@ -583,6 +586,8 @@ FlowRunner::Outcome FlowRunner::Expect(const Json& step)
             failure = fmt::format("{} is {}", step["page"].get<std::string>(), open ? "open" : "closed");
             return open == step.value("equals", true);
         }
+        if (const std::optional<bool> held = worldSteps_.Expect(kind, step, failure))
+            return *held;
         failure = "unknown expectation \"" + kind + "\"";
         return false;
     };
