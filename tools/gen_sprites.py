@@ -168,6 +168,124 @@ SPRITES += [
 ]
 
 
+# ---- the main page: round buttons, badges, the season ring and the button icons
+
+def disc(fill, edge):
+    def layers(w, h):
+        return [(circle(w / 2, h / 2, w * 0.48), hex_colour(edge)), (circle(w / 2, h / 2, w * 0.42), hex_colour(fill))]
+    return layers
+
+
+def ring_sprite(w, h):
+    return [(ring(w / 2, h / 2, w * 0.48, w * 0.4), hex_colour("#FFFFFF"))]
+
+
+def box(x0, y0, x1, y1):
+    return polygon([(x0, y0), (x1, y0), (x1, y1), (x0, y1)])
+
+
+def icon_movie(w, h):
+    holes = [circle(w * (0.5 + 0.2 * math.cos(a)), h * (0.5 + 0.2 * math.sin(a)), w * 0.07)
+             for a in (0, math.pi / 2, math.pi, 3 * math.pi / 2)]
+    return [(circle(w / 2, h / 2, w * 0.42), hex_colour("#455A64"))] + [(hole, hex_colour("#CFD8DC")) for hole in holes]
+
+
+def icon_room(w, h):
+    seats = [(box(w * (0.16 + 0.24 * i), h * 0.62, w * (0.32 + 0.24 * i), h * 0.82), hex_colour("#E53935"))
+             for i in range(3)]
+    return [(box(w * 0.1, h * 0.14, w * 0.9, h * 0.52), hex_colour("#E3F2FD"))] + seats
+
+
+def icon_task(w, h):
+    lines = [(box(w * 0.3, h * (0.34 + 0.16 * i), w * 0.72, h * (0.4 + 0.16 * i)), hex_colour("#8D6E63"))
+             for i in range(3)]
+    return [(rounded_rect(w * 0.18, h * 0.12, w * 0.82, h * 0.9, w * 0.08), hex_colour("#FFF8E1")),
+            (box(w * 0.36, h * 0.06, w * 0.64, h * 0.18), hex_colour("#8D6E63"))] + lines
+
+
+def icon_shop(w, h):
+    return [(ring(w / 2, h * 0.34, w * 0.2, w * 0.13), hex_colour("#6D4C41")),
+            (rounded_rect(w * 0.16, h * 0.34, w * 0.84, h * 0.9, w * 0.08), hex_colour("#FF7043"))]
+
+
+def icon_signin(w, h):
+    return [(rounded_rect(w * 0.14, h * 0.18, w * 0.86, h * 0.88, w * 0.08), hex_colour("#FFFFFF")),
+            (box(w * 0.14, h * 0.18, w * 0.86, h * 0.36), hex_colour("#43A047")),
+            (star(w / 2, h * 0.62, w * 0.2, w * 0.09), hex_colour("#FFB300"))]
+
+
+def icon_settings(w, h):
+    teeth = [(box(w * 0.44, h * 0.06, w * 0.56, h * 0.94), hex_colour("#90A4AE")),
+             (box(w * 0.06, h * 0.44, w * 0.94, h * 0.56), hex_colour("#90A4AE"))]
+    return teeth + [(circle(w / 2, h / 2, w * 0.32), hex_colour("#90A4AE")), (circle(w / 2, h / 2, w * 0.13),
+                                                                             hex_colour("#37474F"))]
+
+
+def icon_stats(w, h):
+    return [(box(w * (0.14 + 0.26 * i), h * (0.62 - 0.2 * i), w * (0.34 + 0.26 * i), h * 0.88),
+             hex_colour(colour)) for i, colour in enumerate(("#29B6F6", "#66BB6A", "#FFCA28"))]
+
+
+def icon_collect(w, h):
+    return [(polygon([(w * 0.2, h * 0.14), (w * 0.8, h * 0.14), (w * 0.7, h * 0.5), (w * 0.3, h * 0.5)]),
+             hex_colour("#FFC107")), (box(w * 0.44, h * 0.5, w * 0.56, h * 0.72), hex_colour("#FFA000")),
+            (box(w * 0.28, h * 0.72, w * 0.72, h * 0.86), hex_colour("#8D6E63"))]
+
+
+def icon_boost(w, h):
+    return [(polygon([(w * 0.5, h * 0.08), (w * 0.88, h * 0.5), (w * 0.64, h * 0.5), (w * 0.64, h * 0.9),
+                      (w * 0.36, h * 0.9), (w * 0.36, h * 0.5), (w * 0.12, h * 0.5)]), hex_colour("#FFEB3B"))]
+
+
+def icon_gift(w, h):
+    return [(box(w * 0.14, h * 0.36, w * 0.86, h * 0.88), hex_colour("#EC407A")),
+            (box(w * 0.1, h * 0.26, w * 0.9, h * 0.4), hex_colour("#F48FB1")),
+            (box(w * 0.44, h * 0.26, w * 0.56, h * 0.88), hex_colour("#FFEB3B"))]
+
+
+def icon_pack(w, h):
+    return [(rounded_rect(w * 0.12, h * 0.2, w * 0.88, h * 0.84, w * 0.1), hex_colour("#7E57C2")),
+            (star(w / 2, h * 0.52, w * 0.24, w * 0.1), hex_colour("#FFEB3B"))]
+
+
+def icon_noads(w, h):
+    slash = polygon([(w * 0.22, h * 0.3), (w * 0.3, h * 0.22), (w * 0.78, h * 0.7), (w * 0.7, h * 0.78)])
+    return [(ring(w / 2, h / 2, w * 0.42, w * 0.32), hex_colour("#E53935")), (slash, hex_colour("#E53935"))]
+
+
+def icon_fund(w, h):
+    return [(circle(w * 0.4, h * 0.58, w * 0.3), hex_colour("#F9A825")),
+            (circle(w * 0.6, h * 0.42, w * 0.3), hex_colour("#FFD54F")),
+            (box(w * 0.56, h * 0.28, w * 0.64, h * 0.56), hex_colour("#F9A825"))]
+
+
+SPRITES += [
+    ("button_round", 96, 96, disc("#5C6BC0", "#283593")),
+    ("button_round_gold", 96, 96, disc("#FFB300", "#E65100")),
+    ("badge_red", 32, 32, disc("#E53935", "#FFFFFF")),
+    ("ring", 96, 96, ring_sprite),
+    ("gift_bg_1", 96, 96, disc("#66BB6A", "#1B5E20")),
+    ("gift_bg_2", 96, 96, disc("#42A5F5", "#0D47A1")),
+    ("gift_bg_3", 96, 96, disc("#AB47BC", "#4A148C")),
+    ("gift_bg_4", 96, 96, disc("#FFA726", "#BF360C")),
+    ("fund_bg_0", 96, 96, disc("#26A69A", "#004D40")),
+    ("fund_bg_1", 96, 96, disc("#FFCA28", "#FF6F00")),
+    ("icon_movie", 64, 64, icon_movie),
+    ("icon_room", 64, 64, icon_room),
+    ("icon_task", 64, 64, icon_task),
+    ("icon_shop", 64, 64, icon_shop),
+    ("icon_signin", 64, 64, icon_signin),
+    ("icon_settings", 64, 64, icon_settings),
+    ("icon_stats", 64, 64, icon_stats),
+    ("icon_collect", 64, 64, icon_collect),
+    ("icon_boost", 64, 64, icon_boost),
+    ("icon_gift", 64, 64, icon_gift),
+    ("icon_pack", 64, 64, icon_pack),
+    ("icon_noads", 64, 64, icon_noads),
+    ("icon_fund", 64, 64, icon_fund),
+]
+
+
 # ---- the district build page and its requirement bar
 def warning(w, h):
     mark = polygon([(w * 0.45, h * 0.3), (w * 0.55, h * 0.3), (w * 0.53, h * 0.66), (w * 0.47, h * 0.66)])

@@ -29,7 +29,10 @@
 #include "framework/core/GameSettingsPrefs.h"
 #include "framework/core/services/AdsDummyHandler.h"
 #include "services/AdMgr.h"
+#include "simulation/DistrictsManager.h"
+#include "simulation/FacilityController.h"
 #include "simulation/game/GameManager.h"
+#include "simulation/services/WorldUIService.h"
 #include "ui/screens/TipsPopManager.h"
 
 namespace Lumora
@@ -65,10 +68,25 @@ std::shared_ptr<OffsetClock>& FlowClock()
 
 std::string PageTemplate(const std::string& page) { return "Templates/UI/" + page; }
 
-// A widget under the pages' canvas, or under a canvas of its own named by the path's first part
-// (the mock ads draw on theirs, above every page).
+// A path runs from the pages' canvas, or from another root canvas of the scene named by its first
+// part ("WorldUI/...", the mock ads' canvas above every page); a last part ending in "*" is the
+// parent's last shown child whose name starts with what comes before it (pooled objects are
+// numbered).
 Engine::SceneObject* FindWidget(const std::string& path)
 {
+    const std::size_t last = path.rfind('/');
+    if (path.ends_with("*") && last != std::string::npos)
+    {
+        Engine::SceneObject* parent = FindWidget(path.substr(0, last));
+        if (parent == nullptr)
+            return nullptr;
+        const std::string prefix = path.substr(last + 1, path.size() - last - 2);
+        const auto& children = parent->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if ((*it)->ActiveSelf() && (*it)->Name().rfind(prefix, 0) == 0)
+                return *it;
+        return nullptr;
+    }
     Engine::UI::Canvas* root = Corvane::UIManager::RootCanvas();
     if (Engine::SceneObject* found = root != nullptr ? root->Owner().FindChild(path) : nullptr)
         return found;
@@ -348,6 +366,24 @@ FlowRunner::Outcome FlowRunner::Act(const std::string& kind, const Json& step)
         Engine::UI::EventSystem::PointerUp(at);
         return Outcome::Done;
     }
+    if (kind == "facilityLevel")
+    {
+        const DistrictsManager* districts = DistrictsManager::Existing();
+        FacilityController* facility = districts != nullptr ? districts->GetFacility(step.at("facility")) : nullptr;
+        if (facility == nullptr)
+            return Fail("no facility " + step["facility"].dump());
+        facility->UpdateLevel(step.at("level").get<std::int32_t>());
+        return Outcome::Done;
+    }
+    if (kind == "showStar")
+    {
+        const DistrictsManager* districts = DistrictsManager::Existing();
+        const FacilityController* facility = districts != nullptr ? districts->GetFacility(step.at("facility")) : nullptr;
+        if (facility == nullptr)
+            return Fail("no facility " + step["facility"].dump());
+        WorldUIService::Get().ShowStar(facility->FacilityId(), facility->Owner().Position());
+        return Outcome::Done;
+    }
     if (kind == "wait")
     {
         stepSeconds_ += step.value("scaled", false) ? Engine::Time::DeltaTime() : dt;
@@ -504,6 +540,25 @@ FlowRunner::Outcome FlowRunner::Expect(const Json& step)
             if (step.contains("notEquals"))
                 return shown != step["notEquals"].get<std::string>();
             return shown.find(step.at("contains").get<std::string>()) != std::string::npos;
+        }
+        if (kind == "shownChildren")
+        {
+            Engine::SceneObject* parent = FindWidget(step.at("path"));
+            const std::string prefix = step.value("prefix", "");
+            int shown = 0;
+            if (parent != nullptr)
+                for (Engine::SceneObject* child : parent->Children())
+                    shown += child->ActiveSelf() && child->Name().rfind(prefix, 0) == 0 ? 1 : 0;
+            failure = fmt::format("{} shows {} children", step["path"].get<std::string>(), shown);
+            if (parent == nullptr)
+                return false;
+            return step.contains("atLeast") ? shown >= step["atLeast"].get<int>() : shown == step.at("count").get<int>();
+        }
+        if (kind == "inputBlocked")
+        {
+            const bool blocked = Corvane::UIManager::IsInputBlocked();
+            failure = blocked ? "input is blocked" : "input is free";
+            return blocked == step.at("equals").get<bool>();
         }
         if (kind == "record")
         {

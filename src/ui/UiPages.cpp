@@ -11,7 +11,7 @@
 #include "ui/screens/DistrictPages.h"
 #include "ui/screens/LoadingPage.h"
 #include "ui/screens/MainInfoBarPage.h"
-#include "ui/screens/MainPage.h"
+#include "ui/screens/MainPageComponents.h"
 #include "ui/screens/TipsPopManager.h"
 #include "ui/progression/seasonpass/SeasonPassBuyPop.h"
 #include "ui/rooms/RoomPages.h"
@@ -20,7 +20,6 @@
 #include "ui/widgets/BgScrollers.h"
 #include "ui/widgets/ButtonPressMask.h"
 #include "ui/widgets/DimScaleButton.h"
-#include "ui/widgets/FlyItems.h"
 #include "ui/widgets/LinkOpener.h"
 #include "ui/widgets/LongPressButton.h"
 #include "ui/widgets/LongPressOrClickEventTrigger.h"
@@ -28,6 +27,7 @@
 #include "ui/widgets/TalwenNumberRoller.h"
 #include "ui/widgets/TermText.h"
 #include "ui/widgets/ToggleWidgets.h"
+#include "world/fly/FlyComponents.h"
 
 namespace Lumora
 {
@@ -72,7 +72,7 @@ void RegisterWidgets()
     ComponentRegistry::Register<ToggleSlider>("ToggleSlider").Field("_slider", &ToggleSlider::_slider);
     ComponentRegistry::Register<LinkOpener>("LinkOpener");
     ComponentRegistry::Register<TermText>("TermText").Field("term", &TermText::term);
-    ComponentRegistry::Register<FlyItemTarget>("FlyItemTarget").Field("Targets", &FlyItemTarget::Targets);
+    RegisterFlyComponents();
     ComponentRegistry::Register<RequireConditionBar>("RequireConditionBar")
         .Field("requireConditionBtn", &RequireConditionBar::requireConditionBtn)
         .Field("requireConditionText", &RequireConditionBar::requireConditionText)
@@ -95,7 +95,7 @@ void RegisterUiPages()
         .Field("btnClose", &CommonPop::btnClose)
         .Field("btnOk", &CommonPop::btnOk)
         .Field("btnCancel", &CommonPop::btnCancel);
-    Corvane::RegisterPage<MainPage>("MainPage");
+    RegisterMainPageComponents();
     Corvane::RegisterPage<MainInfoBarPage>("MainInfoBarPage")
         .Field("cashText", &MainInfoBarPage::cashText)
         .Field("diamondText", &MainInfoBarPage::diamondText)
@@ -150,7 +150,6 @@ void RegisterUiPages()
     RegisterShopPages();
     Engine::ComponentRegistry::Register<TipsPopManager>("TipsPopManager").Field("itemPrefab", &TipsPopManager::itemPrefab);
     Engine::UI::Animator::RegisterBehaviour("TipsPopHide", [] { return std::make_shared<TipsPopHide>(); });
-    Engine::UI::Animator::RegisterBehaviour("PopAddCashHide", [] { return std::make_shared<PopAddCashHide>(); });
     RegisterWidgets();
     RegisterAppServicePages();
     RegisterSeasonPassPages();

@@ -47,6 +47,9 @@ def generate():
     shop_pages.register_terms(terms)
     for relative, page in shop_pages.build_shop_pages().items():
         files[relative] = writer.object_text(page)
+    from . import main_page, terms_main_page
+    terms_main_page.register(terms)
+    files.update({relative: writer.object_text(value) for relative, value in main_page.files().items()})
     files["Loc/Terms.csv"] = writer.terms_text(terms)
     return files
 
