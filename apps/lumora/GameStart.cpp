@@ -19,6 +19,7 @@
 #include "framework/app/pages/PageComponents.h"
 #include "framework/app/record/RecordManager.h"
 #include "framework/core/services/AdsManager.h"
+#include "progression/tasks/TaskManagerService.h"
 #include "framework/app/startup/StartupComponents.h"
 #include "simulation/game/GameManager.h"
 #include "simulation/game/SimulationComponents.h"
@@ -45,6 +46,7 @@ void InstallSeams()
     InstallPageService(std::make_shared<UiPageService>());
     InstallTutorialService(std::make_shared<TutorialStandIn>());
     InstallWorldLabels();
+    InstallTaskManager();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/UISystem.h"
 #include "framework/app/pages/PageComponents.h"
+#include "ui/progression/tasks/TaskPage.h"
 #include "ui/screens/AttPop.h"
 #include "ui/screens/CommonPop.h"
 #include "ui/screens/DiamondCostPage.h"
@@ -120,6 +121,7 @@ void RegisterUiPages()
     Engine::UI::Animator::RegisterBehaviour("PopAddCashHide", [] { return std::make_shared<PopAddCashHide>(); });
     RegisterWidgets();
     RegisterAppServicePages();
+    RegisterTaskPages();
     LoadUiAtlases();
 }
 

@@ -30,7 +30,6 @@ const std::vector<std::string> NewPlayer = {"--skip-splash", "--skip-tutorial", 
 // it. A subsystem that lands installs its seam and takes its line off this list.
 const std::map<std::string, std::string> KnownStandIns = {
     {"SeasonPassService", "the season pass (src/progression)"},
-    {"TaskService", "the tasks (src/progression)"},
     {"OfflineService", "the offline earnings (src/progression)"},
     {"ShopService", "the shop (src/shop)"},
     // Installed, but by a stand-in that skips the start phase.

@@ -32,6 +32,9 @@ def generate():
             files[relative] = writer.object_text(value)
     from . import fixed_terms
     fixed_terms.register(terms)
+    from . import task_pages
+    task_pages.register_terms(terms)
+    files.update({relative: writer.object_text(value) for relative, value in task_pages.build_task_pages().items()})
     files["Loc/Terms.csv"] = writer.terms_text(terms)
     return files
 
