@@ -123,6 +123,9 @@ CASES = [
     ("scheduling task naming another room", edit_json(TASKS, lambda r: next(t for t in r if t["task_type"] == 3)
                                                       .update(screening_room_index=4)),
      "schedules room 4"),
+    ("main-building task naming another facility kind",
+     edit_json(TASKS, lambda r: next(t for t in r if t["task_type"] == 1).update(facility_type=1002)),
+     "not its district's main body"),
     ("more facilities asked for than the district has", edit_json(TASKS, lambda r: r[0].update(target_count=99)),
      "asks for 99"),
     ("elite-room price missing", edit_json("GooglePlay/GameConfig.json",
