@@ -158,6 +158,54 @@ SPRITES = [
     ("button_add", 48, 48, plus),
 ]
 
+# The shop's buttons: the yellow and green looks the page manager gives a live button, and its
+# disabled look.
+SPRITES += [
+    ("Common/Button_Yellow", 128, 48, button("#FFCA28", "#F57F17")),
+    ("Common/Button_Green", 128, 48, button("#66BB6A", "#2E7D32")),
+    ("Common/Button_Disabled", 128, 48, button("#BDBDBD", "#757575")),
+]
+
+
+# ---- the district build page and its requirement bar
+def warning(w, h):
+    mark = polygon([(w * 0.45, h * 0.3), (w * 0.55, h * 0.3), (w * 0.53, h * 0.66), (w * 0.47, h * 0.66)])
+    return [(polygon([(w * 0.5, h * 0.06), (w * 0.96, h * 0.92), (w * 0.04, h * 0.92)]), hex_colour("#FFB300")),
+            (mark, hex_colour("#3E2723")), (circle(w * 0.5, h * 0.78, w * 0.06), hex_colour("#3E2723"))]
+
+
+def video(w, h):
+    return [(rounded_rect(w * 0.06, h * 0.2, w * 0.94, h * 0.8, h * 0.12), hex_colour("#FFFFFF")),
+            (polygon([(w * 0.4, h * 0.34), (w * 0.66, h * 0.5), (w * 0.4, h * 0.66)]), hex_colour("#43A047"))]
+
+
+def ticket(w, h):
+    return [(rounded_rect(w * 0.06, h * 0.24, w * 0.94, h * 0.76, h * 0.08), hex_colour("#FFD54F")),
+            (circle(w * 0.06, h * 0.5, h * 0.1), (0, 0, 0, 0)),
+            (polygon([(w * 0.3, h * 0.44), (w * 0.7, h * 0.44), (w * 0.7, h * 0.56), (w * 0.3, h * 0.56)]),
+             hex_colour("#8E24AA"))]
+
+
+def crane(w, h):
+    return [(polygon([(w * 0.2, h * 0.9), (w * 0.32, h * 0.9), (w * 0.32, h * 0.14), (w * 0.2, h * 0.14)]),
+             hex_colour("#FFB300")),
+            (polygon([(w * 0.2, h * 0.14), (w * 0.9, h * 0.14), (w * 0.9, h * 0.24), (w * 0.2, h * 0.24)]),
+             hex_colour("#FFB300")),
+            (polygon([(w * 0.76, h * 0.24), (w * 0.8, h * 0.24), (w * 0.8, h * 0.56), (w * 0.76, h * 0.56)]),
+             hex_colour("#ECEFF1")),
+            (rounded_rect(w * 0.66, h * 0.56, w * 0.9, h * 0.72, w * 0.03), hex_colour("#8D6E63"))]
+
+
+SPRITES += [
+    ("Warning", 48, 48, warning),
+    ("WarningDistrict", 48, 48, warning),
+    ("button_green", 128, 48, button("#66BB6A", "#2E7D32")),
+    ("button_purple", 128, 48, button("#AB47BC", "#6A1B9A")),
+    ("icon_video", 48, 48, video),
+    ("icon_ticket", 48, 48, ticket),
+    ("icon_build", 48, 48, crane),
+]
+
 
 # ---- the task page and banner: reward icons by the names the rows ask for, the finished mark
 # and the ad row's two backgrounds

@@ -22,6 +22,7 @@
 #include "progression/tasks/TaskManagerService.h"
 #include "framework/app/startup/StartupComponents.h"
 #include "simulation/game/GameManager.h"
+#include "shop/ShopGameService.h"
 #include "simulation/game/SimulationComponents.h"
 #include "ui/UiPageService.h"
 #include "ui/UiPages.h"
@@ -47,6 +48,7 @@ void InstallSeams()
     InstallTutorialService(std::make_shared<TutorialStandIn>());
     InstallWorldLabels();
     InstallTaskManager();
+    InstallShopGameService();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "config/assets/UIConfig.h"
 #include "framework/app/pages/UIManager.h"
 #include "ui/UiPages.h"
+#include "ui/build/DistrictBuildPage.h"
 #include "ui/screens/DistrictPages.h"
 #include "ui/screens/TipsPopManager.h"
 

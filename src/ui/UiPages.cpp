@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/UISystem.h"
 #include "framework/app/pages/PageComponents.h"
+#include "ui/build/DistrictBuildPage.h"
 #include "ui/progression/tasks/TaskPage.h"
 #include "ui/screens/AttPop.h"
 #include "ui/screens/CommonPop.h"
@@ -14,7 +15,7 @@
 #include "ui/screens/MainPage.h"
 #include "ui/screens/TipsPopManager.h"
 #include "ui/services/AppServicePages.h"
-#include "ui/shop/ShopPage.h"
+#include "ui/shop/ShopPages.h"
 #include "ui/widgets/BgScrollers.h"
 #include "ui/widgets/ButtonPressMask.h"
 #include "ui/widgets/DimScaleButton.h"
@@ -22,6 +23,7 @@
 #include "ui/widgets/LinkOpener.h"
 #include "ui/widgets/LongPressButton.h"
 #include "ui/widgets/LongPressOrClickEventTrigger.h"
+#include "ui/widgets/RequireConditionBar.h"
 #include "ui/widgets/TalwenNumberRoller.h"
 #include "ui/widgets/TermText.h"
 #include "ui/widgets/ToggleWidgets.h"
@@ -70,6 +72,10 @@ void RegisterWidgets()
     ComponentRegistry::Register<LinkOpener>("LinkOpener");
     ComponentRegistry::Register<TermText>("TermText").Field("term", &TermText::term);
     ComponentRegistry::Register<FlyItemTarget>("FlyItemTarget").Field("Targets", &FlyItemTarget::Targets);
+    ComponentRegistry::Register<RequireConditionBar>("RequireConditionBar")
+        .Field("requireConditionBtn", &RequireConditionBar::requireConditionBtn)
+        .Field("requireConditionText", &RequireConditionBar::requireConditionText)
+        .Field("barTemplate", &RequireConditionBar::barTemplate);
 }
 
 } // namespace
@@ -113,9 +119,34 @@ void RegisterUiPages()
         .Field("coinText", &DiamondCostPage::coinText);
     Corvane::RegisterPage<AttPop>("AttPop").Field("btnOk", &AttPop::btnOk);
     Corvane::RegisterPage<LoadingPage>("LoadingPage");
-    Corvane::RegisterPage<DistrictBuildPage>("DistrictBuildPage");
+    Corvane::RegisterPage<DistrictBuildPage>("DistrictBuildPage")
+        .Field("closeBtn", &DistrictBuildPage::closeBtn)
+        .Field("bgCloseBtn", &DistrictBuildPage::bgCloseBtn)
+        .Field("requireConditionBar", &DistrictBuildPage::requireConditionBar)
+        .Field("districtNameText", &DistrictBuildPage::districtNameText)
+        .Field("districtDescText", &DistrictBuildPage::districtDescText)
+        .Field("stateInfoText", &DistrictBuildPage::stateInfoText)
+        .Field("districtThumbnailImage", &DistrictBuildPage::districtThumbnailImage)
+        .Field("buildBtn", &DistrictBuildPage::buildBtn)
+        .Field("buildCashCountText", &DistrictBuildPage::buildCashCountText)
+        .Field("BuildDurationPanel", &DistrictBuildPage::BuildDurationPanel)
+        .Field("buildDurationText", &DistrictBuildPage::buildDurationText)
+        .Field("buildingInfoPanel", &DistrictBuildPage::buildingInfoPanel)
+        .Field("BuildingProgressForeground", &DistrictBuildPage::BuildingProgressForeground)
+        .Field("buildingProgressText", &DistrictBuildPage::buildingProgressText)
+        .Field("adBtn", &DistrictBuildPage::adBtn)
+        .Field("adOffer", &DistrictBuildPage::adOffer)
+        .Field("hasAdInfo", &DistrictBuildPage::hasAdInfo)
+        .Field("noAdInfo", &DistrictBuildPage::noAdInfo)
+        .Field("adCountDownText", &DistrictBuildPage::adCountDownText)
+        .Field("adReduceTimeText", &DistrictBuildPage::adReduceTimeText)
+        .Field("btnSkipAd", &DistrictBuildPage::btnSkipAd)
+        .Field("adTicketReduceTimeText", &DistrictBuildPage::adTicketReduceTimeText)
+        .Field("diamondBtn", &DistrictBuildPage::diamondBtn)
+        .Field("diamondCountText", &DistrictBuildPage::diamondCountText)
+        .Field("titleIcon", &DistrictBuildPage::titleIcon);
     Corvane::RegisterPage<FacilityRefitPage>("FacilityRefitPage");
-    Corvane::RegisterPage<ShopPage>("ShopPage");
+    RegisterShopPages();
     Engine::ComponentRegistry::Register<TipsPopManager>("TipsPopManager").Field("itemPrefab", &TipsPopManager::itemPrefab);
     Engine::UI::Animator::RegisterBehaviour("TipsPopHide", [] { return std::make_shared<TipsPopHide>(); });
     Engine::UI::Animator::RegisterBehaviour("PopAddCashHide", [] { return std::make_shared<PopAddCashHide>(); });

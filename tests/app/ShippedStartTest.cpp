@@ -31,7 +31,6 @@ const std::vector<std::string> NewPlayer = {"--skip-splash", "--skip-tutorial", 
 const std::map<std::string, std::string> KnownStandIns = {
     {"SeasonPassService", "the season pass (src/progression)"},
     {"OfflineService", "the offline earnings (src/progression)"},
-    {"ShopService", "the shop (src/shop)"},
     // Installed, but by a stand-in that skips the start phase.
     {"TutorialService", "the tutorial (src/tutorial)"},
 };

@@ -4,6 +4,7 @@
 #include "framework/app/pages/UIManager.h"
 #include "config/assets/LocTerms.h"
 #include "ui/UiPages.h"
+#include "ui/build/DistrictBuildPage.h"
 #include "ui/screens/CommonPop.h"
 #include "ui/screens/DistrictPages.h"
 #include "ui/screens/LoadingPage.h"
@@ -20,12 +21,13 @@ using namespace Lumora;
 
 TEST_F(ShippedPages, EveryLeastPageOpensAndClosesFromItsTemplate)
 {
-    EXPECT_NE(UIManager::Open<MainPage>(MainPage::Template), nullptr);
-    EXPECT_NE(UIManager::Open<MainInfoBarPage>(MainInfoBarPage::Template), nullptr);
-    EXPECT_NE(UIManager::Open<ShopPage>(ShopPage::Template, true), nullptr);
+    // The build page closes the main page when it opens, so it opens first here.
     auto* build = UIManager::Open<DistrictBuildPage>(DistrictBuildPage::Template);
     ASSERT_NE(build, nullptr);
     EXPECT_TRUE(build->IsPopUp);
+    EXPECT_NE(UIManager::Open<MainPage>(MainPage::Template), nullptr);
+    EXPECT_NE(UIManager::Open<MainInfoBarPage>(MainInfoBarPage::Template), nullptr);
+    EXPECT_NE(UIManager::Open<ShopPage>(ShopPage::Template, true), nullptr);
     EXPECT_NE(UIManager::Open<FacilityRefitPage>(FacilityRefitPage::Template), nullptr);
     Run(0.6);
     for (const char* page : {ShopPage::Template, DistrictBuildPage::Template, FacilityRefitPage::Template})
@@ -91,7 +93,7 @@ TEST_F(ShippedPages, ShortDiamondsOfferTheShopAtTheDiamondTab)
     auto* shop = dynamic_cast<ShopPage*>(UIManager::GetPage(ShopPage::Template));
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(shop->isOpen);
-    EXPECT_EQ(shop->currentTab, static_cast<int>(ShopPageId::Diamond));
+    EXPECT_FLOAT_EQ(shop->ContentOffset(), shop->layout.JumpTarget(static_cast<int>(ShopPageId::Diamond)));
     EXPECT_EQ(entries, (std::vector<std::string>{"diamond_lack"}));
 }
 

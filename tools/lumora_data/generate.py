@@ -35,6 +35,12 @@ def generate():
     from . import task_pages
     task_pages.register_terms(terms)
     files.update({relative: writer.object_text(value) for relative, value in task_pages.build_task_pages().items()})
+    from . import terms_build
+    terms_build.register(terms)
+    from . import shop_pages
+    shop_pages.register_terms(terms)
+    for relative, page in shop_pages.build_shop_pages().items():
+        files[relative] = writer.object_text(page)
     files["Loc/Terms.csv"] = writer.terms_text(terms)
     return files
 

@@ -20,6 +20,9 @@ public:
     }
     // One collected star's experience.
     virtual void AddExp() { NoteStandIn("SeasonPassService", "AddExp"); }
+    // The season's state follows the rating and the calendar; the build and upgrade pages ask
+    // after a construction or a closing.
+    virtual void UpdateSeasonState() { NoteStandIn("SeasonPassService", "UpdateSeasonState"); }
 
     static SeasonPassService& Get() { return Seam<SeasonPassService>::Get(); }
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 #include "simulation/services/Seam.h"
 
 namespace Lumora
@@ -29,6 +32,18 @@ public:
     {
         NoteStandIn("TutorialService", "CanSpawnArrivals");
         return true;
+    }
+
+    // ---- the later phases, which the build and upgrade pages start when a player can follow them
+    virtual void ExecutePhase(std::string_view /*phase*/, std::int32_t /*step*/)
+    {
+        NoteStandIn("TutorialService", "ExecutePhase");
+    }
+    // A phase runs, from its start until it ends or is skipped.
+    virtual bool GuidePlaying()
+    {
+        NoteStandIn("TutorialService", "GuidePlaying");
+        return false;
     }
 
     static TutorialService& Get() { return Seam<TutorialService>::Get(); }

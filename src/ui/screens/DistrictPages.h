@@ -7,17 +7,6 @@ namespace Lumora
 
 class DistrictController;
 
-// The build page of a district without its main building. Its content comes with the build pages.
-class DistrictBuildPage : public Corvane::UIBasePage
-{
-public:
-    static constexpr const char* Template = "Templates/UI/DistrictBuildPage";
-
-    DistrictController* districtController = nullptr;
-
-    void Init(DistrictController* district) { districtController = district; }
-};
-
 // The upgrade page of a built district with its facility list.
 class FacilityRefitPage : public Corvane::UIBasePage
 {
