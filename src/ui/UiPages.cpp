@@ -14,6 +14,7 @@
 #include "ui/screens/MainInfoBarPage.h"
 #include "ui/screens/MainPage.h"
 #include "ui/screens/TipsPopManager.h"
+#include "ui/rooms/RoomPages.h"
 #include "ui/services/AppServicePages.h"
 #include "ui/shop/ShopPages.h"
 #include "ui/widgets/BgScrollers.h"
@@ -153,6 +154,7 @@ void RegisterUiPages()
     RegisterWidgets();
     RegisterAppServicePages();
     RegisterTaskPages();
+    RegisterRoomPages();
     LoadUiAtlases();
 }
 

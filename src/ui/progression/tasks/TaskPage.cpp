@@ -12,6 +12,7 @@
 #include "simulation/DistrictsManager.h"
 #include "ui/progression/tasks/TaskJumpPages.h"
 #include "ui/progression/tasks/TaskPopDialog.h"
+#include "ui/rooms/ScreeningRoomInfoPage.h"
 #include "ui/widgets/UiSounds.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/OrthoCamera.h"
@@ -102,7 +103,7 @@ void TaskPage::JumpToInternal()
         return;
     if (row->TaskType == TaskType::ScheduleMovie)
     {
-        auto* overview = dynamic_cast<ScreeningRoomSelectingPage*>(Corvane::UIManager::Open(pages->ScreeningRoomInfoPage));
+        auto* overview = Corvane::UIManager::Open<ScreeningRoomInfoPage>(pages->ScreeningRoomInfoPage);
         if (overview != nullptr)
             overview->OnScreeningRoomClick(row->ScreeningRoomIndex);
         else
