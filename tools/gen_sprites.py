@@ -331,6 +331,31 @@ SPRITES += [
 ]
 
 
+# ---- the task page and banner: reward icons by the names the rows ask for, the finished mark
+# and the ad row's two backgrounds
+
+def check_mark(w, h):
+    tick = polygon([(w * 0.2, h * 0.5), (w * 0.32, h * 0.38), (w * 0.44, h * 0.52), (w * 0.72, h * 0.22),
+                    (w * 0.84, h * 0.34), (w * 0.44, h * 0.76)])
+    return [(circle(w / 2, h / 2, w * 0.46), hex_colour("#43A047")), (tick, hex_colour("#FFFFFF"))]
+
+
+def panel(fill, edge):
+    def layers(w, h):
+        return [(rounded_rect(0, 0, w, h, h * 0.16), hex_colour(edge)),
+                (rounded_rect(w * 0.01, h * 0.04, w * 0.99, h * 0.96, h * 0.13), hex_colour(fill))]
+    return layers
+
+
+SPRITES += [
+    ("propertyMoney", 64, 64, coin),
+    ("gemIcon", 64, 64, gem),
+    ("task_done", 48, 48, check_mark),
+    ("task_row_ad", 310, 85, panel("#E3F2FD", "#90CAF9")),
+    ("task_row_ad_ready", 310, 85, panel("#FFF8E1", "#FFB300")),
+]
+
+
 # ---- the screening-room overview, the timetable editor and the schedule ticker
 
 # Seven-segment strokes in a unit box (x, y down): a top, b top right, c bottom right, d bottom,

@@ -21,6 +21,7 @@
 #include "framework/core/services/AdsManager.h"
 #include "progression/seasonpass/SeasonPassSeam.h"
 #include "ui/progression/seasonpass/SeasonPassBuyPop.h"
+#include "progression/tasks/TaskManagerService.h"
 #include "framework/app/startup/StartupComponents.h"
 #include "simulation/game/GameManager.h"
 #include "services/AdMgrService.h"
@@ -52,6 +53,7 @@ void InstallSeams()
     InstallAdService(std::make_shared<AdMgrService>());
     InstallSeasonPass();
     ConnectSeasonPassToShop();
+    InstallTaskManager();
     InstallShopGameService();
 }
 

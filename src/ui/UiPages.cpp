@@ -5,6 +5,7 @@
 #include "engine/ui/UISystem.h"
 #include "framework/app/pages/PageComponents.h"
 #include "ui/build/DistrictBuildPage.h"
+#include "ui/progression/tasks/TaskPage.h"
 #include "ui/screens/AttPop.h"
 #include "ui/screens/CommonPop.h"
 #include "ui/screens/DiamondCostPage.h"
@@ -153,6 +154,7 @@ void RegisterUiPages()
     RegisterWidgets();
     RegisterAppServicePages();
     RegisterSeasonPassPages();
+    RegisterTaskPages();
     RegisterRoomPages();
     LoadUiAtlases();
 }

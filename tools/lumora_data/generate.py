@@ -41,6 +41,9 @@ def generate():
     fixed_terms.register(terms)
     from . import terms_seasonpass
     terms_seasonpass.register(terms)
+    from . import task_pages
+    task_pages.register_terms(terms)
+    files.update({relative: writer.object_text(value) for relative, value in task_pages.build_task_pages().items()})
     from . import terms_build
     terms_build.register(terms)
     from . import shop_pages
