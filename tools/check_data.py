@@ -21,7 +21,7 @@ import gen_sprites  # noqa: E402
 from lumora_data import generate  # noqa: E402
 from lumora_data.assets import CLIPS, PAGES  # noqa: E402
 from lumora_data.enums import (DISTRICT_TYPES, FACILITY_GROUPS, FACILITY_TYPES, GACHA_BOX_TYPES,  # noqa: E402
-                               LANGUAGES, MOVIE_QUALITIES)
+                               LANGUAGES, MOVIE_QUALITIES, TASK_REWARD_TYPES, TASK_TYPES)
 from lumora_data.fixed_terms import FIXED  # noqa: E402
 from lumora_data.schema import LEVEL_INFO, ROWS, TABLE_ORDER, TERM_KEYS, document_name  # noqa: E402
 
@@ -275,6 +275,7 @@ class Checker:
             self.fault("TbOnlineTime: ids must count 1, 2, ... in table order")
         if len(tables["TbTasks"]) < 3:
             self.fault("TbTasks: the three task slots need at least three rows")
+        self.check_tasks(tables)
         store = assets.get("StoreConfig") or {}
         game = assets.get("GameConfig") or {}
         fund = sum(row["diamond"] for row in tables["TbFund"])
@@ -288,6 +289,63 @@ class Checker:
         for value in MOVIE_QUALITIES.values():
             if str(value) not in prices:
                 self.fault(f"GameConfig.ChangeMovieQualityDiamondCount: no price for quality {value}")
+
+    def check_tasks(self, tables):
+        """Tasks lead the player through the districts in the order the districts open: a task of
+        a district never comes after a task of a later one, and a district's build task comes
+        before its other tasks."""
+        kinds = {value: name for name, value in TASK_TYPES.items()}
+        districts = {row["type"]: (index, row) for index, row in enumerate(tables["TbDistricts"])}
+        facilities = {row["id"]: row for row in tables["TbFacilites"]}
+        built_at = {}
+        for position, row in enumerate(tables["TbTasks"]):
+            if row["task_type"] == TASK_TYPES["BuildMainBody"]:
+                built_at.setdefault(row["district_type"], position)
+        reached = -1
+        for position, row in enumerate(tables["TbTasks"]):
+            where = f"task row {row['id']}"
+            kind = kinds.get(row["task_type"])
+            if kind is None:
+                self.fault(f"{where}: unknown task type {row['task_type']}")
+                continue
+            if row["reward_type"] not in TASK_REWARD_TYPES.values() or row["reward_value"] <= 0:
+                self.fault(f"{where}: needs a known reward kind and an amount above 0")
+            if kind in ("RateUpdate", "CustomerCount", "AdTask"):
+                if kind != "AdTask" and max(row["target_level"], row["target_count"]) <= 0:
+                    self.fault(f"{where}: a {kind} task needs a target above 0")
+                continue
+            if row["district_type"] not in districts:
+                self.fault(f"{where}: district {row['district_type']} is not in the district table")
+                continue
+            index, district = districts[row["district_type"]]
+            if index < reached:
+                self.fault(f"{where}: district {row['district_type']} comes before a district of an earlier task")
+            reached = max(reached, index)
+            if kind != "BuildMainBody" and built_at.get(row["district_type"], -1) > position:
+                self.fault(f"{where}: comes before the task that builds district {row['district_type']}")
+            own = [facilities[fid] for fid in district["facility_ids"] if fid in facilities]
+            if kind in ("BuildMainBody", "UpdateMainBody") and own and row["facility_type"] != own[0]["type"]:
+                self.fault(f"{where}: names facility kind {row['facility_type']}, not its district's main body "
+                           f"(the main body's level change announces the task)")
+            if kind == "UpdateMainBody" and own and row["target_level"] > len(own[0]["level_info"]) - 1:
+                self.fault(f"{where}: the main building has no level {row['target_level']}")
+            if kind == "ScheduleMovie":
+                room = row["district_type"] - DISTRICT_TYPES["ScreeningRoom1"][0] + 1
+                if row["screening_room_index"] != room or row["target_count"] <= 0:
+                    self.fault(f"{where}: schedules room {row['screening_room_index']}, its district is room {room}")
+            if kind in ("BuildMultiFacility", "UpdateMultiFacility"):
+                of_kind = [f for f in own if f["type"] == row["facility_type"]]
+                if not 0 < row["target_count"] <= len(of_kind):
+                    self.fault(f"{where}: asks for {row['target_count']} of facility kind {row['facility_type']}, "
+                               f"its district has {len(of_kind)}")
+                elif kind == "UpdateMultiFacility" and any(row["target_level"] > len(f["level_info"]) - 1
+                                                            for f in of_kind):
+                    self.fault(f"{where}: level {row['target_level']} is above a facility's top level")
+        if not tables["TbAdTasks"]:
+            self.fault("TbAdTasks: the ad task needs at least one row")
+        for row in tables["TbAdTasks"]:
+            if row["target_count"] <= 0 or row["reward_type"] not in TASK_REWARD_TYPES.values():
+                self.fault(f"ad task row {row['id']}: needs a target above 0 and a known reward kind")
 
     def check_shop(self, tables, assets):
         store = assets.get("StoreConfig") or {}

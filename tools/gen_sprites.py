@@ -13,6 +13,7 @@ import json
 import math
 import os
 import struct
+import sys
 import zlib
 
 ATLAS = "Atlases/Common"
@@ -167,6 +168,124 @@ SPRITES += [
 ]
 
 
+# ---- the main page: round buttons, badges, the season ring and the button icons
+
+def disc(fill, edge):
+    def layers(w, h):
+        return [(circle(w / 2, h / 2, w * 0.48), hex_colour(edge)), (circle(w / 2, h / 2, w * 0.42), hex_colour(fill))]
+    return layers
+
+
+def ring_sprite(w, h):
+    return [(ring(w / 2, h / 2, w * 0.48, w * 0.4), hex_colour("#FFFFFF"))]
+
+
+def box(x0, y0, x1, y1):
+    return polygon([(x0, y0), (x1, y0), (x1, y1), (x0, y1)])
+
+
+def icon_movie(w, h):
+    holes = [circle(w * (0.5 + 0.2 * math.cos(a)), h * (0.5 + 0.2 * math.sin(a)), w * 0.07)
+             for a in (0, math.pi / 2, math.pi, 3 * math.pi / 2)]
+    return [(circle(w / 2, h / 2, w * 0.42), hex_colour("#455A64"))] + [(hole, hex_colour("#CFD8DC")) for hole in holes]
+
+
+def icon_room(w, h):
+    seats = [(box(w * (0.16 + 0.24 * i), h * 0.62, w * (0.32 + 0.24 * i), h * 0.82), hex_colour("#E53935"))
+             for i in range(3)]
+    return [(box(w * 0.1, h * 0.14, w * 0.9, h * 0.52), hex_colour("#E3F2FD"))] + seats
+
+
+def icon_task(w, h):
+    lines = [(box(w * 0.3, h * (0.34 + 0.16 * i), w * 0.72, h * (0.4 + 0.16 * i)), hex_colour("#8D6E63"))
+             for i in range(3)]
+    return [(rounded_rect(w * 0.18, h * 0.12, w * 0.82, h * 0.9, w * 0.08), hex_colour("#FFF8E1")),
+            (box(w * 0.36, h * 0.06, w * 0.64, h * 0.18), hex_colour("#8D6E63"))] + lines
+
+
+def icon_shop(w, h):
+    return [(ring(w / 2, h * 0.34, w * 0.2, w * 0.13), hex_colour("#6D4C41")),
+            (rounded_rect(w * 0.16, h * 0.34, w * 0.84, h * 0.9, w * 0.08), hex_colour("#FF7043"))]
+
+
+def icon_signin(w, h):
+    return [(rounded_rect(w * 0.14, h * 0.18, w * 0.86, h * 0.88, w * 0.08), hex_colour("#FFFFFF")),
+            (box(w * 0.14, h * 0.18, w * 0.86, h * 0.36), hex_colour("#43A047")),
+            (star(w / 2, h * 0.62, w * 0.2, w * 0.09), hex_colour("#FFB300"))]
+
+
+def icon_settings(w, h):
+    teeth = [(box(w * 0.44, h * 0.06, w * 0.56, h * 0.94), hex_colour("#90A4AE")),
+             (box(w * 0.06, h * 0.44, w * 0.94, h * 0.56), hex_colour("#90A4AE"))]
+    return teeth + [(circle(w / 2, h / 2, w * 0.32), hex_colour("#90A4AE")), (circle(w / 2, h / 2, w * 0.13),
+                                                                             hex_colour("#37474F"))]
+
+
+def icon_stats(w, h):
+    return [(box(w * (0.14 + 0.26 * i), h * (0.62 - 0.2 * i), w * (0.34 + 0.26 * i), h * 0.88),
+             hex_colour(colour)) for i, colour in enumerate(("#29B6F6", "#66BB6A", "#FFCA28"))]
+
+
+def icon_collect(w, h):
+    return [(polygon([(w * 0.2, h * 0.14), (w * 0.8, h * 0.14), (w * 0.7, h * 0.5), (w * 0.3, h * 0.5)]),
+             hex_colour("#FFC107")), (box(w * 0.44, h * 0.5, w * 0.56, h * 0.72), hex_colour("#FFA000")),
+            (box(w * 0.28, h * 0.72, w * 0.72, h * 0.86), hex_colour("#8D6E63"))]
+
+
+def icon_boost(w, h):
+    return [(polygon([(w * 0.5, h * 0.08), (w * 0.88, h * 0.5), (w * 0.64, h * 0.5), (w * 0.64, h * 0.9),
+                      (w * 0.36, h * 0.9), (w * 0.36, h * 0.5), (w * 0.12, h * 0.5)]), hex_colour("#FFEB3B"))]
+
+
+def icon_gift(w, h):
+    return [(box(w * 0.14, h * 0.36, w * 0.86, h * 0.88), hex_colour("#EC407A")),
+            (box(w * 0.1, h * 0.26, w * 0.9, h * 0.4), hex_colour("#F48FB1")),
+            (box(w * 0.44, h * 0.26, w * 0.56, h * 0.88), hex_colour("#FFEB3B"))]
+
+
+def icon_pack(w, h):
+    return [(rounded_rect(w * 0.12, h * 0.2, w * 0.88, h * 0.84, w * 0.1), hex_colour("#7E57C2")),
+            (star(w / 2, h * 0.52, w * 0.24, w * 0.1), hex_colour("#FFEB3B"))]
+
+
+def icon_noads(w, h):
+    slash = polygon([(w * 0.22, h * 0.3), (w * 0.3, h * 0.22), (w * 0.78, h * 0.7), (w * 0.7, h * 0.78)])
+    return [(ring(w / 2, h / 2, w * 0.42, w * 0.32), hex_colour("#E53935")), (slash, hex_colour("#E53935"))]
+
+
+def icon_fund(w, h):
+    return [(circle(w * 0.4, h * 0.58, w * 0.3), hex_colour("#F9A825")),
+            (circle(w * 0.6, h * 0.42, w * 0.3), hex_colour("#FFD54F")),
+            (box(w * 0.56, h * 0.28, w * 0.64, h * 0.56), hex_colour("#F9A825"))]
+
+
+SPRITES += [
+    ("button_round", 96, 96, disc("#5C6BC0", "#283593")),
+    ("button_round_gold", 96, 96, disc("#FFB300", "#E65100")),
+    ("badge_red", 32, 32, disc("#E53935", "#FFFFFF")),
+    ("ring", 96, 96, ring_sprite),
+    ("gift_bg_1", 96, 96, disc("#66BB6A", "#1B5E20")),
+    ("gift_bg_2", 96, 96, disc("#42A5F5", "#0D47A1")),
+    ("gift_bg_3", 96, 96, disc("#AB47BC", "#4A148C")),
+    ("gift_bg_4", 96, 96, disc("#FFA726", "#BF360C")),
+    ("fund_bg_0", 96, 96, disc("#26A69A", "#004D40")),
+    ("fund_bg_1", 96, 96, disc("#FFCA28", "#FF6F00")),
+    ("icon_movie", 64, 64, icon_movie),
+    ("icon_room", 64, 64, icon_room),
+    ("icon_task", 64, 64, icon_task),
+    ("icon_shop", 64, 64, icon_shop),
+    ("icon_signin", 64, 64, icon_signin),
+    ("icon_settings", 64, 64, icon_settings),
+    ("icon_stats", 64, 64, icon_stats),
+    ("icon_collect", 64, 64, icon_collect),
+    ("icon_boost", 64, 64, icon_boost),
+    ("icon_gift", 64, 64, icon_gift),
+    ("icon_pack", 64, 64, icon_pack),
+    ("icon_noads", 64, 64, icon_noads),
+    ("icon_fund", 64, 64, icon_fund),
+]
+
+
 # ---- the district build page and its requirement bar
 def warning(w, h):
     mark = polygon([(w * 0.45, h * 0.3), (w * 0.55, h * 0.3), (w * 0.53, h * 0.66), (w * 0.47, h * 0.66)])
@@ -204,6 +323,36 @@ SPRITES += [
     ("icon_video", 48, 48, video),
     ("icon_ticket", 48, 48, ticket),
     ("icon_build", 48, 48, crane),
+    # The inline icons of the costs and the power a level uses.
+    ("Prop_Power", 40, 40, power),
+    ("Prop_Cash", 40, 40, coin),
+    ("Prop_Time", 40, 40, clock),
+    ("Prop_Diamond", 40, 40, gem),
+]
+
+
+# ---- the task page and banner: reward icons by the names the rows ask for, the finished mark
+# and the ad row's two backgrounds
+
+def check_mark(w, h):
+    tick = polygon([(w * 0.2, h * 0.5), (w * 0.32, h * 0.38), (w * 0.44, h * 0.52), (w * 0.72, h * 0.22),
+                    (w * 0.84, h * 0.34), (w * 0.44, h * 0.76)])
+    return [(circle(w / 2, h / 2, w * 0.46), hex_colour("#43A047")), (tick, hex_colour("#FFFFFF"))]
+
+
+def panel(fill, edge):
+    def layers(w, h):
+        return [(rounded_rect(0, 0, w, h, h * 0.16), hex_colour(edge)),
+                (rounded_rect(w * 0.01, h * 0.04, w * 0.99, h * 0.96, h * 0.13), hex_colour(fill))]
+    return layers
+
+
+SPRITES += [
+    ("propertyMoney", 64, 64, coin),
+    ("gemIcon", 64, 64, gem),
+    ("task_done", 48, 48, check_mark),
+    ("task_row_ad", 310, 85, panel("#E3F2FD", "#90CAF9")),
+    ("task_row_ad_ready", 310, 85, panel("#FFF8E1", "#FFB300")),
 ]
 
 
@@ -303,6 +452,77 @@ SPRITES += [
     ("Movie", 32, 32, film("#ECEFF1")),
     ("Time", 32, 32, clock),
 ]
+
+
+# ---- the movie posters: one "Poster_<movie id>" for every movie of the table, told apart by the
+# frame of its quality, the colour of its sky and its motif
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from lumora_data import movies  # noqa: E402
+
+POSTER_FRAMES = {"C": "#78909C", "B": "#43A047", "A": "#8E24AA", "S": "#FFB300"}
+POSTER_SKIES = ["#1E88E5", "#E53935", "#00897B", "#F4511E", "#5E35B1", "#C0CA33", "#D81B60", "#3949AB"]
+
+
+def poster(quality, number):
+    def layers(w, h):
+        sky = hex_colour(POSTER_SKIES[number % len(POSTER_SKIES)])
+        motif = (number // len(POSTER_SKIES)) % 3
+        drawn = [(rounded_rect(0, 0, w, h, w * 0.12), hex_colour(POSTER_FRAMES[quality])),
+                 (rounded_rect(w * 0.1, h * 0.07, w * 0.9, h * 0.8, w * 0.06), sky)]
+        if motif == 0:
+            drawn.append((circle(w * 0.62, h * 0.3, w * 0.18), hex_colour("#FFF59D")))
+        elif motif == 1:
+            drawn.append((star(w * 0.5, h * 0.34, w * 0.26, w * 0.11), hex_colour("#FFFFFF")))
+        else:
+            drawn.append((circle(w * 0.36, h * 0.28, w * 0.12), hex_colour("#FFFFFF", 200)))
+        drawn.append((polygon([(w * 0.1, h * 0.8), (w * 0.42, h * 0.46), (w * 0.62, h * 0.64), (w * 0.74, h * 0.54),
+                               (w * 0.9, h * 0.7), (w * 0.9, h * 0.8)]), hex_colour("#263238", 220)))
+        drawn.append((rounded_rect(w * 0.16, h * 0.85, w * 0.84, h * 0.93, h * 0.03), hex_colour("#FAFAFA")))
+        return drawn
+    return layers
+
+
+def ad_video(w, h):
+    play = polygon([(w * 0.4, h * 0.34), (w * 0.68, h * 0.5), (w * 0.4, h * 0.66)])
+    return [(rounded_rect(w * 0.06, h * 0.18, w * 0.94, h * 0.82, w * 0.12), hex_colour("#FFFFFF")),
+            (play, hex_colour("#1E88E5"))]
+
+
+def loading(w, h):
+    layers = []
+    for n in range(8):
+        angle = n * math.pi / 4
+        layers.append((circle(w / 2 + math.cos(angle) * w * 0.32, h / 2 + math.sin(angle) * h * 0.32, w * 0.08),
+                       hex_colour("#FFFFFF", 90 + n * 20)))
+    return layers
+
+
+# The ad buttons' looks: a video ready, and still loading.
+SPRITES += [("icon_ad_video", 48, 48, ad_video), ("icon_loading", 48, 48, loading)]
+
+SPRITES += [(f"Poster_{movies.FIRST_MOVIE_ID + number}", 32, 48, poster(quality, number))
+            for number, (quality, *_rest) in enumerate(movies.MOVIES)]
+
+# ---- season pass: the reward icons of a movie and of a season collection
+
+def movie(w, h):
+    frame = rounded_rect(w * 0.1, h * 0.18, w * 0.9, h * 0.82, w * 0.08)
+    screen = polygon([(w * 0.22, h * 0.3), (w * 0.78, h * 0.3), (w * 0.78, h * 0.7), (w * 0.22, h * 0.7)])
+    play = polygon([(w * 0.42, h * 0.38), (w * 0.62, h * 0.5), (w * 0.42, h * 0.62)])
+    return [(frame, hex_colour("#5E35B1")), (screen, hex_colour("#B39DDB")), (play, hex_colour("#FFFFFF"))]
+
+
+def marketing(w, h):
+    return [(circle(w / 2, h / 2, w * 0.46), hex_colour("#00897B")),
+            (star(w / 2, h * 0.53, w * 0.34, w * 0.15), hex_colour("#FFE082"))]
+
+
+SEASON_PASS_SPRITES = [
+    ("icon_movie", 64, 64, movie),
+    ("icon_marketing", 64, 64, marketing),
+]
+SPRITES = SPRITES + SEASON_PASS_SPRITES
 
 
 def paint(width, height, layers):

@@ -1,5 +1,6 @@
 #include "FlowRunner.h"
 
+#include <any>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -24,8 +25,14 @@
 #include "framework/app/record/IOUtils.h"
 #include "framework/app/record/RecordManager.h"
 #include "framework/app/record/RecordSerializer.h"
+#include "framework/app/audio/AudioManager.h"
 #include "framework/core/GameSettingsPrefs.h"
+#include "framework/core/services/AdsDummyHandler.h"
+#include "services/AdMgr.h"
+#include "simulation/DistrictsManager.h"
+#include "simulation/FacilityController.h"
 #include "simulation/game/GameManager.h"
+#include "simulation/services/WorldUIService.h"
 #include "ui/screens/TipsPopManager.h"
 
 namespace Lumora
@@ -61,8 +68,25 @@ std::shared_ptr<OffsetClock>& FlowClock()
 
 std::string PageTemplate(const std::string& page) { return "Templates/UI/" + page; }
 
+// A path runs from the pages' canvas, or from another root canvas of the scene named by its first
+// part ("WorldUI/...", the mock ads' canvas above every page); a last part ending in "*" is the
+// parent's last shown child whose name starts with what comes before it (pooled objects are
+// numbered).
 Engine::SceneObject* FindWidget(const std::string& path)
 {
+    const std::size_t last = path.rfind('/');
+    if (path.ends_with("*") && last != std::string::npos)
+    {
+        Engine::SceneObject* parent = FindWidget(path.substr(0, last));
+        if (parent == nullptr)
+            return nullptr;
+        const std::string prefix = path.substr(last + 1, path.size() - last - 2);
+        const auto& children = parent->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if ((*it)->ActiveSelf() && (*it)->Name().rfind(prefix, 0) == 0)
+                return *it;
+        return nullptr;
+    }
     Engine::UI::Canvas* root = Corvane::UIManager::RootCanvas();
     if (Engine::SceneObject* found = root != nullptr ? root->Owner().FindChild(path) : nullptr)
         return found;
@@ -73,6 +97,16 @@ Engine::SceneObject* FindWidget(const std::string& path)
         if (canvas->IsRootCanvas() && canvas->Owner().Name() == first)
             return slash == std::string::npos ? &canvas->Owner() : canvas->Owner().FindChild(path.substr(slash + 1));
     return nullptr;
+}
+
+// "ready", "not ready" or "drawn": whether the mock ads have a rewarded video.
+bool SetAdsReadiness(const Json& value, std::string& reason)
+{
+    Corvane::AdsDummyHandler::Readiness readiness{};
+    if (!value.is_string() || !Corvane::AdsDummyHandler::ParseReadiness(value.get<std::string>(), readiness))
+        return reason = "the mock's readiness is \"ready\", \"not ready\" or \"drawn\", not " + value.dump(), false;
+    Corvane::AdsDummyHandler::SetReadiness(readiness);
+    return true;
 }
 
 glm::vec2 CentreOf(Engine::SceneObject& object) { return Engine::UI::RectOf(object).WorldRect().Center(); }
@@ -175,6 +209,8 @@ bool FlowRunner::WriteFixture(const Json& fixture, std::string& reason)
                 !Corvane::IOUtils::SaveData(folder / Corvane::RecordManager::SaveFileName, data))
                 return reason = "the record cannot be written into " + folder.string(), false;
         }
+        if (fixture.contains("adsReadiness") && !SetAdsReadiness(fixture["adsReadiness"], reason))
+            return false;
         if (fixture.contains("preferences"))
             for (const auto& [key, value] : fixture["preferences"].items())
             {
@@ -330,6 +366,24 @@ FlowRunner::Outcome FlowRunner::Act(const std::string& kind, const Json& step)
         Engine::UI::EventSystem::PointerUp(at);
         return Outcome::Done;
     }
+    if (kind == "facilityLevel")
+    {
+        const DistrictsManager* districts = DistrictsManager::Existing();
+        FacilityController* facility = districts != nullptr ? districts->GetFacility(step.at("facility")) : nullptr;
+        if (facility == nullptr)
+            return Fail("no facility " + step["facility"].dump());
+        facility->UpdateLevel(step.at("level").get<std::int32_t>());
+        return Outcome::Done;
+    }
+    if (kind == "showStar")
+    {
+        const DistrictsManager* districts = DistrictsManager::Existing();
+        const FacilityController* facility = districts != nullptr ? districts->GetFacility(step.at("facility")) : nullptr;
+        if (facility == nullptr)
+            return Fail("no facility " + step["facility"].dump());
+        WorldUIService::Get().ShowStar(facility->FacilityId(), facility->Owner().Position());
+        return Outcome::Done;
+    }
     if (kind == "wait")
     {
         stepSeconds_ += step.value("scaled", false) ? Engine::Time::DeltaTime() : dt;
@@ -366,6 +420,18 @@ FlowRunner::Outcome FlowRunner::Act(const std::string& kind, const Json& step)
     if (kind == "listen")
     {
         Listen(step.at("event"), step.value("argument", "none"));
+        return Outcome::Done;
+    }
+    if (kind == "adsReadiness")
+    {
+        std::string reason;
+        return SetAdsReadiness(step.at("value"), reason) ? Outcome::Done : Fail(reason);
+    }
+    if (kind == "rewardVideo")
+    {
+        const std::string placement = step.at("placement");
+        AdMgr& ads = *AdMgr::Instance();
+        ads.ShowRewardVideo(ads.GetSid(placement), [this](const std::any&) { ++rewards_; });
         return Outcome::Done;
     }
     Corvane::RecordData& record = Corvane::RecordManager::Data();
@@ -420,6 +486,9 @@ FlowRunner::Outcome FlowRunner::Act(const std::string& kind, const Json& step)
             return Fail("a broadcast argument is none, int, string or pair");
         return Outcome::Done;
     }
+    std::string reason;
+    if (const std::optional<bool> done = worldSteps_.Act(kind, step, reason))
+        return *done ? Outcome::Done : Fail(reason);
     return Fail("unknown step \"" + kind + "\"");
 }
 
@@ -472,6 +541,25 @@ FlowRunner::Outcome FlowRunner::Expect(const Json& step)
                 return shown != step["notEquals"].get<std::string>();
             return shown.find(step.at("contains").get<std::string>()) != std::string::npos;
         }
+        if (kind == "shownChildren")
+        {
+            Engine::SceneObject* parent = FindWidget(step.at("path"));
+            const std::string prefix = step.value("prefix", "");
+            int shown = 0;
+            if (parent != nullptr)
+                for (Engine::SceneObject* child : parent->Children())
+                    shown += child->ActiveSelf() && child->Name().rfind(prefix, 0) == 0 ? 1 : 0;
+            failure = fmt::format("{} shows {} children", step["path"].get<std::string>(), shown);
+            if (parent == nullptr)
+                return false;
+            return step.contains("atLeast") ? shown >= step["atLeast"].get<int>() : shown == step.at("count").get<int>();
+        }
+        if (kind == "inputBlocked")
+        {
+            const bool blocked = Corvane::UIManager::IsInputBlocked();
+            failure = blocked ? "input is blocked" : "input is free";
+            return blocked == step.at("equals").get<bool>();
+        }
         if (kind == "record")
         {
             const Json record = Json::parse(Corvane::RecordSerializer::ToJson(Corvane::RecordManager::Data()).dump());
@@ -506,6 +594,17 @@ FlowRunner::Outcome FlowRunner::Expect(const Json& step)
                     return true;
             return false;
         }
+        if (kind == "rewards")
+        {
+            failure = fmt::format("{} rewards were granted", rewards_);
+            return rewards_ == step.at("count").get<std::int64_t>();
+        }
+        if (kind == "volume")
+        {
+            const float volume = Corvane::AudioManager::Volume();
+            failure = fmt::format("the volume is {}", volume);
+            return volume == step.at("equals").get<float>();
+        }
         if (kind == "result")
         {
             failure = lastResult_ ? fmt::format("the message box reported {}", *lastResult_)
@@ -527,6 +626,8 @@ FlowRunner::Outcome FlowRunner::Expect(const Json& step)
             failure = fmt::format("{} is {}", step["page"].get<std::string>(), open ? "open" : "closed");
             return open == step.value("equals", true);
         }
+        if (const std::optional<bool> held = worldSteps_.Expect(kind, step, failure))
+            return *held;
         failure = "unknown expectation \"" + kind + "\"";
         return false;
     };

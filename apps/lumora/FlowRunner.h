@@ -10,17 +10,19 @@
 
 #include "engine/scene/Component.h"
 #include "framework/core/Messenger.h"
+#include "FlowWorldSteps.h"
 
 namespace Lumora
 {
 
 // A scripted page flow (--flow F): a JSON file of an optional fixture and steps. The fixture
-// (a record in the saved form, preference values) is written into the data directory before
-// start-up; once the game scene has started, the steps run one after another (open or close a
-// page, tap, long-press or drag a widget by its path, wait real or scaled seconds, pause or
-// resume, move the wall clock, set the time scale, act on the game, expect a text, a visibility,
-// an interactability, a record value, a broadcast, a count of save requests, an analytics line,
-// a toast; screenshot NAME). The run ends with exit code 0 when every expectation held, else 1
+// (a record in the saved form, preference values, the mock ads' readiness) is written into the
+// data directory before start-up; once the game scene has started, the steps run one after
+// another (open or close a page, tap, long-press or drag a widget by its path, wait real or scaled
+// seconds, pause or resume, move the wall clock, set the time scale, act on the game, fix the mock
+// ads' readiness, ask for a rewarded video, expect a text, a visibility, an interactability, a
+// record value, a broadcast, a count of save requests, an analytics line, a toast, the rewards
+// granted, the volume; screenshot NAME). The run ends with exit code 0 when every expectation held, else 1
 // with the failing step's index and reason on stderr.
 class FlowRunner : public Engine::Component
 {
@@ -59,9 +61,12 @@ private:
     int stepPhase_ = 0;
     double startFrames_ = 0.0;
     std::optional<bool> lastResult_;
+    FlowWorldSteps worldSteps_;
     std::map<std::string, std::int64_t, std::less<>> broadcasts_;
     std::map<std::string, Corvane::ListenerToken, std::less<>> listeners_;
     std::int64_t saveRequestsAtStart_ = 0;
+    // Rewards granted to the flow's own video requests.
+    std::int64_t rewards_ = 0;
 };
 
 } // namespace Lumora

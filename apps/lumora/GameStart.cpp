@@ -19,8 +19,12 @@
 #include "framework/app/pages/PageComponents.h"
 #include "framework/app/record/RecordManager.h"
 #include "framework/core/services/AdsManager.h"
+#include "progression/seasonpass/SeasonPassSeam.h"
+#include "ui/progression/seasonpass/SeasonPassBuyPop.h"
+#include "progression/tasks/TaskManagerService.h"
 #include "framework/app/startup/StartupComponents.h"
 #include "simulation/game/GameManager.h"
+#include "services/AdMgrService.h"
 #include "shop/ShopGameService.h"
 #include "simulation/game/SimulationComponents.h"
 #include "ui/UiPageService.h"
@@ -46,6 +50,10 @@ void InstallSeams()
     InstallPageService(std::make_shared<UiPageService>());
     InstallTutorialService(std::make_shared<TutorialStandIn>());
     InstallWorldLabels();
+    InstallAdService(std::make_shared<AdMgrService>());
+    InstallSeasonPass();
+    ConnectSeasonPassToShop();
+    InstallTaskManager();
     InstallShopGameService();
 }
 

@@ -4,7 +4,6 @@
 
 #include "framework/app/record/RecordHooks.h"
 #include "framework/app/record/RecordManager.h"
-#include "simulation/vehicles/EntranceController.h"
 
 namespace Lumora
 {
@@ -18,7 +17,6 @@ void TutorialStandIn::InitNovice()
 void TutorialStandIn::SkipStartPhase()
 {
     Corvane::RecordManager::Data().SetComplete(std::string(Corvane::INoviceState::StartPhaseName), true);
-    EntranceController::CanSpawn = true;
 }
 
 bool TutorialStandIn::IsNovice()
@@ -28,7 +26,7 @@ bool TutorialStandIn::IsNovice()
 
 bool TutorialStandIn::CanSpawnArrivals()
 {
-    return EntranceController::CanSpawn;
+    return !IsNovice();
 }
 
 } // namespace Lumora

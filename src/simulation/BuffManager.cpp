@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "config/assets/GameConfig.h"
 #include "config/lumora/TableClasses.h"
@@ -105,29 +106,68 @@ void BuffManager::Init()
 {
     Cfg::LiveState::SetCollectBuffs(this);
     ClampSavedProfitBonus();
+    ClampSavedOfflineHours();
 }
+
+namespace
+{
+// What any set of assistants of one effect kind could add together: the sum of the negative
+// shares and the sum of the positive ones.
+struct EffectRange
+{
+    float lowest = 0.0f;
+    float highest = 0.0f;
+};
+
+template <typename Share>
+EffectRange AssistantEffectRange(float kind, Share share)
+{
+    EffectRange range;
+    for (const auto* row : Cfg::Lumora::TableManager::TbAssistant().DataList())
+    {
+        if (row->Effect.x != kind || !std::isfinite(row->Effect.y))
+            continue;
+        const float value = share(row->Effect.y);
+        (value < 0.0f ? range.lowest : range.highest) += value;
+    }
+    return range;
+}
+} // namespace
 
 // The saved bonus is outside input: it is held within what buying any set of assistants could
 // give, so a damaged save pays neither negative nor endless income.
 void BuffManager::ClampSavedProfitBonus()
 {
-    float lowest = 0.0f;
-    float highest = 0.0f;
-    for (const auto* row : Cfg::Lumora::TableManager::TbAssistant().DataList())
-    {
-        if (row->Effect.x != 2.0f || !std::isfinite(row->Effect.y))
-            continue;
-        const float share = row->Effect.y * 0.01f;
-        (share < 0.0f ? lowest : highest) += share;
-    }
+    const EffectRange range = AssistantEffectRange(2.0f, [](float y) { return y * 0.01f; });
     Corvane::RecordData& record = Corvane::RecordManager::Data();
     const float saved = record.exProfitPermanent;
-    if (std::isfinite(saved) && saved >= lowest && saved <= highest)
+    if (std::isfinite(saved) && saved >= range.lowest && saved <= range.highest)
         return;
-    const float held = std::isfinite(saved) ? std::clamp(saved, lowest, highest) : 0.0f;
+    const float held = std::isfinite(saved) ? std::clamp(saved, range.lowest, range.highest) : 0.0f;
     Engine::Log::Warning("BuffManager: the saved profit bonus {} is outside {}..{} that assistants can give; using {}",
-                         saved, lowest, highest, held);
+                         saved, range.lowest, range.highest, held);
     record.exProfitPermanent = held;
+}
+
+// The saved offline hours are outside input as well: held between the one hour every player has
+// and what all assistants and the buffs unlocked now can add, so a damaged save neither pays
+// days of offline earnings nor leaves the player none.
+void BuffManager::ClampSavedOfflineHours()
+{
+    const EffectRange range = AssistantEffectRange(1.0f, [](float y) { return static_cast<float>(TruncateToInt(y)); });
+    const std::int32_t collected = RoundToInt(GetCollectBuff(CollectBuffType::OfflineMaxTime));
+    const std::int64_t lowest = std::min<std::int64_t>(1, 1 + static_cast<std::int64_t>(range.lowest));
+    const std::int64_t highest =
+        std::max<std::int64_t>(lowest, 1 + static_cast<std::int64_t>(range.highest) + std::max(collected, 0));
+    Corvane::RecordData& record = Corvane::RecordManager::Data();
+    const std::int32_t saved = record.maxOffLineDuration;
+    if (saved >= lowest && saved <= highest)
+        return;
+    const auto held = static_cast<std::int32_t>(std::clamp<std::int64_t>(saved, lowest, highest));
+    Engine::Log::Warning("BuffManager: the saved offline hours {} are outside {}..{} that assistants and buffs can give; "
+                         "using {}",
+                         saved, lowest, highest, held);
+    record.maxOffLineDuration = held;
 }
 
 void BuffManager::OnDestroyed()

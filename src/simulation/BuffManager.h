@@ -27,7 +27,8 @@ public:
     float GetCollectBuff(CollectBuffType type) const override;
 
     // Registers this manager as the configuration's source of buff sums and as the record's
-    // hook for buff rebuilds.
+    // hook for buff rebuilds, and holds the saved bonus and offline hours to what the tables can
+    // give.
     void Init();
 
 protected:
@@ -35,6 +36,7 @@ protected:
 
 private:
     void ClampSavedProfitBonus();
+    void ClampSavedOfflineHours();
 };
 
 } // namespace Lumora

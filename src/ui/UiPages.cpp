@@ -5,21 +5,22 @@
 #include "engine/ui/UISystem.h"
 #include "framework/app/pages/PageComponents.h"
 #include "ui/build/DistrictBuildPage.h"
+#include "ui/progression/tasks/TaskPage.h"
 #include "ui/screens/AttPop.h"
 #include "ui/screens/CommonPop.h"
 #include "ui/screens/DiamondCostPage.h"
 #include "ui/screens/DistrictPages.h"
 #include "ui/screens/LoadingPage.h"
 #include "ui/screens/MainInfoBarPage.h"
-#include "ui/screens/MainPage.h"
+#include "ui/screens/MainPageComponents.h"
 #include "ui/screens/TipsPopManager.h"
+#include "ui/progression/seasonpass/SeasonPassBuyPop.h"
 #include "ui/rooms/RoomPages.h"
 #include "ui/services/AppServicePages.h"
 #include "ui/shop/ShopPages.h"
 #include "ui/widgets/BgScrollers.h"
 #include "ui/widgets/ButtonPressMask.h"
 #include "ui/widgets/DimScaleButton.h"
-#include "ui/widgets/FlyItems.h"
 #include "ui/widgets/LinkOpener.h"
 #include "ui/widgets/LongPressButton.h"
 #include "ui/widgets/LongPressOrClickEventTrigger.h"
@@ -27,6 +28,7 @@
 #include "ui/widgets/TalwenNumberRoller.h"
 #include "ui/widgets/TermText.h"
 #include "ui/widgets/ToggleWidgets.h"
+#include "world/fly/FlyComponents.h"
 
 namespace Lumora
 {
@@ -71,7 +73,7 @@ void RegisterWidgets()
     ComponentRegistry::Register<ToggleSlider>("ToggleSlider").Field("_slider", &ToggleSlider::_slider);
     ComponentRegistry::Register<LinkOpener>("LinkOpener");
     ComponentRegistry::Register<TermText>("TermText").Field("term", &TermText::term);
-    ComponentRegistry::Register<FlyItemTarget>("FlyItemTarget").Field("Targets", &FlyItemTarget::Targets);
+    RegisterFlyComponents();
     ComponentRegistry::Register<RequireConditionBar>("RequireConditionBar")
         .Field("requireConditionBtn", &RequireConditionBar::requireConditionBtn)
         .Field("requireConditionText", &RequireConditionBar::requireConditionText)
@@ -94,7 +96,7 @@ void RegisterUiPages()
         .Field("btnClose", &CommonPop::btnClose)
         .Field("btnOk", &CommonPop::btnOk)
         .Field("btnCancel", &CommonPop::btnCancel);
-    Corvane::RegisterPage<MainPage>("MainPage");
+    RegisterMainPageComponents();
     Corvane::RegisterPage<MainInfoBarPage>("MainInfoBarPage")
         .Field("cashText", &MainInfoBarPage::cashText)
         .Field("diamondText", &MainInfoBarPage::diamondText)
@@ -149,9 +151,10 @@ void RegisterUiPages()
     RegisterShopPages();
     Engine::ComponentRegistry::Register<TipsPopManager>("TipsPopManager").Field("itemPrefab", &TipsPopManager::itemPrefab);
     Engine::UI::Animator::RegisterBehaviour("TipsPopHide", [] { return std::make_shared<TipsPopHide>(); });
-    Engine::UI::Animator::RegisterBehaviour("PopAddCashHide", [] { return std::make_shared<PopAddCashHide>(); });
     RegisterWidgets();
     RegisterAppServicePages();
+    RegisterSeasonPassPages();
+    RegisterTaskPages();
     RegisterRoomPages();
     LoadUiAtlases();
 }

@@ -16,8 +16,13 @@
 #include "framework/app/pages/UIManager.h"
 #include "framework/app/record/RecordHooks.h"
 #include "framework/app/record/RecordManager.h"
+#include "services/AdMgr.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityPurchase.h"
+#include "engine/render/ParticleEmitter.h"
+#include "simulation/presentation/DistrictHintManager.h"
+#include "simulation/presentation/FacilityEffectManager.h"
+#include "simulation/rooms/ScreeningRoomsManager.h"
 #include "simulation/services/SeamRegistry.h"
 
 namespace
@@ -29,8 +34,6 @@ const std::vector<std::string> NewPlayer = {"--skip-splash", "--skip-tutorial", 
 // The seams still at their defaults in the shipped game, each with the subsystem that replaces
 // it. A subsystem that lands installs its seam and takes its line off this list.
 const std::map<std::string, std::string> KnownStandIns = {
-    {"SeasonPassService", "the season pass (src/progression)"},
-    {"TaskService", "the tasks (src/progression)"},
     {"OfflineService", "the offline earnings (src/progression)"},
     // Installed, but by a stand-in that skips the start phase.
     {"TutorialService", "the tutorial (src/tutorial)"},
@@ -195,6 +198,134 @@ TEST(ShippedStart, AFinishedBuildingSoundsItsCompletion)
                         problem += "no sound of the finished building\n";
                     return true;
                 });
+        });
+}
+
+// A game starts between two shows: the built rooms show nothing yet, so their marker asks for a
+// movie. At get-in the start of the show sounds, and once the show runs the marker goes away.
+TEST(ShippedStart, ARoomWithoutAMovieIsMarkedUntilItsShowStartsWithItsSound)
+{
+    EXPECT_IN_OWN_PROCESS(
+        []() -> std::string
+        {
+            TempDir dataDir;
+            Lumora::DistrictController* room = nullptr;
+            bool marked = false;
+            bool sounded = false;
+            int framesShowing = 0;
+            bool raised = false;
+            return ProbeShippedGame(
+                NewPlayer, dataDir,
+                [&](std::string& problem)
+                {
+                    Lumora::ScreeningRoomsManager& rooms = *Lumora::ScreeningRoomsManager::Instance();
+                    if (!raised)
+                    {
+                        // A new player has no room yet.
+                        Lumora::DistrictsManager::Instance()->RaiseEverythingToTheTop();
+                        raised = true;
+                        return false;
+                    }
+                    if (room == nullptr)
+                    {
+                        for (const Lumora::ScreeningRoomInfo& info : rooms.ScreeningRoomInfos)
+                            if (room == nullptr && info.ScreeningRoomController != nullptr &&
+                                info.ScreeningRoomController->Level() > 0 && info.LastMovieId <= 0 &&
+                                info.NextMovieId > 0)
+                                room = info.ScreeningRoomController->DistrictController();
+                        if (room == nullptr)
+                            return problem = "no built room waits for its first show", true;
+                    }
+                    const Lumora::ScreeningRoomInfo* info = rooms.GetRoomByMainBody(room->MainBodyController());
+                    const bool showing = room->Hint().HintObject() != nullptr &&
+                                         room->Hint().ShownType() == Lumora::HintType::NoMovie;
+                    if (info->LastMovieId <= 0)
+                    {
+                        marked = marked || showing;
+                        sounded = sounded || Playing("MovieStart");
+                        return false;
+                    }
+                    if (++framesShowing == 1)
+                    {
+                        if (!marked)
+                            problem += "the room without a movie was never marked\n";
+                        if (!sounded && !Playing("MovieStart"))
+                            problem += "the show started without its sound\n";
+                    }
+                    // The marker is decided a few times a second; a second is time enough.
+                    if (framesShowing < 60)
+                        return false;
+                    if (showing)
+                        problem += "the marker stayed over a room showing a movie\n";
+                    return true;
+                });
+        });
+}
+
+// Every district built to its top: customers using the arcade machines, the karaoke, the washbasins
+// and the massage chairs show those facilities' effects while they interact.
+TEST(ShippedStart, ACustomerInteractingShowsItsFacilitysEffect)
+{
+    EXPECT_IN_OWN_PROCESS(
+        []() -> std::string
+        {
+            TempDir dataDir;
+            bool raised = false;
+            return ProbeShippedGame(
+                NewPlayer, dataDir,
+                [&](std::string& problem)
+                {
+                    if (!raised)
+                    {
+                        Lumora::DistrictsManager::Instance()->RaiseEverythingToTheTop();
+                        raised = true;
+                        return false;
+                    }
+                    for (Engine::SceneObject* effect : Lumora::FacilityEffectManager::Instance()->Owner().Children())
+                        if (effect->ActiveInHierarchy())
+                        {
+                            const auto* emitter = effect->GetComponent<Engine::ParticleEmitter>();
+                            if (emitter == nullptr || !emitter->IsPlaying())
+                                problem = "a shown effect " + effect->Name() + " does not play";
+                            return true;
+                        }
+                    return false;
+                },
+                60 * 60 * 4);
+        });
+}
+
+// The ad layer is there once the game has started, before any page asks it for a video.
+TEST(ShippedStart, TheGameStartMakesTheAdLayer)
+{
+    EXPECT_IN_OWN_PROCESS(
+        []() -> std::string
+        {
+            TempDir dataDir;
+            return ProbeShippedGame(NewPlayer, dataDir,
+                                    [](std::string& problem)
+                                    {
+                                        if (Lumora::AdMgr::Existing() == nullptr)
+                                            problem = "the game started without its ad layer";
+                                        return true;
+                                    });
+        });
+}
+
+// Runs the shipped game three times in one process: nothing of one run is used by the next.
+TEST(ShippedStart, ThreeRunsInOneProcess)
+{
+    EXPECT_IN_OWN_PROCESS(
+        []() -> std::string
+        {
+            for (int run = 1; run <= 3; ++run)
+            {
+                TempDir dataDir;
+                const int code = RunShippedGame({"--skip-splash", "--headless", "--frames", "30"}, dataDir);
+                if (code != 0)
+                    return "run " + std::to_string(run) + " ended with " + std::to_string(code);
+            }
+            return std::string();
         });
 }
 

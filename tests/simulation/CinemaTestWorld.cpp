@@ -120,6 +120,7 @@ CinemaTestWorld::CinemaTestWorld()
     Lumora::InstallWorldUIService(services.worldUI);
     Lumora::InstallPageService(services.pages);
     Lumora::InstallSeasonPassService(services.season);
+    Lumora::InstallTutorialService(services.tutorial);
     Lumora::RegisterSimulationComponents();
 }
 

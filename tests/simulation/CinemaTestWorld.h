@@ -12,6 +12,7 @@
 #include "engine/core/WallClock.h"
 #include "simulation/FacilityCustomer.h"
 #include "simulation/services/PageService.h"
+#include "simulation/services/TutorialService.h"
 #include "simulation/services/SeasonPassService.h"
 #include "simulation/services/WorldUIService.h"
 
@@ -61,9 +62,18 @@ public:
     bool CanSpawnStars() override { return canSpawnStars; }
 };
 
+// A tutorial that lets arrivals in or holds them back.
+class SwitchedTutorial : public Lumora::TutorialService
+{
+public:
+    bool arrivals = true;
+    bool CanSpawnArrivals() override { return arrivals; }
+};
+
 // The doubles of the seams the districts and facilities call, installed for one test world.
 struct RecordingServices
 {
+    std::shared_ptr<SwitchedTutorial> tutorial = std::make_shared<SwitchedTutorial>();
     std::shared_ptr<RecordingWorldUI> worldUI = std::make_shared<RecordingWorldUI>();
     std::shared_ptr<RecordingPages> pages = std::make_shared<RecordingPages>();
     std::shared_ptr<SwitchedSeason> season = std::make_shared<SwitchedSeason>();

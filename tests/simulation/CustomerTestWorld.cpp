@@ -57,7 +57,6 @@ CustomerTestWorld::CustomerTestWorld(int passengerRows)
     noviceSwitch = std::make_shared<NoviceSwitch>(novice);
     Corvane::RecordHooks::SetNovice(noviceSwitch);
     Engine::NavWorld::Clear();
-    Lumora::EntranceController::CanSpawn = true;
     Lumora::VehicleController::spawnFirstPassenger = true;
     Lumora::VehiclesManager::FirstBus = nullptr;
 }
@@ -66,7 +65,6 @@ CustomerTestWorld::~CustomerTestWorld()
 {
     Corvane::RecordHooks::SetNovice(nullptr);
     Lumora::CustomerHooks::Set(nullptr);
-    Lumora::EntranceController::CanSpawn = false;
 }
 
 json& CustomerTestWorld::Row(std::int32_t facilityId)

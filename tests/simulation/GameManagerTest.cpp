@@ -139,8 +139,7 @@ public:
     void SkipStartPhase() override
     {
         Corvane::RecordManager::Data().SetComplete(std::string(Corvane::INoviceState::StartPhaseName), true);
-        Lumora::EntranceController::CanSpawn = true;
-        StartCalls::Record("EntranceController.CanSpawn");
+        StartCalls::Record("SkipStartPhase");
     }
 };
 
@@ -227,7 +226,7 @@ TEST_F(GameManagerTest, StartCallsTheServicesInTheirOrderAndANewPlayerPlaysPastT
     const std::vector<std::string> expected = {
         "CameraController.Init", "FlyItemManager.Init", "TipsPopManager.Init", "WorldUI.Init",
         "SeasonPassManager.Init", "TaskManager.Init", "GuideManager.Init", "DialogManager.Init", "MainPage",
-        "NoviceManager.Init", "EntranceController.CanSpawn", "MainInfoBarPage"};
+        "NoviceManager.Init", "SkipStartPhase", "MainInfoBarPage"};
     EXPECT_EQ(StartCalls::Calls(), expected);
     EXPECT_TRUE(game.Initted());
     EXPECT_FALSE(Corvane::RecordHooks::Novice().IsNovice());

@@ -79,7 +79,7 @@ TEST(LaneSpacing, ACarBehindAStoppedBusWaitsBehindItAndNeverOverlapsIt)
     world.SetLevelValue(10001, 1, "traffic", 20.0f);
     world.SetLevelValue(10001, 1, "capacity", -1);
     world.StartAll();
-    Lumora::EntranceController::CanSpawn = false;
+    world.services.tutorial->arrivals = false;
     auto& entrance = dynamic_cast<Lumora::EntranceController&>(world.Facility(10001));
     entrance.SpawnCount = 3;
     auto* road = entrance.Owner().FindChild("Road")->GetComponent<Engine::RoadPath>();

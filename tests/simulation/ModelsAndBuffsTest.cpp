@@ -80,4 +80,31 @@ TEST(Buffs, AssistantsAndSavedLevelsAreChecked)
     EXPECT_TRUE(log.Contains("assistant 99"));
 }
 
+// Saved offline hours are held between one hour and what the assistants (2 hours here) and the
+// unlocked buffs (none) can add; a value within that stays without a word.
+TEST(Buffs, SavedOfflineHoursAreHeldToWhatTheTablesCanGive)
+{
+    struct Case
+    {
+        std::int32_t saved;
+        std::int32_t held;
+        bool logged;
+    };
+    const Case cases[] = {{2, 2, false}, {3, 3, false}, {0, 1, true}, {-40, 1, true}, {2'000'000'000, 3, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.saved);
+        CinemaTestWorld world;
+        world.assistants = nlohmann::json::array({{{"id", 1}, {"effect", {{"x", 1.0}, {"y", 2.9}}}, {"diamond", 1}}});
+        world.LoadTables();
+        world.Start();
+        auto& record = Corvane::RecordManager::Data();
+        record.maxOffLineDuration = c.saved;
+        Engine::ScopedLogCapture log;
+        Lumora::BuffManager::Instance()->Init();
+        EXPECT_EQ(record.maxOffLineDuration, c.held);
+        EXPECT_EQ(log.Contains("saved offline hours"), c.logged);
+    }
+}
+
 } // namespace

@@ -103,7 +103,6 @@ protected:
         runtime.reset();
         Engine::NavWorld::Clear();
         Lumora::ResetSeams();
-        Lumora::EntranceController::CanSpawn = false;
         Lumora::FacilityModel::ClearPools();
         Corvane::ResourcesManager::SetTextSource(nullptr);
         Lumora::GameConfig::UnloadForTests();

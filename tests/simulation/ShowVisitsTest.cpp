@@ -82,17 +82,12 @@ public:
         state = CustomerState::MoveAlongRoute;
     }
     void MoveToHall() override { calls.push_back("Hall"); }
+    int emojis = 0;
+    void ShowScreeningRoomEmoji() override { ++emojis; }
     Engine::SceneObject* FoodAnchor() override { return nullptr; }
     Engine::SceneObject* GlassAnchor() override { return nullptr; }
     Engine::SceneObject*& FoodModel() override { return food; }
     Engine::SceneObject*& GlassModel() override { return glass; }
-};
-
-class RecordingRoomHooks : public Lumora::ScreeningRoomHooks
-{
-public:
-    int emojis = 0;
-    void ShowEmojiScreeningRoom(Lumora::FacilityCustomer&) override { ++emojis; }
 };
 
 // Rooms 1 and 3 built with a movie coming, the hall open; its seats (40002) and LED (40003) let
@@ -226,8 +221,6 @@ TEST_F(ShowVisitsTest, EmojisOnlyBetweenEightAndFortySecondsOnTheSeat)
     scene->world.gameConfig["MovieEmojiProbabilityParams"] = {{"x", 0.0}, {"y", 1.0}};
     scene->world.gameConfig["MovieEmojiTimeInterval"] = {{"x", 1.0}, {"y", 1.0}};
     scene->Start(0);
-    auto hooks = std::make_shared<RecordingRoomHooks>();
-    Lumora::ScreeningRoomHooks::Set(hooks);
     FakeVisitor visitor;
     visitor.room = 1;
     float check = 0.0f;
@@ -235,12 +228,11 @@ TEST_F(ShowVisitsTest, EmojisOnlyBetweenEightAndFortySecondsOnTheSeat)
     std::vector<int> emojisAt;
     for (int step = 1; step <= 50 * 4; ++step)
     {
-        const int before = hooks->emojis;
+        const int before = visitor.emojis;
         CustomerShowVisits::UpdateSeatEmoji(visitor, check, total, 0.25f);
-        if (hooks->emojis != before)
+        if (visitor.emojis != before)
             emojisAt.push_back(static_cast<int>(total));
     }
-    Lumora::ScreeningRoomHooks::Set(nullptr);
     ASSERT_FALSE(emojisAt.empty());
     EXPECT_GE(emojisAt.front(), 8);
     EXPECT_LE(emojisAt.back(), 40);

@@ -153,7 +153,7 @@ TEST(Buses, PassengersComeOutOneByOneAndTheBusDrivesOnAfterTheClosingWait)
         world.buses[0]["speed"] = c.speed;
         MakeEntrance(world, 1, 20.0f);
         world.StartAll();
-        EntranceController::CanSpawn = false; // only the bus started here
+        world.services.tutorial->arrivals = false; // only the bus started here
         EntranceController& entrance = TheEntrance(world);
         entrance.SpawnCount = 3;
         VehicleController* bus
@@ -197,7 +197,7 @@ TEST(Buses, PassingTrafficNeverStopsAndLeavesTheRoadOneUnitBeforeItsEnd)
     CustomerTestWorld world;
     MakeEntrance(world, 2, 20.0f);
     world.StartAll();
-    EntranceController::CanSpawn = false;
+    world.services.tutorial->arrivals = false;
     auto* road = TheEntrance(world).Owner().FindChild("Road")->GetComponent<Engine::RoadPath>();
     VehicleController* car = VehiclesManager::Instance()->SpawnCar(1, road, nullptr);
     ASSERT_NE(car, nullptr);
@@ -262,7 +262,7 @@ TEST(ExtraCustomerCar, ComesWaitsLetsTheCrowdOutOneASecondAndLeaves)
     MakeEntrance(world, 0, 40.0f);
     world.gameConfig["ADExCustomerRange"] = {{"x", 0.3}, {"y", 0.3}};
     world.StartAll();
-    EntranceController::CanSpawn = false;
+    world.services.tutorial->arrivals = false;
     auto hooks = std::make_shared<CarPage>();
     Lumora::InstallPageService(hooks);
     auto camera = std::make_shared<WatchedCamera>();

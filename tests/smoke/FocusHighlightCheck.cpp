@@ -12,7 +12,6 @@
 
 #include "WindowedCheck.h"
 
-#include "engine/render/Bounds.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
@@ -27,52 +26,7 @@ namespace
 using Engine::Image;
 
 constexpr double SettleSeconds = 4.0;    // the focus camera's flight and the pages' opening
-constexpr int PixelChange = 24;          // in one colour channel, 0..255
 constexpr double ChangedShareWanted = 0.05; // of the facility's rectangle on screen
-
-struct PixelRect
-{
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool Empty() const { return right <= left || bottom <= top; }
-};
-
-// The facility's box on screen (pixels from the top-left), within the picture.
-PixelRect ScreenRectOf(const Engine::Bounds& bounds, const Engine::Camera& camera, int width, int height)
-{
-    const glm::vec3 min = bounds.Min();
-    const glm::vec3 max = bounds.Max();
-    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
-    for (int corner = 0; corner < 8; ++corner)
-    {
-        const glm::vec3 point((corner & 1) ? max.x : min.x, (corner & 2) ? max.y : min.y, (corner & 4) ? max.z : min.z);
-        const glm::vec3 screen = camera.WorldToScreenPoint(point);
-        left = std::min(left, screen.x);
-        right = std::max(right, screen.x);
-        // Screen points count up from the bottom.
-        top = std::min(top, static_cast<float>(height) - screen.y);
-        bottom = std::max(bottom, static_cast<float>(height) - screen.y);
-    }
-    return {std::clamp(static_cast<int>(left), 0, width), std::clamp(static_cast<int>(top), 0, height),
-            std::clamp(static_cast<int>(right), 0, width), std::clamp(static_cast<int>(bottom), 0, height)};
-}
-
-// The share of the rectangle's pixels that differ clearly in some colour channel.
-double ChangedShare(const Image& a, const Image& b, const PixelRect& rect)
-{
-    long changed = 0;
-    long count = 0;
-    for (int y = rect.top; y < rect.bottom; ++y)
-        for (int x = rect.left; x < rect.right; ++x)
-        {
-            const std::size_t at = (static_cast<std::size_t>(y) * a.width + x) * 4;
-            int most = 0;
-            for (int channel = 0; channel < 3; ++channel)
-                most = std::max(most, std::abs(static_cast<int>(a.pixels[at + channel]) - static_cast<int>(b.pixels[at + channel])));
-            changed += most > PixelChange ? 1 : 0;
-            ++count;
-        }
-    return count > 0 ? static_cast<double>(changed) / static_cast<double>(count) : 0.0;
-}
 
 // The check's steps between the frames the game draws.
 class FocusCheckPresenter final : public WindowedCheckPresenter

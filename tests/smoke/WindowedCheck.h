@@ -3,7 +3,10 @@
 // The shipped game in a window for a check program: the game's own start-up, a presenter that
 // draws each frame as the game's does and runs the check's step after it, and a verdict.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,12 +18,59 @@
 
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/Camera.h"
 #include "engine/render/FramePresenter.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/sdl/GlRenderer.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/Window.h"
+
+// A box on the picture, in pixels from the top-left.
+struct PixelRect
+{
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool Empty() const { return right <= left || bottom <= top; }
+};
+
+// A world box's place on the picture, within the picture.
+inline PixelRect ScreenRectOf(const Engine::Bounds& bounds, const Engine::Camera& camera, int width, int height)
+{
+    const glm::vec3 min = bounds.Min();
+    const glm::vec3 max = bounds.Max();
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    for (int corner = 0; corner < 8; ++corner)
+    {
+        const glm::vec3 point((corner & 1) ? max.x : min.x, (corner & 2) ? max.y : min.y, (corner & 4) ? max.z : min.z);
+        const glm::vec3 screen = camera.WorldToScreenPoint(point);
+        // The camera's screen points count down from the top, as the picture's rows do.
+        left = std::min(left, screen.x);
+        right = std::max(right, screen.x);
+        top = std::min(top, screen.y);
+        bottom = std::max(bottom, screen.y);
+    }
+    return {std::clamp(static_cast<int>(left), 0, width), std::clamp(static_cast<int>(top), 0, height),
+            std::clamp(static_cast<int>(right), 0, width), std::clamp(static_cast<int>(bottom), 0, height)};
+}
+
+// The share of the box's pixels that differ in some colour channel by more than `change` (0..255).
+inline double ChangedShare(const Engine::Image& a, const Engine::Image& b, const PixelRect& rect, int change = 24)
+{
+    long changed = 0;
+    long count = 0;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+        {
+            const std::size_t at = (static_cast<std::size_t>(y) * a.width + x) * 4;
+            int most = 0;
+            for (int channel = 0; channel < 3; ++channel)
+                most = std::max(most, std::abs(static_cast<int>(a.pixels[at + channel]) - static_cast<int>(b.pixels[at + channel])));
+            changed += most > change ? 1 : 0;
+            ++count;
+        }
+    return count > 0 ? static_cast<double>(changed) / static_cast<double>(count) : 0.0;
+}
 
 class WindowedCheckPresenter : public Engine::FramePresenter
 {

@@ -58,6 +58,7 @@ def set_level(row_index, level, key, value):
 
 FACILITIES = "Data/lumora_tbfacilites.json"
 DISTRICTS = "Data/lumora_tbdistricts.json"
+TASKS = "Data/lumora_tbtasks.json"
 
 # (what is broken, the edit, a fragment of the fault it must produce)
 CASES = [
@@ -112,6 +113,21 @@ CASES = [
      "member ClickUI has no default"),
     ("flow to a kind without facilities", edit_json("Data/lumora_tbline.json", lambda r: r[0]["next_type"].append(12001)),
      "names kind 12001"),
+    ("task of a district before an earlier district's",
+     edit_json(TASKS, lambda r: r.insert(0, r.pop(next(i for i, t in enumerate(r) if t["district_type"] == 103)))),
+     "comes before a district of an earlier task"),
+    ("task before its district's build task",
+     edit_json(TASKS, lambda r: r.insert(3, r.pop(next(i for i, t in enumerate(r)
+                                                       if t["district_type"] == 102 and t["task_type"] == 1)))),
+     "comes before the task that builds district 102"),
+    ("scheduling task naming another room", edit_json(TASKS, lambda r: next(t for t in r if t["task_type"] == 3)
+                                                      .update(screening_room_index=4)),
+     "schedules room 4"),
+    ("main-building task naming another facility kind",
+     edit_json(TASKS, lambda r: next(t for t in r if t["task_type"] == 1).update(facility_type=1002)),
+     "not its district's main body"),
+    ("more facilities asked for than the district has", edit_json(TASKS, lambda r: r[0].update(target_count=99)),
+     "asks for 99"),
     ("elite-room price missing", edit_json("GooglePlay/GameConfig.json",
                                            lambda d: d["ChangeMovieQualityDiamondCount"].pop("1004")),
      "no price for quality 1004"),

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@
 #include "ui/services/AdsDummyCanvas.h"
 #include "ui/services/AppDialogs.h"
 #include "ui/services/AppServicePages.h"
+#include "ui/widgets/LinkOpener.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace
 {
@@ -190,16 +194,33 @@ TEST_F(AppServicePages, EachDialogStopsTheGameAndRestoresTheKeptSpeedNotTheEarli
     EXPECT_TRUE(opened.empty());
 }
 
+// Taps over the whole text of the shipped dialog, from the top and left to right: the words of the
+// first link open the terms of use, those of the second the privacy policy, and nothing else
+// opens anything.
 TEST_F(AppServicePages, PrivacyLinksOpenTheTermsThenThePolicy)
 {
+    // Each address once, in the order first opened.
     std::vector<std::string> opened;
-    Corvane::UrlOpener::Set([&](std::string_view url) { opened.emplace_back(url); });
+    Corvane::UrlOpener::Set([&](std::string_view url) {
+        if (std::find(opened.begin(), opened.end(), url) == opened.end())
+            opened.emplace_back(url);
+    });
     auto* page = UIManager::Open<PrivacyCanvas>(PrivacyCanvas::Template);
     page->OnOpen(nullptr);
-    for (int index : {0, 1, 2})
-        page->OnLinkClicked(index);
+    Run(0.5);
+    Engine::SceneObject& desc = page->linkText->Owner();
+    auto* opener = desc.GetComponent<Talwen::UI::LinkOpener>();
+    ASSERT_NE(opener, nullptr) << "the dialog's text takes no taps on its links";
+    const Engine::UI::UIRect area = Engine::UI::RectOf(desc).WorldRect();
+    for (float y = area.Max().y; y >= area.min.y; y -= 3.0f)
+        for (float x = area.min.x; x <= area.Max().x; x += 3.0f)
+        {
+            Engine::UI::PointerEventData tap;
+            tap.position = {x, y};
+            opener->OnPointerClick(tap);
+        }
     const Corvane::AppConfig* config = Corvane::AppConfig::Instance();
-    EXPECT_EQ(opened, (std::vector<std::string>{config->ProtocolURL, config->PrivacyURL, config->PrivacyURL}));
+    EXPECT_EQ(opened, (std::vector<std::string>{config->ProtocolURL, config->PrivacyURL}));
     // Agreeing without a callback only closes.
     page->OnAgree();
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);

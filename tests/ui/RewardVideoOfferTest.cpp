@@ -9,6 +9,8 @@
 #include "framework/core/services/AdsManager.h"
 #include "framework/core/services/AnalyticsManager.h"
 #include "framework/core/services/AnalyticsUtil.h"
+#include "engine/resources/Resources.h"
+#include "ui/UiPages.h"
 #include "ui/services/AdButton.h"
 #include "ui/services/RewardVideoOffer.h"
 
@@ -130,6 +132,36 @@ TEST_F(OfferFixture, AVideoWatchedAfterThePageWasDestroyedGrantsNothing)
     Engine::Destroy(page);
     AdsDummyHandler::Instance()->OnRewardVideoWatched();
     EXPECT_EQ(rewards, 0);
+}
+
+// A page that places no buttons of its own: its offer makes the shipped ad and skip buttons, and
+// they work as a page's own would.
+TEST_F(OfferFixture, AnOfferWithoutButtonsOfItsOwnMakesTheSharedOnes)
+{
+    Lumora::RegisterUiPages();
+    Engine::Resources::SetRoot(Engine::Resources::ResolveRoot({}));
+    Engine::SceneObject* bare = Box("BoostPage", root, {600, 600});
+    bare->SetActive(false);
+    auto* shared = bare->AddComponent<Lumora::RewardVideoOffer>();
+    shared->placement = "boost_profit";
+    shared->SetReward([this] { ++rewards; });
+    bare->SetActive(true);
+    Frame();
+    Lumora::AdButton* made = shared->adButton.Get();
+    ASSERT_NE(made, nullptr);
+    ASSERT_NE(shared->skipButton.Get(), nullptr);
+    EXPECT_EQ(made->AdSceneId, "boost_profit");
+    ASSERT_TRUE(made->adIcon && made->loadingIcon) << "the shared ad button has both looks";
+    EXPECT_TRUE(made->loadingIcon->Owner().ActiveSelf());
+    EXPECT_FALSE(shared->skipButton->Owner().ActiveSelf());
+
+    AdsDummyHandler::SetReadiness(Readiness::Ready);
+    Run(3.1);
+    EXPECT_TRUE(made->adIcon->Owner().ActiveSelf());
+    made->Press();
+    ASSERT_TRUE(AdsDummyHandler::Instance()->rewardedVideoShown);
+    AdsDummyHandler::Instance()->OnRewardVideoWatched();
+    EXPECT_EQ(rewards, 1);
 }
 
 } // namespace

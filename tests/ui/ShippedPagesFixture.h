@@ -3,7 +3,9 @@
 #include "engine/UiFixture.h"
 #include "config/lumora/TableManager.h"
 #include "engine/resources/Resources.h"
+#include "config/LiveState.h"
 #include "framework/app/pages/UIManager.h"
+#include "framework/app/record/RecordQueries.h"
 #include "ui/UiPages.h"
 
 // The game's own page templates and tables from the shipped data folder.
@@ -17,8 +19,15 @@ protected:
         Cfg::Lumora::TableManager::Init();
         Lumora::LoadUiAtlases();
         root->AddComponent<Corvane::UIManager>()->Init();
+        // The shop's queries read the record, as once the record manager has loaded it.
+        static const Corvane::RecordQueries queries;
+        Cfg::LiveState::SetRecord(&queries);
     }
-    ~ShippedPages() override { Corvane::UIManager::Services() = Corvane::PageServices{}; }
+    ~ShippedPages() override
+    {
+        Cfg::LiveState::SetRecord(nullptr);
+        Corvane::UIManager::Services() = Corvane::PageServices{};
+    }
     void Run(double seconds)
     {
         for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i)

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "LandAtOnceFlights.h"
 #include "ShippedPagesFixture.h"
 #include "engine/render/ParticleEmitter.h"
 #include "framework/app/record/RecordManager.h"
@@ -44,6 +45,7 @@ protected:
         return false;
     }
 
+    LandFlightsAtOnce flights;
     Corvane::RecordManager* records = nullptr;
     MainInfoBarPage* bar = nullptr;
 };

@@ -204,7 +204,7 @@ def ui_config(terms):
     config = {page: f"Templates/UI/{page}" for page in PAGES}
     config.update({
         "facilityPropertyDatas": properties,
-        "KeyColorSilvery": "#FFFFFFFF",
+        "KeyColorSilvery": "#9AA6B2FF",
         "KeyColorPurple": "#D91CEBFF",
         "KeyColorGold": "#EBC71CFF",
         "textNormalColor": "#FFFFFFFF",

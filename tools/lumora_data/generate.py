@@ -30,16 +30,29 @@ def generate():
     if assets is not None:
         for relative, value in assets.build_assets(terms, tables).items():
             files[relative] = writer.object_text(value)
+    from . import season_pages
+    files.update({relative: writer.object_text(value) for relative, value in season_pages.build_files().items()})
     from . import room_pages
     files.update({path: writer.object_text(tree) for path, tree in room_pages.build(terms).items()})
+    from . import ad_buttons
+    for relative, value in ad_buttons.files(terms).items():
+        files[relative] = writer.object_text(value)
     from . import fixed_terms
     fixed_terms.register(terms)
+    from . import terms_seasonpass
+    terms_seasonpass.register(terms)
+    from . import task_pages
+    task_pages.register_terms(terms)
+    files.update({relative: writer.object_text(value) for relative, value in task_pages.build_task_pages().items()})
     from . import terms_build
     terms_build.register(terms)
     from . import shop_pages
     shop_pages.register_terms(terms)
     for relative, page in shop_pages.build_shop_pages().items():
         files[relative] = writer.object_text(page)
+    from . import main_page, terms_main_page
+    terms_main_page.register(terms)
+    files.update({relative: writer.object_text(value) for relative, value in main_page.files().items()})
     files["Loc/Terms.csv"] = writer.terms_text(terms)
     return files
 

@@ -51,15 +51,19 @@ def task_rows():
     rooms_seen = 0
     for index, district in enumerate(order):
         members = facilities_of(district)
+        # Main-body tasks name the main body's kind: its level change is what announces them.
+        main_body = members[0][1]
         starter = next((m for m in members[1:] if m[5] > 0), None)
         bought = [m for m in members[1:] if m[5] == 0 and m[6] == "cash"]
         if index == 0:
+            # In the order a new player gets there: the first purchase, the square's first
+            # upgrade, then the purchase raised further.
             tasks.append(_task("BuildMultiFacility", district, bought[0][1], count=1, reward=("Diamond", 10)))
+            tasks.append(_task("UpdateMainBody", district, main_body, level=2, reward=("KeyCommon", 1)))
             tasks.append(_task("UpdateMultiFacility", district, bought[0][1], level=3, count=1,
                                reward=_cash_reward(index)))
-            tasks.append(_task("UpdateMainBody", district, level=2, reward=("KeyCommon", 1)))
             continue
-        tasks.append(_task("BuildMainBody", district, reward=_cash_reward(index)))
+        tasks.append(_task("BuildMainBody", district, main_body, reward=_cash_reward(index)))
         if district.startswith("ScreeningRoom"):
             rooms_seen += 1
             tasks.append(_task("ScheduleMovie", district, room=rooms_seen, count=2, reward=("Diamond", 10)))
@@ -69,7 +73,8 @@ def task_rows():
         if bought:
             tasks.append(_task("BuildMultiFacility", district, bought[0][1], count=1,
                                reward=("KeyCommon", 1) if index % 2 else ("Diamond", 15)))
-        tasks.append(_task("UpdateMainBody", district, level=2 + index // 6, reward=_cash_reward(index)))
+        tasks.append(_task("UpdateMainBody", district, main_body, level=2 + index // 6,
+                           reward=_cash_reward(index)))
         if index % 3 == 2:
             tasks.append(_task("RateUpdate", level=_rating_target(index),
                                reward=("KeyRare", 1) if index % 2 else ("Diamond", 20)))

@@ -15,7 +15,7 @@ come before the districts, so the whole document stays generated.
 """
 
 from . import (district_models, facility_models, layout, model_checks, palette, placements, presentation, roads,
-               rooms, walkways, world_labels)
+               interaction_effects, rooms, walkways, world_labels)
 from .managers import MANAGER_ROOTS
 from .districts import district_id, district_order, facilities_of
 
@@ -89,6 +89,9 @@ def controller_template(district, member, is_main):
     controller = {"type": controller_type, "PointType": {"Queue": 1, "Area": 2}.get(point_kind, 0),
                   "worldUIPosition": {"ref": "UIAnchor"}, "starUIPosition": {"ref": "StarAnchor"}}
     controller.update(extra)
+    effects = interaction_effects.effects_of(kind_name)
+    if effects:
+        controller["interactEffectPrefabs"] = effects
     if point_kind == "Queue" and not (role == "room" and is_main):
         controller.update({"IsShowInteractiveUI": True, "CanQuickPass": True})
     if point_kind == "Fixed" and role in ("fixed", "reservoir", "tip", "seller"):
@@ -154,6 +157,7 @@ def build_scene_files(facility_rows, placement_document):
             assert path + ".json" in files, f"no model for {path}"
     files.update(walkways.model_files())
     files.update(world_labels.files())
+    files.update(interaction_effects.files())
     walkways.place_on_surface(files, placement_document)
     unreachable = walkways.unreachable_points(files, placement_document)
     assert not unreachable, f"customers cannot walk from the entrance to {unreachable}"

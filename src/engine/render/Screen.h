@@ -14,6 +14,10 @@ public:
     static int Width();
     static int Height();
     static void SetSize(int width, int height);
+    // The share of the surface's pixels the world is drawn at (1: full); the UI is always drawn
+    // at full size. Values are kept within 0.1 to 1.
+    static float WorldDrawingScale();
+    static void SetWorldDrawingScale(float scale);
 };
 
 } // namespace Engine

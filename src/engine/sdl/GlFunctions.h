@@ -67,7 +67,17 @@ struct GlFunctions
     X(PFNGLBINDTEXTUREPROC, BindTexture)                                                                               \
     X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                                                                           \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D)                                                                                 \
-    X(PFNGLTEXPARAMETERIPROC, TexParameteri)
+    X(PFNGLTEXPARAMETERIPROC, TexParameteri)                                                                           \
+    X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                                                                       \
+    X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)                                                                 \
+    X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                                                                       \
+    X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer)                                                       \
+    X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)                                                         \
+    X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)                                                                     \
+    X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers)                                                               \
+    X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)                                                                     \
+    X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)                                                               \
+    X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)
 
 #define LUMORA_GL_DECLARE(type, name) type name = nullptr;
     LUMORA_GL_FUNCTIONS(LUMORA_GL_DECLARE)

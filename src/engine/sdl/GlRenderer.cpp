@@ -1,6 +1,7 @@
 #include "engine/sdl/GlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/render/TextureStore.h"
 #include "engine/sdl/GlShaders.h"
 #include "engine/text/GlyphAtlas.h"
@@ -211,10 +213,61 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh)
     return gpu;
 }
 
+bool GlRenderer::BindWorldTarget()
+{
+    const float scale = Screen::WorldDrawingScale();
+    if (scale >= 1.0f)
+        return false;
+    const int width = std::max(1, static_cast<int>(std::ceil(static_cast<float>(Width()) * scale)));
+    const int height = std::max(1, static_cast<int>(std::ceil(static_cast<float>(Height()) * scale)));
+    if (worldFramebuffer_ == 0 || width != worldWidth_ || height != worldHeight_)
+    {
+        if (worldFramebuffer_ == 0)
+        {
+            gl_.GenFramebuffers(1, &worldFramebuffer_);
+            gl_.GenRenderbuffers(1, &worldColour_);
+            gl_.GenRenderbuffers(1, &worldDepth_);
+        }
+        gl_.BindRenderbuffer(GL_RENDERBUFFER, worldColour_);
+        gl_.RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        gl_.BindRenderbuffer(GL_RENDERBUFFER, worldDepth_);
+        gl_.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+        gl_.BindFramebuffer(GL_FRAMEBUFFER, worldFramebuffer_);
+        gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, worldColour_);
+        gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, worldDepth_);
+        worldWidth_ = width;
+        worldHeight_ = height;
+        if (gl_.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        {
+            Log::Warning("GL: the world's smaller drawing target is incomplete; drawing at full size");
+            gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+            Screen::SetWorldDrawingScale(1.0f);
+            return false;
+        }
+    }
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, worldFramebuffer_);
+    gl_.Viewport(0, 0, worldWidth_, worldHeight_);
+    return true;
+}
+
+void GlRenderer::PresentWorldTarget()
+{
+    if (!worldTargetBound_)
+        return;
+    worldTargetBound_ = false;
+    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, worldFramebuffer_);
+    gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    gl_.BlitFramebuffer(0, 0, worldWidth_, worldHeight_, 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl_.Viewport(0, 0, Width(), Height());
+}
+
 void GlRenderer::BeginFrame(const Camera* camera)
 {
     ReleaseDestroyedMeshes();
-    gl_.Viewport(0, 0, Width(), Height());
+    worldTargetBound_ = BindWorldTarget();
+    if (!worldTargetBound_)
+        gl_.Viewport(0, 0, Width(), Height());
     Color clear = camera ? camera->clearColor : Color::Black();
     // The background darkens with the world by night.
     const NamedValues& globals = ShaderGlobals::Values();
@@ -477,6 +530,7 @@ void GlRenderer::FlushUiBatch(const UiTextureRef& texture)
 
 void GlRenderer::DrawUi(const UiDrawList& ui)
 {
+    PresentWorldTarget();
     gl_.Disable(GL_DEPTH_TEST);
     gl_.DepthMask(GL_FALSE);
     gl_.UseProgram(uiProgram_);
@@ -521,6 +575,7 @@ void GlRenderer::DrawUi(const UiDrawList& ui)
 
 void GlRenderer::EndFrame()
 {
+    PresentWorldTarget();
     const GLenum error = gl_.GetError();
     if (error != GL_NO_ERROR)
         Log::Warning("GL error 0x{:X} in frame", static_cast<unsigned>(error));

@@ -71,6 +71,10 @@ private:
     GLuint GlyphPageTexture(int page);
     GLuint StoreTexture(std::uint32_t id);
     void FlushUiBatch(const UiTextureRef& texture);
+    // The world drawn at fewer pixels: into a smaller target, stretched onto the window before the
+    // UI. False (drawing to the window) when the scale is full or the target cannot be made.
+    bool BindWorldTarget();
+    void PresentWorldTarget();
 
     const GlFunctions& gl_;
     bool es_;
@@ -92,6 +96,12 @@ private:
     std::vector<Instance> instances_;
     std::vector<UiVertex> uiVertices_;
     std::unordered_map<std::string, GLint> litUniforms_;
+    GLuint worldFramebuffer_ = 0;
+    GLuint worldColour_ = 0;
+    GLuint worldDepth_ = 0;
+    int worldWidth_ = 0;
+    int worldHeight_ = 0;
+    bool worldTargetBound_ = false;
     GLint LitUniform(const char* name);
 };
 

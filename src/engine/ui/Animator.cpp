@@ -255,7 +255,8 @@ void Animator::Advance(float dt)
     const AnimatorState* state = Current();
     if (state != nullptr)
     {
-        time_ += dt * state->speed;
+        const float multiplier = state->speedParameter.empty() ? 1.0f : GetFloat(state->speedParameter);
+        time_ = std::max(0.0f, time_ + dt * state->speed * multiplier);
         if (state->clip.loop && state->clip.length > 0.0f)
             time_ = std::fmod(time_, state->clip.length);
     }

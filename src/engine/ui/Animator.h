@@ -38,6 +38,9 @@ struct AnimatorState
     std::string name;
     AnimationClip clip;
     float speed = 1.0f;
+    // A float parameter the speed is multiplied by (a negative one plays the state backwards); none
+    // leaves the speed as it is.
+    std::string speedParameter;
     std::vector<std::string> behaviours; // registered behaviour types that watch this state
 };
 

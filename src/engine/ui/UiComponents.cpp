@@ -192,6 +192,7 @@ void RegisterComponents()
         .Field("name", &AnimatorState::name)
         .Field("clip", &AnimatorState::clip)
         .Field("speed", &AnimatorState::speed)
+        .Field("speedParameter", &AnimatorState::speedParameter)
         .Field("behaviours", &AnimatorState::behaviours);
     ComponentRegistry::RegisterStruct<AnimatorCondition>()
         .Field("parameter", &AnimatorCondition::parameter)

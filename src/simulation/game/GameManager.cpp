@@ -26,6 +26,7 @@
 #include "framework/core/services/AnalyticsUtil.h"
 #include "framework/app/startup/CorvaneManager.h"
 #include "simulation/DistrictsManager.h"
+#include "simulation/services/AdService.h"
 #include "simulation/services/CameraService.h"
 #include "simulation/services/OfflineService.h"
 #include "simulation/services/PageService.h"
@@ -53,9 +54,6 @@ bool IsNovice()
 {
     return Corvane::RecordHooks::Novice().IsNovice();
 }
-
-// A place in the order for a manager whose subsystem is not part of the build yet.
-void NotYetBuilt() {}
 
 // The guide track while the tutorial runs, else one of the game tracks. Without an audio
 // configuration the player gets an empty clip and stays silent.
@@ -146,7 +144,7 @@ std::vector<GameManager::Step> GameManager::StartSteps()
         {"DialogManager.Init", [] { TutorialService::Get().InitDialog(); }},
         {"ExCustomerManager.Init", [] { ExCustomerManager::Instance()->Init(); }},
         {"DayNightManager.Init", [] { DayNightManager::Instance()->Init(); }},
-        {"AdMgr", NotYetBuilt},
+        {"AdMgr", [] { AdService::Get().Init(); }},
         {"AnalyticsUtil.OnGameStart", [] { Corvane::AnalyticsUtil::OnGameStart(); }},
         {"Music", PlayGameMusic},
         {"MainPage", [] { PageService::Get().OpenMainPage(); }},

@@ -19,6 +19,8 @@
 #include "simulation/movies/MoviesManager.h"
 #include "simulation/rooms/ArcadeGameMachineController.h"
 #include "simulation/rooms/DoorControllers.h"
+#include "simulation/customers/CustomerHooks.h"
+#include "simulation/rooms/CustomerShowVisitHooks.h"
 #include "simulation/rooms/ScreeningRoomLightingController.h"
 #include "simulation/rooms/ScreeningRoomsManager.h"
 #include "simulation/rooms/WatchMovieItemManager.h"
@@ -78,6 +80,7 @@ void RegisterSimulationComponents()
     ToiletController::Register();
     ScreeningRoomLightingController::Register();
     RegisterLightMaterial();
+    CustomerHooks::Set(std::make_shared<CustomerShowVisitHooks>());
 }
 
 } // namespace Lumora

@@ -12,13 +12,6 @@
 namespace Lumora
 {
 
-void ScreeningRoomHooks::ShowEmojiScreeningRoom(FacilityCustomer& customer)
-{
-    if (auto* watcher = dynamic_cast<CustomerController*>(&customer))
-        if (WorldUIService* labels = WorldUIService::Installed())
-            labels->ShowEmojiScreeningRoom(*watcher);
-}
-
 namespace
 {
 // The show visits' view of a customer controller.
@@ -56,6 +49,7 @@ public:
     }
     void LeaveAlongRoute(CustomerRouteType type) override { c.TransToLeaveState(type); }
     void MoveToHall() override { c.MoveToHall(); }
+    void ShowScreeningRoomEmoji() override { WorldUIService::Get().ShowEmojiScreeningRoom(c); }
     Engine::SceneObject* FoodAnchor() override { return c.foodPosition; }
     Engine::SceneObject* GlassAnchor() override { return c.glassPosition; }
     Engine::SceneObject*& FoodModel() override { return c.foodModel; }
@@ -66,14 +60,28 @@ private:
 };
 } // namespace
 
+namespace
+{
+// Customers of a scene whose rooms have not started (or of no cinema at all) make no show visits.
+bool RoomsRunning()
+{
+    const ScreeningRoomsManager* rooms = ScreeningRoomsManager::Existing();
+    return rooms != nullptr && rooms->Initted();
+}
+} // namespace
+
 bool CustomerShowVisitHooks::RunShowVisit(CustomerController& customer)
 {
+    if (!RoomsRunning())
+        return false;
     CustomerAdapter adapter(customer);
     return CustomerShowVisits::TryAttempts(adapter);
 }
 
 void CustomerShowVisitHooks::RunSeatStep(CustomerController& customer)
 {
+    if (!RoomsRunning())
+        return;
     CustomerAdapter adapter(customer);
     CustomerShowVisits::UpdateSeatEmoji(adapter, customer.checkEmojiTimer, customer.totalCheckEmojiTimer,
                                         Engine::Time::DeltaTime());

@@ -5,9 +5,9 @@
 namespace Lumora
 {
 
-// Runs the show visits and the seated emojis for the customers. The screening rooms register it
-// when they start, unless start-up has registered customer hooks of its own; those forward
-// TryShowVisit and SeatStep to the same two operations.
+// Runs the show visits and the seated emojis for the customers once the screening rooms have
+// started. The simulation's component registration installs it: the customers sit below the
+// rooms and reach them only through their hooks.
 class CustomerShowVisitHooks : public CustomerHooks
 {
 public:

@@ -171,7 +171,7 @@ void CustomerShowVisits::UpdateSeatEmoji(ShowVisitCustomer& customer, float& che
     const float chance = config.MovieEmojiProbabilityParams.x * static_cast<float>(rate) + config.MovieEmojiProbabilityParams.y;
     if (Corvane::RandomUtil::RandomUniform() < chance)
     {
-        ScreeningRoomHooks::Get().ShowEmojiScreeningRoom(customer.AsFacilityCustomer());
+        customer.ShowScreeningRoomEmoji();
         checkEmojiTimer = Corvane::RandomUtil::RandomFloat(8.0f, 15.0f);
     }
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include <fmt/format.h>
@@ -26,7 +25,7 @@
 #include "simulation/SafeNumbers.h"
 #include "simulation/movies/CurrentGameConfig.h"
 #include "simulation/movies/MoviesManager.h"
-#include "simulation/rooms/CustomerShowVisitHooks.h"
+#include "simulation/presentation/ScreeningRoomShows.h"
 
 namespace Lumora
 {
@@ -36,12 +35,6 @@ using Cfg::Lumora::TableManager;
 
 namespace
 {
-std::shared_ptr<ScreeningRoomHooks>& HooksSlot()
-{
-    static std::shared_ptr<ScreeningRoomHooks> hooks = std::make_shared<ScreeningRoomHooks>();
-    return hooks;
-}
-
 // The game clock moves the shows and settles their tickets through this.
 class RoomsShowClock final : public ShowClock
 {
@@ -82,6 +75,34 @@ public:
     }
 };
 
+// The district markers read a room's running movie through this; the rooms are the manager's for
+// the run, so the answers stay valid while the districts live.
+class RoomShows final : public ScreeningRoomShows
+{
+public:
+    explicit RoomShows(ScreeningRoomsManager& rooms)
+    {
+        for (std::size_t k = 1; k < rooms.ScreeningRoomInfos.size(); ++k)
+            shows[k].room = &rooms.ScreeningRoomInfos[k];
+    }
+    const ScreeningRoomShow* FindRoom(const FacilityController& mainBody) const override
+    {
+        for (std::size_t k = 1; k < shows.size(); ++k)
+            if (shows[k].room->ScreeningRoomController == &mainBody)
+                return &shows[k];
+        return nullptr;
+    }
+
+private:
+    struct Show final : ScreeningRoomShow
+    {
+        const ScreeningRoomInfo* room = nullptr;
+        std::int32_t ScreeningRoomIndex() const override { return room->ScreeningRoomIndex; }
+        std::int32_t LastMovieId() const override { return room->LastMovieId; }
+    };
+    std::array<Show, ScreeningRoomsManager::RoomCount + 1> shows{};
+};
+
 bool IsNovice()
 {
     return Corvane::RecordHooks::Novice().IsNovice();
@@ -101,16 +122,6 @@ const std::vector<std::int32_t>& SeatsOfRoom(const FacilityController& mainBody)
     return district->TbDistrictData()->GetFacilityIdsByType(FacilityType::ScreeningRoomSeat);
 }
 } // namespace
-
-ScreeningRoomHooks& ScreeningRoomHooks::Get()
-{
-    return *HooksSlot();
-}
-
-void ScreeningRoomHooks::Set(std::shared_ptr<ScreeningRoomHooks> hooks)
-{
-    HooksSlot() = hooks != nullptr ? std::move(hooks) : std::make_shared<ScreeningRoomHooks>();
-}
 
 ScreeningRoomsManager::ScreeningRoomsManager() = default;
 ScreeningRoomsManager::~ScreeningRoomsManager()
@@ -171,10 +182,7 @@ void ScreeningRoomsManager::Init()
     }
     ScreeningRoomEstimates::Set(std::make_shared<RoomEstimates>());
     ShowClock::Set(std::make_shared<RoomsShowClock>());
-    // Customers ask the rooms for their show visits through their hooks; hooks registered by
-    // start-up forward the same calls.
-    if (typeid(CustomerHooks::Get()) == typeid(CustomerHooks))
-        CustomerHooks::Set(std::make_shared<CustomerShowVisitHooks>());
+    ScreeningRoomShows::Set(std::make_shared<RoomShows>(*this));
     initted = true;
     RoomTicketPrices::Set(this);
     RefreshScreeningRoom();
@@ -184,6 +192,7 @@ void ScreeningRoomsManager::OnDestroyed()
 {
     ScreeningRoomEstimates::Set(nullptr);
     ShowClock::Set(nullptr);
+    ScreeningRoomShows::Set(nullptr);
     RoomTicketPrices::Clear(this);
     Singleton::OnDestroyed();
 }

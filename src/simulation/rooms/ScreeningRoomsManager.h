@@ -15,20 +15,6 @@ namespace Lumora
 
 class FacilityCustomer;
 
-// The emoji over a seated customer, shown by the world labels. Start-up registers the forwarding
-// implementation; until then nothing is shown.
-class ScreeningRoomHooks
-{
-public:
-    virtual ~ScreeningRoomHooks() = default;
-    // By default through the world labels' seam.
-    virtual void ShowEmojiScreeningRoom(FacilityCustomer& customer);
-
-    static ScreeningRoomHooks& Get();
-    // nullptr puts the default back.
-    static void Set(std::shared_ptr<ScreeningRoomHooks> hooks);
-};
-
 // The hourly show cycle of the eight screening rooms, run as a phase machine on the game minute:
 // line-up for the coming shows, the end of the running shows, get-in and the start of the next
 // shows, which moves each room's next movie to its running one. It also decides how many

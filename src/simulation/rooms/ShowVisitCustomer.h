@@ -46,6 +46,8 @@ public:
     // Leaving the cinema along a route of the type.
     virtual void LeaveAlongRoute(CustomerRouteType type) = 0;
     virtual void MoveToHall() = 0;
+    // The emoji of a seated customer enjoying the show.
+    virtual void ShowScreeningRoomEmoji() = 0;
 
     // The anchors the items hang from, and the items carried now (none when none).
     virtual Engine::SceneObject* FoodAnchor() = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "simulation/services/AdService.h"
 #include "simulation/services/CameraService.h"
 #include "simulation/services/OfflineService.h"
 #include "simulation/services/PageService.h"
@@ -43,6 +44,7 @@ std::vector<SeamState> SeamStates()
         {"ShopService", Seam<ShopService>::IsInstalled()},
         {"TutorialService", Seam<TutorialService>::IsInstalled()},
         {"CameraService", Seam<CameraService>::IsInstalled()},
+        {"AdService", Seam<AdService>::IsInstalled()},
     };
 }
 
@@ -58,6 +60,7 @@ void ResetSeams()
     Seam<ShopService>::Install(nullptr);
     Seam<TutorialService>::Install(nullptr);
     Seam<CameraService>::Install(nullptr);
+    Seam<AdService>::Install(nullptr);
 }
 
 } // namespace Lumora

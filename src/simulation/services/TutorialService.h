@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "framework/app/record/RecordHooks.h"
 #include "simulation/services/Seam.h"
 
 namespace Lumora
@@ -27,11 +28,12 @@ public:
         NoteStandIn("TutorialService", "IsNovice");
         return false;
     }
-    // Whether the entrances may release arrivals (a tutorial step switches it on).
+    // Whether the entrances may release arrivals: held back during the start phase until a
+    // tutorial step lets them in; without a tutorial, once the start phase is complete.
     virtual bool CanSpawnArrivals()
     {
         NoteStandIn("TutorialService", "CanSpawnArrivals");
-        return true;
+        return !Corvane::RecordHooks::Novice().IsNovice();
     }
 
     // ---- the later phases, which the build and upgrade pages start when a player can follow them

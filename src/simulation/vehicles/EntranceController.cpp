@@ -9,10 +9,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/schedule/Time.h"
-#include "framework/app/record/RecordHooks.h"
 #include "simulation/FacilityControllerFields.h"
 #include "simulation/InteractionPoint.h"
 #include "simulation/customers/CustomersManager.h"
+#include "simulation/services/TutorialService.h"
 #include "simulation/vehicles/VehiclesManager.h"
 
 namespace Lumora
@@ -89,8 +89,6 @@ void EntranceController::Init(Lumora::DistrictController& district, std::int32_t
     RefreshVehicleData();
     spawnTimeInterval = IntervalAt(Level());
     spawnTimeTick = spawnTimeInterval;
-    if (!Corvane::RecordHooks::Novice().IsNovice())
-        CanSpawn = true;
 }
 
 void EntranceController::OnModelUpdate(Engine::SceneObject& model)
@@ -105,7 +103,8 @@ void EntranceController::OnModelUpdate(Engine::SceneObject& model)
 
 void EntranceController::ManualUpdate()
 {
-    if (!CanSpawn)
+    // The tutorial holds every entrance's arrivals back until a step lets them in.
+    if (!TutorialService::Get().CanSpawnArrivals())
         return;
     Service().Tick();
     if (Level() == 0 || refused)

@@ -27,9 +27,6 @@ enum class VehicleType : std::int32_t
 class EntranceController final : public FacilityController
 {
 public:
-    // Arrivals of every entrance; the tutorial holds them back until a step allows them.
-    static inline bool CanSpawn = false;
-
     Lumora::VehicleType VehicleType = Lumora::VehicleType::Pedestrian;
     Engine::RoadPath* roadPath = nullptr;
 

@@ -21,7 +21,9 @@
 #include "simulation/DistrictsManager.h"
 #include "simulation/GameTimeManager.h"
 #include "ui/shop/ShopPage.h"
-#include "ui/widgets/FlyItems.h"
+#include "world/fly/AutoRecycleToPool.h"
+#include "world/fly/FlyItemManager.h"
+#include "world/fly/FlyItems.h"
 #include "ui/widgets/UiSounds.h"
 
 namespace Lumora
@@ -200,9 +202,9 @@ void MainInfoBarPage::OnRateChange()
 
 void MainInfoBarPage::FlyCash(Corvane::Vector2Int iconsAndCash)
 {
-    const glm::vec3 source = coinFlyBox2D.Get() != nullptr ? coinFlyBox2D->Position() : Owner().Position();
+    const glm::vec3 source = UiWorldPosition(coinFlyBox2D.Get() != nullptr ? *coinFlyBox2D.Get() : Owner());
     const int cash = iconsAndCash.y;
-    Talwen::UI::FlyItems::Get().FlyFromWorldPos(Talwen::UI::FlyItemType::Cash, source, iconsAndCash.x,
+    FlyItems::Get().FlyFromWorldPos(FlyItemType::Cash, source, iconsAndCash.x,
                                                 [this, cash] { FirstFlyEnd(cash); });
 }
 
@@ -211,6 +213,7 @@ void MainInfoBarPage::FirstFlyEnd(int cash)
     if (itemPool != nullptr)
         if (Engine::SceneObject* pop = itemPool->GetPooledObject(true))
         {
+            AutoRecycleToPool::EnsureOn(*pop);
             pop->SetAsLastSibling();
             if (Engine::SceneObject* label = pop->FindChild("anim/text"))
                 if (auto* text = label->GetComponent<Engine::UI::Text>())
@@ -290,12 +293,6 @@ void MainInfoBarPage::SaveRecord()
         recordManager = Corvane::RecordManager::Existing();
     if (Corvane::RecordManager* manager = recordManager.Get())
         manager->Save();
-}
-
-void PopAddCashHide::OnStateExit(Engine::UI::Animator& animator, const Engine::UI::AnimatorStateInfo&)
-{
-    Engine::SceneObject* pop = animator.Owner().Parent() != nullptr ? animator.Owner().Parent() : &animator.Owner();
-    pop->SetActive(false);
 }
 
 } // namespace Lumora

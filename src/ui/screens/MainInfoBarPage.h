@@ -84,12 +84,4 @@ private:
     Engine::Handle<Corvane::RecordManager> recordManager;
 };
 
-// Sits on the "+ cash" pop-up's animation state: the pop-up hides (back to its pool) when the
-// state ends.
-class PopAddCashHide : public Engine::UI::AnimatorStateBehaviour
-{
-public:
-    void OnStateExit(Engine::UI::Animator& animator, const Engine::UI::AnimatorStateInfo& info) override;
-};
-
 } // namespace Lumora

@@ -4,6 +4,7 @@
 #include "framework/core/localization/Loc.h"
 #include "framework/core/services/AppManager.h"
 #include "ui/services/PageBinding.h"
+#include "ui/widgets/LinkOpener.h"
 
 namespace Lumora
 {
@@ -31,6 +32,10 @@ void PrivacyCanvas::OnCreate()
 {
     OnPress(btnAgree, [this] { OnAgree(); });
     ApplyTerms(Owner(), PrivacyLabels);
+    // The text's two links: a tap on one opens that document.
+    if (Engine::UI::Text* text = linkText.Get())
+        if (auto* opener = text->Owner().GetComponent<Talwen::UI::LinkOpener>())
+            opener->setCallBack([this](int index) { OnLinkClicked(index); });
 }
 
 void PrivacyCanvas::OnOpen(std::function<void(bool)> callback)

@@ -1,5 +1,8 @@
 #include "ui/services/RewardVideoOffer.h"
 
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/schedule/Time.h"
 #include "framework/app/record/RecordManager.h"
@@ -11,8 +14,33 @@
 namespace Lumora
 {
 
+namespace
+{
+// One of the shared buttons, made under the offer; none when its template does not load.
+template <typename T>
+T* MakeShared(Engine::SceneObject& offer, const char* path)
+{
+    const Engine::Template* prefab = Engine::Resources::LoadTemplate(path);
+    Engine::SceneObject* made = prefab != nullptr ? prefab->CreateInstance(&offer) : nullptr;
+    T* button = made != nullptr ? made->GetComponent<T>() : nullptr;
+    if (button == nullptr)
+        Engine::Log::Warning("RewardVideoOffer: the shared button {} cannot be made", path);
+    return button;
+}
+} // namespace
+
 void RewardVideoOffer::OnCreate()
 {
+    // A page that places no buttons of its own gets the shared ones.
+    if (!adButton && !skipButton)
+    {
+        if (AdButton* made = MakeShared<AdButton>(Owner(), AdButtonTemplate))
+        {
+            made->AdSceneId = placement;
+            adButton = made;
+        }
+        skipButton = MakeShared<Engine::UI::Button>(Owner(), SkipButtonTemplate);
+    }
     if (AdButton* button = adButton.Get())
         button->onClick.AddListener([this] { Request(); });
     OnPress(skipButton, [this] { Request(); });

@@ -16,11 +16,14 @@ namespace Lumora
 // player has not bought the removal of ads (ready look only when a video is there, reported once
 // per visit), the skip button in its place after that purchase; both ask the ad layer for the
 // placement's video with the page's reward, which is skipped if the page is gone by then. The
-// visit ends when the offer is hidden with its page.
+// visit ends when the offer is hidden with its page. An offer whose page places neither button
+// makes the shared ones under itself.
 class RewardVideoOffer : public Engine::Component
 {
 public:
     static constexpr double RefreshSeconds = 3.0;
+    static constexpr const char* AdButtonTemplate = "Templates/UI/Widgets/AdButton";
+    static constexpr const char* SkipButtonTemplate = "Templates/UI/Widgets/SkipButton";
 
     // The placement's name, as the template names it.
     std::string placement;

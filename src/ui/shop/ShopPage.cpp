@@ -11,7 +11,8 @@
 #include "framework/app/record/RecordManager.h"
 #include "framework/core/TimeManager.h"
 #include "framework/core/services/AnalyticsUtil.h"
-#include "ui/widgets/FlyItems.h"
+#include "world/fly/FlyItemManager.h"
+#include "world/fly/FlyItems.h"
 #include "ui/widgets/UiSounds.h"
 #include "world/camera/CameraController.h"
 
@@ -313,8 +314,8 @@ void ShopPage::OnGetCash()
     const ShopInfoBar* bar = shopInfoBar.Get();
     Engine::SceneObject* spark = bar != nullptr ? bar->GetCashSparkParticleTransform() : nullptr;
     if (spark != nullptr)
-        Talwen::UI::FlyItems::Get().FlyFromWorldPos(Talwen::UI::FlyItemType::ParticleCash, spark->Position(), 1,
-                                                    [this] { OnCashFlyDone(); });
+        FlyItems::Get().FlyParticleFromWorldPos(FlyItemType::ParticleCash, UiWorldPosition(*spark),
+                                                [this] { OnCashFlyDone(); });
 }
 
 void ShopPage::OnCashFlyDone()
@@ -337,14 +338,14 @@ void ShopPage::OnPurchaseSucc(const std::string& productId)
     {
         const ShopInfoBar* bar = shopInfoBar.Get();
         if (Engine::SceneObject* spark = bar != nullptr ? bar->GetDiamondSparkParticleTransform() : nullptr)
-            Talwen::UI::FlyItems::Get().FlyFromWorldPos(Talwen::UI::FlyItemType::ParticleDiamond, spark->Position(), 1,
-                                                        [this] { OnDiamondFlyDone(); });
+            FlyItems::Get().FlyParticleFromWorldPos(FlyItemType::ParticleDiamond, UiWorldPosition(*spark),
+                                                    [this] { OnDiamondFlyDone(); });
     }
     else if (IsGiftPack(productId))
     {
         if (const AudioConfig* audio = AudioConfig::Instance())
             Corvane::AudioManager::PlaySound(audio->VantleLineUnlock);
-        Talwen::UI::FlyItems::Get().FlyFromWorldPos(Talwen::UI::FlyItemType::ParticleGift, Owner().Position(), 1, {});
+        FlyItems::Get().PlayParticleBomb(ParticleBombType::ParticleGiftBomb);
     }
     else if (productId == "SeasonPass")
     {

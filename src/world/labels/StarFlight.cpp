@@ -1,7 +1,8 @@
 #include "world/labels/StarFlight.h"
 
-#include "framework/core/Messenger.h"
-#include "simulation/services/Seam.h"
+#include <utility>
+
+#include "world/fly/FlyItems.h"
 
 namespace Lumora
 {
@@ -14,13 +15,9 @@ std::shared_ptr<StarFlight>& Slot()
 }
 } // namespace
 
-void StarFlight::FlyFromScreenPoint(glm::vec2 /*screenPoint*/, std::function<void()> landed)
+void StarFlight::FlyFromScreenPoint(glm::vec2 screenPoint, std::function<void()> landed)
 {
-    NoteStandIn("StarFlight", "FlyFromScreenPoint");
-    if (landed)
-        landed();
-    // Listeners of a landed star hear of it as from a real flight.
-    Corvane::Messenger::Broadcast("OnStarFlyDone");
+    FlyItems::Get().FlyFromScreenPoint(FlyItemType::Star, screenPoint, 1, std::move(landed));
 }
 
 StarFlight& StarFlight::Get()

@@ -8,8 +8,8 @@
 namespace Lumora
 {
 
-// The flight of a collected star's icon from where it was tapped to the main page's star counter.
-// The reward flights install the real one; until then the icon lands at once.
+// The flight of a collected star's icon from where it was tapped to the main page's star counter,
+// by the reward flights; a test installs its own to hold the landing.
 class StarFlight
 {
 public:

@@ -6,6 +6,8 @@
 #include "engine/resources/Template.h"
 #include "engine/scene/SceneManager.h"
 #include "world/flipbook/FlipBookManager.h"
+#include "world/fly/FlyComponents.h"
+#include "world/fly/FlyItemManager.h"
 #include "world/labels/CountDownBars.h"
 #include "world/labels/InstallWorldLabels.h"
 #include "world/labels/StarItem.h"
@@ -46,6 +48,7 @@ void Forward(Args&&... args)
 std::shared_ptr<WorldUIService> WorldLabelsService::Create()
 {
     RegisterWorldLabelComponents();
+    RegisterFlyComponents();
     return std::make_shared<WorldLabelsService>();
 }
 
@@ -64,6 +67,11 @@ void WorldLabelsService::Init()
     PlaceOnce<WorldUI>(WorldUITemplate);
     PlaceOnce<FlipBookManager>(FlipBooksTemplate);
     Forward<&WorldUI::Init>();
+}
+
+void WorldLabelsService::InitFlyItems()
+{
+    FlyItemManager::PlaceAndInit();
 }
 
 Engine::Handle<Engine::SceneObject> WorldLabelsService::ShowQueueCountDown(FacilityController& facility)

@@ -8,7 +8,7 @@ namespace Lumora
 {
 
 // The world labels as the simulation and the tutorial reach them: every show goes to the scene's
-// one WorldUI. The reward flights keep the seam's default until they are built.
+// one WorldUI; the reward flights start with the scene's FlyItemManager.
 class WorldLabelsService final : public WorldUIService
 {
 public:
@@ -16,6 +16,7 @@ public:
     static std::shared_ptr<WorldUIService> Create();
 
     void Init() override;
+    void InitFlyItems() override;
     Engine::Handle<Engine::SceneObject> ShowQueueCountDown(FacilityController& facility) override;
     void ShowInteractiveCountDown(CustomerController& customer) override;
     void ShowBuildingCountDown(FacilityController& mainBody) override;

@@ -132,4 +132,11 @@ void AdsDummyHandler::OnRewardVideoWatched()
     rewardVideo.Complete("AdsDummyHandler");
 }
 
+void AdsDummyHandler::OnDestroyed()
+{
+    if (AdsManager::Handler() == this)
+        AdsManager::SetHandler(nullptr);
+    Singleton<AdsDummyHandler>::OnDestroyed();
+}
+
 } // namespace Corvane

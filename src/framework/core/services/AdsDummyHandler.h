@@ -76,6 +76,10 @@ public:
     bool rewardedVideoShown = false;
     bool nativeShown = false;
 
+protected:
+    // The facade lets go of a back end that dies with its run, so the next run makes its own.
+    void OnDestroyed() override;
+
 private:
     RewardVideoRequest rewardVideo;
     Engine::Handle<Engine::Component> adsDummyCanvas;

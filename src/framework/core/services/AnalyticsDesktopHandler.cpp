@@ -1,4 +1,5 @@
 #include "framework/core/services/AnalyticsDesktopHandler.h"
+#include "framework/core/services/AnalyticsManager.h"
 
 #include <fstream>
 
@@ -78,6 +79,13 @@ void AnalyticsDesktopHandler::OVYUserSet(const AnalyticsParams* params)
 void AnalyticsDesktopHandler::OVYUserAdd(const AnalyticsParams* params)
 {
     Write("user_add", {}, params);
+}
+
+void AnalyticsDesktopHandler::OnDestroyed()
+{
+    if (AnalyticsManager::Handler() == this)
+        AnalyticsManager::SetHandler(nullptr);
+    Singleton<AnalyticsDesktopHandler>::OnDestroyed();
 }
 
 } // namespace Corvane

@@ -34,6 +34,10 @@ public:
     void WaitForReadiness() { readiness.Wait(); }
     std::filesystem::path LogPath() const;
 
+protected:
+    // The facade lets go of a back end that dies with its run, so the next run makes its own.
+    void OnDestroyed() override;
+
 private:
     void Write(std::string_view kind, std::string_view name, const AnalyticsParams* params);
 

@@ -107,6 +107,13 @@ void AppManager::SetIsStoreReviewed(bool value) { GameSettingsPrefs::SetBool("Is
 void AppManager::SetHandler(IAppHandler* handler) { appHandler = handler; }
 IAppHandler* AppManager::Handler() { return appHandler; }
 
+void AppDummyHandler::OnDestroyed()
+{
+    if (AppManager::Handler() == this)
+        AppManager::SetHandler(nullptr);
+    Singleton<AppDummyHandler>::OnDestroyed();
+}
+
 void AppDummyHandler::RequestStoreReview()
 {
     Engine::Log::Info("AppDummyHandler RequestStoreReview");

@@ -50,6 +50,10 @@ public:
     void ShowUserProtocol();
     void ShowPrivacyPolicy();
     void OpenStore_WriteReview(std::string_view appId);
+
+protected:
+    // The facade lets go of a back end that dies with its run, so the next run makes its own.
+    void OnDestroyed() override;
 };
 
 } // namespace Corvane

@@ -1,0 +1,53 @@
+#include "ui/screens/MainPageButtons.h"
+
+#include <array>
+
+#include "config/assets/UIConfig.h"
+#include "framework/core/services/AnalyticsUtil.h"
+#include "ui/screens/MainPage.h"
+#include "ui/shop/ShopPage.h"
+
+namespace Lumora
+{
+namespace
+{
+void ShopFromMain(MainPage&, Corvane::UIBasePage& opened)
+{
+    if (auto* shop = dynamic_cast<ShopPage*>(&opened))
+        shop->pageFrom = "main";
+    Corvane::AnalyticsUtil::OnShopEnter("main");
+}
+
+// The boost panes restart their cool-downs and the gift page selects its pack once those pages
+// and panes exist; until then opening is all the button does.
+constexpr std::array<MainPageButton, 16> Buttons{{
+    {"movieBtn", &MainPage::movieBtn, &UIConfig::MovieListPage},
+    {"screeningRoomBtn", &MainPage::screeningRoomBtn, &UIConfig::ScreeningRoomInfoPage},
+    {"btnSettings", &MainPage::btnSettings, &UIConfig::SettingsPage},
+    {"btnStatistics", &MainPage::btnStatistics, &UIConfig::StatisticsPage},
+    {"btnSignIn", &MainPage::btnSignIn, &UIConfig::SignInPage},
+    {"btnShop", &MainPage::btnShop, &UIConfig::ShopPage, true, &ShopFromMain},
+    {"btnCollect", &MainPage::btnCollect, &UIConfig::CollectPage},
+    {"taskBtn", &MainPage::taskBtn, &UIConfig::TaskPage},
+    {"btnExCash", &MainPage::btnExCash, &UIConfig::ExCashPage},
+    {"btnQucikPass", &MainPage::btnQucikPass, &UIConfig::QuickPage},
+    {"btnExCustomer", &MainPage::btnExCustomer, &UIConfig::ExCustomerPage},
+    {"btnBoostProfit", &MainPage::btnBoostProfit, &UIConfig::ProfitPage},
+    {"btnGift", &MainPage::btnGift, &UIConfig::GiftPackPage},
+    {"btnOnce", &MainPage::btnOnce, &UIConfig::OnlyOncePackPage},
+    {"btnNoAds", &MainPage::btnNoAds, &UIConfig::NoAdsPage},
+    {"btnFund", &MainPage::btnFund, &UIConfig::FundPage},
+}};
+} // namespace
+
+std::span<const MainPageButton> MainPageButtons() { return Buttons; }
+
+const MainPageButton* FindMainPageButton(std::string_view name)
+{
+    for (const MainPageButton& each : Buttons)
+        if (each.name == name)
+            return &each;
+    return nullptr;
+}
+
+} // namespace Lumora
