@@ -24,7 +24,11 @@
 #include "framework/app/record/RecordManager.h"
 #include "framework/app/record/RecordSerializer.h"
 #include "framework/core/GameSettingsPrefs.h"
+#include "simulation/DistrictController.h"
+#include "simulation/DistrictsManager.h"
+#include "simulation/FacilityController.h"
 #include "simulation/game/GameManager.h"
+#include "simulation/services/PageService.h"
 #include "ui/screens/TipsPopManager.h"
 
 namespace Lumora
@@ -118,6 +122,25 @@ Engine::FrameLoop* Loop()
 {
     Engine::Application* application = Engine::Application::Current();
     return application != nullptr ? &application->GetRuntime().Loop() : nullptr;
+}
+
+DistrictController* FlowDistrict(std::int32_t id)
+{
+    DistrictsManager* districts = DistrictsManager::Existing();
+    DistrictController* const* found = districts != nullptr ? districts->DistrictControllers.Find(id) : nullptr;
+    return found != nullptr ? *found : nullptr;
+}
+
+// A facility of any district by its id.
+const FacilityController* FlowFacility(std::int32_t id)
+{
+    DistrictsManager* districts = DistrictsManager::Existing();
+    if (districts == nullptr)
+        return nullptr;
+    for (const auto& [districtId, district] : districts->DistrictControllers)
+        if (FacilityController* const* found = district->FacilityControllers().Find(id))
+            return *found;
+    return nullptr;
 }
 
 } // namespace
@@ -411,6 +434,18 @@ FlowRunner::Outcome FlowRunner::Act(const std::string& kind, const Json& step)
             return Fail("a broadcast argument is none, int, string or pair");
         return Outcome::Done;
     }
+    if (kind == "tapDistrict")
+    {
+        DistrictController* district = FlowDistrict(step.at("district").get<std::int32_t>());
+        if (district == nullptr)
+            return Fail(fmt::format("no district {}", step["district"].get<std::int32_t>()));
+        // As the task page does: the upgrade page whatever the district's state.
+        if (step.value("page", "") == "FacilityRefitPage")
+            PageService::Get().OpenFacilityRefitPage(*district);
+        else
+            district->OpenRefitPage();
+        return Outcome::Done;
+    }
     return Fail("unknown step \"" + kind + "\"");
 }
 
@@ -517,6 +552,22 @@ FlowRunner::Outcome FlowRunner::Expect(const Json& step)
             const bool open = Corvane::UIManager::IsOpened(PageTemplate(step.at("page")));
             failure = fmt::format("{} is {}", step["page"].get<std::string>(), open ? "open" : "closed");
             return open == step.value("equals", true);
+        }
+        if (kind == "focused")
+        {
+            const std::int32_t id = step.at("facility").get<std::int32_t>();
+            const FacilityController* facility = FlowFacility(id);
+            const bool focused = facility != nullptr && facility->Focusing().IsFocusing();
+            failure = fmt::format("facility {} is {}", id, focused ? "in focus" : "not in focus");
+            return focused == step.value("equals", true);
+        }
+        if (kind == "facilityLevel")
+        {
+            const std::int32_t id = step.at("facility").get<std::int32_t>();
+            const FacilityController* facility = FlowFacility(id);
+            failure = facility != nullptr ? fmt::format("facility {} is at level {}", id, facility->Level())
+                                          : fmt::format("no facility {}", id);
+            return facility != nullptr && facility->Level() == step.at("equals").get<std::int32_t>();
         }
         failure = "unknown expectation \"" + kind + "\"";
         return false;

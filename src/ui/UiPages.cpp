@@ -8,13 +8,13 @@
 #include "ui/screens/AttPop.h"
 #include "ui/screens/CommonPop.h"
 #include "ui/screens/DiamondCostPage.h"
-#include "ui/screens/DistrictPages.h"
 #include "ui/screens/LoadingPage.h"
 #include "ui/screens/MainInfoBarPage.h"
 #include "ui/screens/MainPage.h"
 #include "ui/screens/TipsPopManager.h"
 #include "ui/services/AppServicePages.h"
 #include "ui/shop/ShopPage.h"
+#include "ui/upgrade/UpgradePages.h"
 #include "ui/widgets/BgScrollers.h"
 #include "ui/widgets/ButtonPressMask.h"
 #include "ui/widgets/DimScaleButton.h"
@@ -144,7 +144,7 @@ void RegisterUiPages()
         .Field("diamondBtn", &DistrictBuildPage::diamondBtn)
         .Field("diamondCountText", &DistrictBuildPage::diamondCountText)
         .Field("titleIcon", &DistrictBuildPage::titleIcon);
-    Corvane::RegisterPage<FacilityRefitPage>("FacilityRefitPage");
+    RegisterUpgradePages();
     Corvane::RegisterPage<ShopPage>("ShopPage");
     Engine::ComponentRegistry::Register<TipsPopManager>("TipsPopManager").Field("itemPrefab", &TipsPopManager::itemPrefab);
     Engine::UI::Animator::RegisterBehaviour("TipsPopHide", [] { return std::make_shared<TipsPopHide>(); });

@@ -34,6 +34,9 @@ def generate():
     fixed_terms.register(terms)
     from . import terms_build
     terms_build.register(terms)
+    from . import terms_upgrade, ui_upgrade
+    terms_upgrade.register(terms)
+    files.update({relative: writer.object_text(value) for relative, value in ui_upgrade.build().items()})
     files["Loc/Terms.csv"] = writer.terms_text(terms)
     return files
 
