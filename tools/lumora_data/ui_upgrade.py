@@ -158,7 +158,7 @@ def requirement_bar(name, at):
 
 def button_area():
     return [
-        node("TimeLine", (40, 40), (-320, -318), [image("#FFFFFF00", "icon_clock")]),
+        node("TimeLine", (40, 40), (-320, -318), [image(WHITE, "icon_clock")]),
         node("UpCostTime", (260, 36), (-160, -318), [text(24, INK, bold=True, align=LEFT)]),
         node("TimeSlider", (280, 20), (-180, -356), [image("#D7D2C8")], active=False, children=[
             node("Fill", (280, 20), (0, 0), [image("#42A5F5", imageType=1, fillMethod=0, fillAmount=0)])]),
@@ -190,7 +190,8 @@ def room_panel():
         ]))
     ticker = node("Ticker", (720, 40), (0, -42), [image("#0F1722")], [
         node("Move", (8000, 40), (600, 0), pivot=(0, 0.5), children=[
-            node("Text", (8000, 40), (0, 0), [text(22, WHITE, align=LEFT, wrap=False)], pivot=(0, 0.5))]),
+            node("Text", (8000, 40), (0, 0), [text(22, WHITE, align=LEFT, wrap=False)], anchor=(0, 0.5),
+                 pivot=(0, 0.5))]),
     ])
     panel = {"type": "ScreeningRoomRefitPanel", "greenColor": "#4CE05AFF", "purpleColor": "#E070FFFF",
              "redColor": "#FF6B6BFF", "initAnchoredX": 600, "endAnchoredX": -7400,
