@@ -170,7 +170,7 @@ def button_area():
             node("BtnAccelerate", (300, 92), (0, 0), [image(WHITE, "button_up_purple"), button()], [
                 node("Caption", (280, 40), (0, 18), [text(26, WHITE, bold=True), term("Refit_Button_Finish")]),
                 node("Gem", (28, 28), (-40, -20), [image(WHITE, "gemIcon1")]),
-                node("Price", (120, 34), (20, -20), [text(24, WHITE, bold=True, align=LEFT)]),
+                node("Price", (120, 34), (40, -20), [text(24, WHITE, bold=True, align=LEFT)]),
             ]),
         ]),
         node("LevelMax", (300, 92), (170, -336), [image("#FFD54F")], active=False,
