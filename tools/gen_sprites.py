@@ -173,6 +173,14 @@ SPRITES = [
     ("Prop_Diamond", 48, 48, gem),
 ]
 
+# The shop's buttons: the yellow and green looks the page manager gives a live button, and its
+# disabled look.
+SPRITES += [
+    ("Common/Button_Yellow", 128, 48, button("#FFCA28", "#F57F17")),
+    ("Common/Button_Green", 128, 48, button("#66BB6A", "#2E7D32")),
+    ("Common/Button_Disabled", 128, 48, button("#BDBDBD", "#757575")),
+]
+
 
 # ---- the district build page and its requirement bar
 def warning(w, h):

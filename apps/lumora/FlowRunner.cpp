@@ -15,6 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/schedule/FrameLoop.h"
 #include "engine/schedule/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -67,7 +68,15 @@ std::string PageTemplate(const std::string& page) { return "Templates/UI/" + pag
 Engine::SceneObject* FindWidget(const std::string& path)
 {
     Engine::UI::Canvas* root = Corvane::UIManager::RootCanvas();
-    return root != nullptr ? root->Owner().FindChild(path) : nullptr;
+    if (Engine::SceneObject* found = root != nullptr ? root->Owner().FindChild(path) : nullptr)
+        return found;
+    // A canvas of its own beside the pages (the mock ads) is named by its object.
+    const std::size_t slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    for (Engine::UI::Canvas* canvas : Engine::SceneManager::FindObjectsOfType<Engine::UI::Canvas>())
+        if (canvas->IsRootCanvas() && canvas->Owner().Name() == first)
+            return slash == std::string::npos ? &canvas->Owner() : canvas->Owner().FindChild(path.substr(slash + 1));
+    return nullptr;
 }
 
 glm::vec2 CentreOf(Engine::SceneObject& object) { return Engine::UI::RectOf(object).WorldRect().Center(); }

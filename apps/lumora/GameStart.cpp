@@ -21,6 +21,7 @@
 #include "framework/core/services/AdsManager.h"
 #include "framework/app/startup/StartupComponents.h"
 #include "simulation/game/GameManager.h"
+#include "shop/ShopGameService.h"
 #include "simulation/game/SimulationComponents.h"
 #include "ui/UiPageService.h"
 #include "ui/UiPages.h"
@@ -45,6 +46,7 @@ void InstallSeams()
     InstallPageService(std::make_shared<UiPageService>());
     InstallTutorialService(std::make_shared<TutorialStandIn>());
     InstallWorldLabels();
+    InstallShopGameService();
 }
 
 } // namespace

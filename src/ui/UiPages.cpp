@@ -13,7 +13,7 @@
 #include "ui/screens/MainPage.h"
 #include "ui/screens/TipsPopManager.h"
 #include "ui/services/AppServicePages.h"
-#include "ui/shop/ShopPage.h"
+#include "ui/shop/ShopPages.h"
 #include "ui/upgrade/UpgradePages.h"
 #include "ui/widgets/BgScrollers.h"
 #include "ui/widgets/ButtonPressMask.h"
@@ -145,7 +145,7 @@ void RegisterUiPages()
         .Field("diamondCountText", &DistrictBuildPage::diamondCountText)
         .Field("titleIcon", &DistrictBuildPage::titleIcon);
     RegisterUpgradePages();
-    Corvane::RegisterPage<ShopPage>("ShopPage");
+    RegisterShopPages();
     Engine::ComponentRegistry::Register<TipsPopManager>("TipsPopManager").Field("itemPrefab", &TipsPopManager::itemPrefab);
     Engine::UI::Animator::RegisterBehaviour("TipsPopHide", [] { return std::make_shared<TipsPopHide>(); });
     Engine::UI::Animator::RegisterBehaviour("PopAddCashHide", [] { return std::make_shared<PopAddCashHide>(); });

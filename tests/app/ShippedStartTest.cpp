@@ -32,7 +32,6 @@ const std::map<std::string, std::string> KnownStandIns = {
     {"SeasonPassService", "the season pass (src/progression)"},
     {"TaskService", "the tasks (src/progression)"},
     {"OfflineService", "the offline earnings (src/progression)"},
-    {"ShopService", "the shop (src/shop)"},
     // Installed, but by a stand-in that skips the start phase.
     {"TutorialService", "the tutorial (src/tutorial)"},
 };

@@ -181,7 +181,7 @@ TEST_F(RequirementBar, MoneyShortJumpsToTheShopsTab)
         Lumora::ShopPage* shop = scene.OpenShop();
         ASSERT_NE(shop, nullptr);
         EXPECT_TRUE(shop->IsOpened());
-        EXPECT_EQ(shop->currentTab, static_cast<int>(c.tab));
+        EXPECT_FLOAT_EQ(shop->ContentOffset(), shop->layout.JumpTarget(static_cast<int>(c.tab)));
     }
 }
 

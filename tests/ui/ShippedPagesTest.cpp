@@ -93,7 +93,7 @@ TEST_F(ShippedPages, ShortDiamondsOfferTheShopAtTheDiamondTab)
     auto* shop = dynamic_cast<ShopPage*>(UIManager::GetPage(ShopPage::Template));
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(shop->isOpen);
-    EXPECT_EQ(shop->currentTab, static_cast<int>(ShopPageId::Diamond));
+    EXPECT_FLOAT_EQ(shop->ContentOffset(), shop->layout.JumpTarget(static_cast<int>(ShopPageId::Diamond)));
     EXPECT_EQ(entries, (std::vector<std::string>{"diamond_lack"}));
 }
 

@@ -37,6 +37,10 @@ def generate():
     from . import terms_upgrade, ui_upgrade
     terms_upgrade.register(terms)
     files.update({relative: writer.object_text(value) for relative, value in ui_upgrade.build().items()})
+    from . import shop_pages
+    shop_pages.register_terms(terms)
+    for relative, page in shop_pages.build_shop_pages().items():
+        files[relative] = writer.object_text(page)
     files["Loc/Terms.csv"] = writer.terms_text(terms)
     return files
 

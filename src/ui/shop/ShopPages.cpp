@@ -1,0 +1,85 @@
+#include "ui/shop/ShopPages.h"
+
+#include "engine/resources/ComponentRegistry.h"
+#include "framework/app/pages/PageComponents.h"
+#include "ui/shop/ShopFreeBoxAffirmPop.h"
+#include "ui/shop/ShopOpenBoxPage.h"
+#include "ui/shop/ShopPage.h"
+#include "ui/shop/ShopPageGachaBoxes.h"
+
+namespace Lumora
+{
+
+void RegisterShopPages()
+{
+    using Engine::ComponentRegistry;
+    ComponentRegistry::RegisterStruct<ShopCurveKey>().Field("time", &ShopCurveKey::time).Field("value", &ShopCurveKey::value);
+    Corvane::RegisterPage<ShopPage>("ShopPage")
+        .Field("closeBtn", &ShopPage::closeBtn)
+        .Field("shopInfoBar", &ShopPage::shopInfoBar)
+        .Field("scrollRect", &ShopPage::scrollRect)
+        .Field("jumpCurve", &ShopPage::jumpCurve)
+        .Field("jumpTime", &ShopPage::jumpTime)
+        .Field("jumpBtns", &ShopPage::jumpBtns)
+        .Field("jumpPageIds", &ShopPage::jumpPageIds)
+        .Field("contentPanel", &ShopPage::contentPanel)
+        .Field("verticalLayoutGroup", &ShopPage::verticalLayoutGroup);
+    ComponentRegistry::Register<ShopInfoBar>("ShopInfoBar")
+        .Field("textCash", &ShopInfoBar::textCash)
+        .Field("textDiamond", &ShopInfoBar::textDiamond)
+        .Field("psSparkDiamond", &ShopInfoBar::psSparkDiamond)
+        .Field("psSparkCash", &ShopInfoBar::psSparkCash)
+        .Field("prefabAddCash", &ShopInfoBar::prefabAddCash)
+        .Field("prefabAddDiamond", &ShopInfoBar::prefabAddDiamond)
+        .Field("container", &ShopInfoBar::container);
+    Corvane::RegisterPage<ShopBasePage>("ShopBasePage");
+    Corvane::RegisterPage<ShopPageGachaBoxes>("ShopPageGachaBoxes")
+        .Field("btnFree", &ShopPageGachaBoxes::btnFree)
+        .Field("btnAd", &ShopPageGachaBoxes::btnAd)
+        .Field("btnSkipAd", &ShopPageGachaBoxes::btnSkipAd)
+        .Field("textResidue", &ShopPageGachaBoxes::textResidue)
+        .Field("textFree", &ShopPageGachaBoxes::textFree)
+        .Field("paneCD", &ShopPageGachaBoxes::paneCD)
+        .Field("textCD", &ShopPageGachaBoxes::textCD)
+        .Field("items", &ShopPageGachaBoxes::items);
+    Corvane::RegisterPage<ShopOpenBoxPage>("ShopOpenBoxPage")
+        .Field("closeBtn", &ShopOpenBoxPage::closeBtn)
+        .Field("textName", &ShopOpenBoxPage::textName)
+        .Field("textDesc", &ShopOpenBoxPage::textDesc)
+        .Field("imageBg", &ShopOpenBoxPage::imageBg)
+        .Field("imageIcon", &ShopOpenBoxPage::imageIcon)
+        .Field("imageQuality", &ShopOpenBoxPage::imageQuality)
+        .Field("imageElite", &ShopOpenBoxPage::imageElite)
+        .Field("textAddOne", &ShopOpenBoxPage::textAddOne)
+        .Field("iconNew", &ShopOpenBoxPage::iconNew)
+        .Field("uiPane", &ShopOpenBoxPage::uiPane)
+        .Field("paneAgain", &ShopOpenBoxPage::paneAgain)
+        .Field("btnOkAgain", &ShopOpenBoxPage::btnOkAgain)
+        .Field("btnKey", &ShopOpenBoxPage::btnKey)
+        .Field("textKeyCount", &ShopOpenBoxPage::textKeyCount)
+        .Field("iconKey", &ShopOpenBoxPage::iconKey)
+        .Field("btnFree", &ShopOpenBoxPage::btnFree)
+        .Field("btnSkipAd", &ShopOpenBoxPage::btnSkipAd)
+        .Field("btnAd", &ShopOpenBoxPage::btnAd)
+        .Field("hasAd", &ShopOpenBoxPage::hasAd)
+        .Field("noAd", &ShopOpenBoxPage::noAd)
+        .Field("btnDiamond", &ShopOpenBoxPage::btnDiamond)
+        .Field("textGemCount", &ShopOpenBoxPage::textGemCount)
+        .Field("boxModels", &ShopOpenBoxPage::boxModels)
+        .Field("boxAnims", &ShopOpenBoxPage::boxAnims)
+        .Field("psCards", &ShopOpenBoxPage::psCards)
+        .Field("psCardsShine", &ShopOpenBoxPage::psCardsShine)
+        .Field("timeAnimOpenBox", &ShopOpenBoxPage::timeAnimOpenBox)
+        .Field("timeParticleCard", &ShopOpenBoxPage::timeParticleCard)
+        .Field("timeStartDelay", &ShopOpenBoxPage::timeStartDelay)
+        .Field("animUIIn", &ShopOpenBoxPage::animUIIn);
+    Corvane::RegisterPage<ShopFreeBoxAffirmPop>("ShopFreeBoxAffirmPop")
+        .Field("closeBtn", &ShopFreeBoxAffirmPop::closeBtn)
+        .Field("timeText", &ShopFreeBoxAffirmPop::timeText)
+        .Field("btnAd", &ShopFreeBoxAffirmPop::btnAd)
+        .Field("btnSkipAd", &ShopFreeBoxAffirmPop::btnSkipAd)
+        .Field("btnFree", &ShopFreeBoxAffirmPop::btnFree)
+        .Field("timeNode", &ShopFreeBoxAffirmPop::timeNode);
+}
+
+} // namespace Lumora
