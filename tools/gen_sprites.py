@@ -222,6 +222,104 @@ SPRITES += [
 ]
 
 
+# ---- the screening-room overview, the timetable editor and the schedule ticker
+
+# Seven-segment strokes in a unit box (x, y down): a top, b top right, c bottom right, d bottom,
+# e bottom left, f top left, g middle.
+SEGMENTS = {
+    "a": (0.2, 0.08, 0.8, 0.18), "b": (0.7, 0.12, 0.8, 0.5), "c": (0.7, 0.5, 0.8, 0.88),
+    "d": (0.2, 0.82, 0.8, 0.92), "e": (0.2, 0.5, 0.3, 0.88), "f": (0.2, 0.12, 0.3, 0.5),
+    "g": (0.2, 0.45, 0.8, 0.55),
+}
+GLYPHS = {"1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc", "5": "afgcd", "6": "afgedc", "7": "abc",
+          "8": "abcdefg", "A": "abcefg", "B": "cdefg", "C": "adef", "S": "afgcd"}
+
+
+def glyph(character, x0, y0, x1, y1, bold=0.0):
+    """bold widens every stroke by that fraction of the box on each side."""
+    bars = [rounded_rect(x0 + (x1 - x0) * (a - bold), y0 + (y1 - y0) * (b - bold), x0 + (x1 - x0) * (c + bold),
+                         y0 + (y1 - y0) * (d + bold), (x1 - x0) * (0.05 + bold))
+            for a, b, c, d in (SEGMENTS[s] for s in GLYPHS[character])]
+    return lambda x, y: any(bar(x, y) for bar in bars)
+
+
+def badge(character, fill, edge, ink="#FFFFFF"):
+    def layers(w, h):
+        return [(circle(w / 2, h / 2, w * 0.48), hex_colour(edge)), (circle(w / 2, h / 2, w * 0.42), hex_colour(fill)),
+                (glyph(character, w * 0.22, h * 0.2, w * 0.78, h * 0.8), hex_colour(ink))]
+    return layers
+
+
+def letter(character, ink):
+    def layers(w, h):
+        return [(glyph(character, 0, 0, w, h, 0.07), hex_colour("#263238")),
+                (glyph(character, 0, 0, w, h, 0.03), hex_colour(ink))]
+    return layers
+
+
+def tile(fill, edge):
+    def layers(w, h):
+        return [(rounded_rect(0, 0, w, h, w * 0.18), hex_colour(edge)),
+                (rounded_rect(w * 0.08, h * 0.08, w * 0.92, h * 0.92, w * 0.14), hex_colour(fill))]
+    return layers
+
+
+def arrow(pointing_left):
+    def layers(w, h):
+        tip, back = (w * 0.18, w * 0.82) if pointing_left else (w * 0.82, w * 0.18)
+        return [(polygon([(back, h * 0.1), (tip, h * 0.5), (back, h * 0.9)]), hex_colour("#FFFFFF", 230))]
+    return layers
+
+
+def film(colour):
+    def layers(w, h):
+        holes = [rounded_rect(w * x, h * y, w * (x + 0.12), h * (y + 0.12), w * 0.02)
+                 for x in (0.14, 0.74) for y in (0.22, 0.44, 0.66)]
+        return [(rounded_rect(w * 0.06, h * 0.14, w * 0.94, h * 0.86, w * 0.1), hex_colour(colour))] + \
+               [(hole, hex_colour("#1B2433")) for hole in holes]
+    return layers
+
+
+def tick(w, h):
+    mark = polygon([(w * 0.2, h * 0.5), (w * 0.32, h * 0.38), (w * 0.44, h * 0.52), (w * 0.72, h * 0.22),
+                    (w * 0.84, h * 0.34), (w * 0.44, h * 0.76)])
+    return [(circle(w / 2, h / 2, w * 0.46), hex_colour("#43A047")), (mark, hex_colour("#FFFFFF"))]
+
+
+def minus(w, h):
+    bar = polygon([(w * 0.22, h * 0.42), (w * 0.78, h * 0.42), (w * 0.78, h * 0.58), (w * 0.22, h * 0.58)])
+    return [(circle(w / 2, h / 2, w * 0.48), hex_colour("#E53935")), (bar, hex_colour("#FFFFFF"))]
+
+
+def thumbs(w, h):
+    return [(circle(w / 2, h / 2, w * 0.48), hex_colour("#FFB300")), (circle(w / 2, h / 2, w * 0.4), hex_colour("#FFE082")),
+            (star(w / 2, h * 0.53, w * 0.3, w * 0.13), hex_colour("#FB8C00"))]
+
+
+QUALITY_LOOKS = {"C": ("#78909C", "#ECEFF1"), "B": ("#43A047", "#C8E6C9"), "A": ("#8E24AA", "#E1BEE7"),
+                 "S": ("#F9A825", "#FFF59D")}
+
+SPRITES += [(f"n{room}", 48, 48, badge(str(room), "#5C6BC0", "#283593")) for room in range(1, 9)]
+SPRITES += [(f"ScreeningRoom{room}", 32, 32, badge(str(room), "#5C6BC0", "#283593")) for room in range(1, 9)]
+SPRITES += [(f"Quality_Bg_{q}", 48, 48, tile(fill, "#263238")) for q, (fill, _ink) in QUALITY_LOOKS.items()]
+SPRITES += [(f"Quality_Letter_{q}", 32, 32, letter(q, ink)) for q, (_fill, ink) in QUALITY_LOOKS.items()]
+SPRITES += [
+    ("haoping_th_1", 96, 96, thumbs),
+    ("red_dot", 24, 24, lambda w, h: [(circle(w / 2, h / 2, w * 0.46), hex_colour("#E53935"))]),
+    ("arrow_left", 40, 72, arrow(True)),
+    ("arrow_right", 40, 72, arrow(False)),
+    ("room_nav_dim", 80, 80, tile("#37474F", "#263238")),
+    ("room_nav_highlight", 80, 80, tile("#FFB300", "#FB8C00")),
+    ("played_tick", 32, 32, tick),
+    ("button_remove", 48, 48, minus),
+    ("MovieGreen", 32, 32, film("#00E676")),
+    ("MoviePurple", 32, 32, film("#E040FB")),
+    ("MovieRed", 32, 32, film("#FF5252")),
+    ("Movie", 32, 32, film("#ECEFF1")),
+    ("Time", 32, 32, clock),
+]
+
+
 def paint(width, height, layers):
     pixels = bytearray(width * height * 4)
     step = 1.0 / SAMPLES

@@ -12,6 +12,7 @@
 #include "ui/screens/MainInfoBarPage.h"
 #include "ui/screens/MainPage.h"
 #include "ui/screens/TipsPopManager.h"
+#include "ui/rooms/RoomPages.h"
 #include "ui/services/AppServicePages.h"
 #include "ui/shop/ShopPages.h"
 #include "ui/upgrade/UpgradePages.h"
@@ -151,6 +152,7 @@ void RegisterUiPages()
     Engine::UI::Animator::RegisterBehaviour("PopAddCashHide", [] { return std::make_shared<PopAddCashHide>(); });
     RegisterWidgets();
     RegisterAppServicePages();
+    RegisterRoomPages();
     LoadUiAtlases();
 }
 

@@ -30,6 +30,8 @@ def generate():
     if assets is not None:
         for relative, value in assets.build_assets(terms, tables).items():
             files[relative] = writer.object_text(value)
+    from . import room_pages
+    files.update({path: writer.object_text(tree) for path, tree in room_pages.build(terms).items()})
     from . import fixed_terms
     fixed_terms.register(terms)
     from . import terms_build

@@ -1,11 +1,9 @@
-"""Terms of the facility upgrade page, its grid and the screening-room panel (and the movie
-ticker, which the schedule ticker shares)."""
+"""Terms of the facility upgrade page, its grid and the screening-room panel (the movie ticker's
+terms come with the screening-room pages)."""
 
 TEXTS = {
     "Common_Att_TotalFare": ("Total fare", "总票价"),
     "Common_Att_IncreaseFare": ("Fare increase", "票价提升"),
-    "ScrollBar_Movie_Prepare": ("Coming up", "即将上映"),
-    "ScrollBar_Movie_NoContent": ("No more movies today", "今日暂无排片"),
     "Refit_Rating_Progress": ("Rating", "评分"),
     "Refit_Level": ("Lv.", "等级"),
     "Refit_HotDog_Desc": ("Customers buy a hot dog on their way in.", "顾客入场时会顺手买一份热狗。"),

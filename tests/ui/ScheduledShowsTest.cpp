@@ -1,0 +1,190 @@
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "config/assets/GameConfig.h"
+#include "config/lumora/MovieRows.h"
+#include "config/lumora/TableManager.h"
+#include "engine/app/Runtime.h"
+#include "engine/core/Random.h"
+#include "engine/io/Files.h"
+#include "engine/nav/NavWorld.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/schedule/Time.h"
+#include "engine/ui/UiComponents.h"
+#include "framework/app/record/IOUtils.h"
+#include "framework/app/record/RecordHooks.h"
+#include "framework/app/record/RecordManager.h"
+#include "framework/app/startup/StartupComponents.h"
+#include "framework/core/ResourcesManager.h"
+#include "simulation/FacilityModel.h"
+#include "simulation/GameTimeManager.h"
+#include "simulation/game/GameManager.h"
+#include "simulation/game/SimulationComponents.h"
+#include "simulation/movies/MoviesManager.h"
+#include "simulation/rooms/ScreeningRoomsManager.h"
+#include "simulation/services/SeamRegistry.h"
+#include "simulation/vehicles/EntranceController.h"
+#include "ui/rooms/MovieScheduleModel.h"
+
+namespace
+{
+
+constexpr double Frame = 1.0 / 60.0;
+constexpr float FastForward = 4.0f;
+constexpr int Room1Movie = 3003;
+constexpr int Room2Movie = 3002;
+constexpr int Room2LaterMovie = 3004;
+
+// The shipped game scene started on a saved game in which the entrance square, food counter,
+// ticket centre, hall and screening rooms 1 and 2 are built (with seats), four movies are owned and none is on
+// the timetable, at 10:05.
+class ScheduledShows : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const char* resources = std::getenv("LUMORA_RESOURCES");
+        ASSERT_NE(resources, nullptr);
+        Engine::Resources::SetRoot(resources);
+        Corvane::ResourcesManager::SetTextSource([](std::string_view path) -> std::optional<std::string> {
+            const std::string* text = Engine::Resources::LoadText(path);
+            return text != nullptr ? std::optional<std::string>(*text) : std::nullopt;
+        });
+        Lumora::GameConfig::UnloadForTests();
+        Lumora::FacilityModel::ClearPools();
+        Cfg::Lumora::TableManager::Init();
+        folder = std::filesystem::temp_directory_path() / "lumora-scheduled-shows";
+        std::filesystem::remove_all(folder);
+        Engine::Files::SetPersistentDataDir(folder);
+        Lumora::ResetSeams();
+        Engine::NavWorld::Clear();
+        Engine::Random::Seed(7);
+        runtime = std::make_unique<Engine::Runtime>();
+        Engine::UI::RegisterComponents();
+        Corvane::RegisterStartupComponents();
+        Lumora::RegisterSimulationComponents();
+
+        ASSERT_TRUE(WriteFixtureSave());
+        // The tutorial would open the entrance; without it the test does.
+        Lumora::EntranceController::CanSpawn = true;
+        Corvane::RecordManager::Instance()->Init();
+        ASSERT_TRUE(Engine::SceneManager::LoadScene("Game"));
+        runtime->Loop().RunFrame(Frame);
+        auto* game = Engine::SceneManager::FindObjectOfType<Lumora::GameManager>();
+        ASSERT_NE(game, nullptr);
+        ASSERT_TRUE(game->Initted());
+    }
+    void TearDown() override
+    {
+        Engine::Time::SetTimeScale(1.0f);
+        runtime.reset();
+        Engine::NavWorld::Clear();
+        Lumora::ResetSeams();
+        Lumora::EntranceController::CanSpawn = false;
+        Lumora::FacilityModel::ClearPools();
+        Corvane::ResourcesManager::SetTextSource(nullptr);
+        Lumora::GameConfig::UnloadForTests();
+        std::filesystem::remove_all(folder);
+    }
+
+    bool WriteFixtureSave()
+    {
+        Corvane::RecordData record;
+        record.SetComplete(std::string(Corvane::INoviceState::StartPhaseName), true);
+        for (int district : {100, 101, 102, 103, 105, 106})
+        {
+            auto& saved = record.GetDistrictRecordDataByID(district);
+            saved.DistrictState = Corvane::DistrictState::Operating;
+            saved.SetFacilityLevel(district * 100 + 1, 1);
+        }
+        for (int arrival : {10002, 10003, 10004})
+            record.GetDistrictRecordDataByID(100).SetFacilityLevel(arrival, 1);
+        // Seats in the hall, where the audience waits, and in both rooms.
+        for (int seats : {10302, 10303, 10502, 10602})
+            record.GetDistrictRecordDataByID(seats / 100).SetFacilityLevel(seats, 1);
+        for (int id : {3001, Room2Movie, Room1Movie, Room2LaterMovie})
+        {
+            Corvane::MovieRecordData& movie = record.MovieRecordData[id];
+            movie.MovieId = id;
+            movie.IsUnlocked = true;
+            movie.EliteRoomIndex = Cfg::Lumora::TableManager::TbMovies().GetById(id).EliteRoomIndex;
+        }
+        record.GameHour = 10;
+        record.GameMinute = 5;
+        const auto saves = folder / Corvane::RecordManager::SaveFolderName;
+        std::filesystem::create_directories(saves);
+        return Corvane::IOUtils::SaveData(saves / Corvane::RecordManager::SaveFileName, record);
+    }
+
+    // Runs fast until the game clock shows the hour and minute.
+    bool RunUntil(int hour, int minute)
+    {
+        Engine::Time::SetTimeScale(FastForward);
+        const Corvane::RecordData& record = Corvane::RecordManager::Data();
+        for (int frame = 0; frame < 20000; ++frame)
+        {
+            if (record.GameHour == hour && record.GameMinute == minute)
+                return true;
+            runtime->Loop().RunFrame(Frame);
+        }
+        return false;
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<Engine::Runtime> runtime;
+};
+
+TEST_F(ScheduledShows, AnAppliedTimetablePlaysExactlyItsMoviesInTheComingHours)
+{
+    auto& rooms = *Lumora::ScreeningRoomsManager::Instance();
+    auto& movies = *Lumora::MoviesManager::Instance();
+    ASSERT_TRUE(rooms.ScreeningRoomInfos[1].IsUnlocked());
+    ASSERT_TRUE(rooms.ScreeningRoomInfos[2].IsUnlocked());
+    ASSERT_FALSE(rooms.ScreeningRoomInfos[3].IsUnlocked());
+
+    Lumora::MoviesManagerScheduleSource source;
+    Lumora::MovieScheduleModel model(source);
+    model.Open({1, 2});
+    auto place = [&](int room, int hour, int movieId) {
+        model.SwitchToRoom(room);
+        const auto& ids = model.UnscheduledMovieIds();
+        model.ChooseMovie(static_cast<std::size_t>(std::find(ids.begin(), ids.end(), movieId) - ids.begin()));
+        ASSERT_TRUE(model.TapHour(hour));
+    };
+    place(1, 13, Room1Movie);
+    place(2, 13, Room2Movie);
+    place(2, 14, Room2LaterMovie);
+    ASSERT_TRUE(model.Apply());
+    EXPECT_EQ(movies.GetMovieRecordData(Room2Movie).ScreeningRoomIndex, 2);
+    EXPECT_EQ(movies.GetMovieRecordData(Room2LaterMovie).Clock, 14);
+
+    // Until 13:00 no show runs and the ledger sells no ticket; then each hour plays what was applied.
+    const auto& clock = *Lumora::GameTimeManager::Instance();
+    for (int hour : {11, 12})
+    {
+        ASSERT_TRUE(RunUntil(hour, 1));
+        EXPECT_EQ(clock.LastSettlement().tickets, 0) << hour;
+        EXPECT_LE(rooms.ScreeningRoomInfos[1].LastMovieId, 0) << hour;
+        EXPECT_LE(rooms.ScreeningRoomInfos[2].LastMovieId, 0) << hour;
+    }
+    ASSERT_TRUE(RunUntil(12, 31));
+    EXPECT_EQ(rooms.ScreeningRoomInfos[1].NextMovieId, Room1Movie);
+    EXPECT_EQ(rooms.ScreeningRoomInfos[2].NextMovieId, Room2Movie);
+    ASSERT_TRUE(RunUntil(13, 1));
+    EXPECT_EQ(rooms.ScreeningRoomInfos[1].LastMovieId, Room1Movie);
+    EXPECT_EQ(rooms.ScreeningRoomInfos[2].LastMovieId, Room2Movie);
+
+    ASSERT_TRUE(RunUntil(14, 1));
+    EXPECT_LE(rooms.ScreeningRoomInfos[1].LastMovieId, 0);
+    EXPECT_EQ(rooms.ScreeningRoomInfos[2].LastMovieId, Room2LaterMovie);
+    EXPECT_TRUE(movies.GetMovieRecordData(Room1Movie).IsTodayPlayed);
+    EXPECT_TRUE(movies.GetMovieRecordData(Room2Movie).IsTodayPlayed);
+    EXPECT_FALSE(movies.GetMovieRecordData(3001).IsTodayPlayed);
+}
+
+} // namespace
