@@ -219,6 +219,11 @@ SPRITES += [
     ("icon_video", 48, 48, video),
     ("icon_ticket", 48, 48, ticket),
     ("icon_build", 48, 48, crane),
+    # The inline icons of the costs and the power a level uses.
+    ("Prop_Power", 40, 40, power),
+    ("Prop_Cash", 40, 40, coin),
+    ("Prop_Time", 40, 40, clock),
+    ("Prop_Diamond", 40, 40, gem),
 ]
 
 

@@ -443,16 +443,16 @@ FlowRunner::Outcome FlowRunner::Act(const std::string& kind, const Json& step)
             return Fail("a broadcast argument is none, int, string or pair");
         return Outcome::Done;
     }
-    if (kind == "tapDistrict")
+    std::string reason;
+    if (const std::optional<bool> done = worldSteps_.Act(kind, step, reason))
+        return *done ? Outcome::Done : Fail(reason);
+    if (kind == "openRefitPage")
     {
+        // As the task page does: the upgrade page whatever the district's state.
         DistrictController* district = FlowDistrict(step.at("district").get<std::int32_t>());
         if (district == nullptr)
             return Fail(fmt::format("no district {}", step["district"].get<std::int32_t>()));
-        // As the task page does: the upgrade page whatever the district's state.
-        if (step.value("page", "") == "FacilityRefitPage")
-            PageService::Get().OpenFacilityRefitPage(*district);
-        else
-            district->OpenRefitPage();
+        PageService::Get().OpenFacilityRefitPage(*district);
         return Outcome::Done;
     }
     return Fail("unknown step \"" + kind + "\"");
@@ -562,6 +562,8 @@ FlowRunner::Outcome FlowRunner::Expect(const Json& step)
             failure = fmt::format("{} is {}", step["page"].get<std::string>(), open ? "open" : "closed");
             return open == step.value("equals", true);
         }
+        if (const std::optional<bool> held = worldSteps_.Expect(kind, step, failure))
+            return *held;
         if (kind == "focused")
         {
             const std::int32_t id = step.at("facility").get<std::int32_t>();

@@ -10,6 +10,7 @@
 
 #include "engine/scene/Component.h"
 #include "framework/core/Messenger.h"
+#include "FlowWorldSteps.h"
 
 namespace Lumora
 {
@@ -59,6 +60,7 @@ private:
     int stepPhase_ = 0;
     double startFrames_ = 0.0;
     std::optional<bool> lastResult_;
+    FlowWorldSteps worldSteps_;
     std::map<std::string, std::int64_t, std::less<>> broadcasts_;
     std::map<std::string, Corvane::ListenerToken, std::less<>> listeners_;
     std::int64_t saveRequestsAtStart_ = 0;

@@ -291,6 +291,18 @@ TEST_F(DistrictBuild, BuildingCountsDownAndAVideoCutsTheTimeUntilItCloses)
     EXPECT_TRUE(UIManager::IsOpened(Lumora::UIConfig::Instance()->MainPage));
 }
 
+TEST_F(DistrictBuild, AConstructionThatEndsWhileThePageShowsItClosesThePage)
+{
+    BuildPage scene;
+    scene.StartConstruction(1);
+    DistrictBuildPage& page = scene.Open();
+    scene.Tick(11.0);
+    EXPECT_TRUE(scene.world.District(103).IsOperating());
+    scene.Frames(60);
+    EXPECT_FALSE(page.IsOpened());
+    EXPECT_TRUE(UIManager::IsOpened(Lumora::UIConfig::Instance()->MainPage));
+}
+
 TEST_F(DistrictBuild, AShortVideoLeavesThePageOpenWithOneLessAndTheCoolDownRunning)
 {
     BuildPage scene;

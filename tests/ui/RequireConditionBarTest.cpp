@@ -157,6 +157,19 @@ TEST_F(RequirementBar, PowerShortJumpsToTheElectricRoomsBuildPageAndBacksUpTheCa
     Lumora::OrthoCamera::OnFocusComplete.RaiseAndClear(nullptr);
 }
 
+TEST_F(RequirementBar, PowerShortJumpsToTheElectricRoomsUpgradePageOnceItStands)
+{
+    BarWorld scene({.power = true});
+    auto& electricRoom = Corvane::RecordManager::Data().GetDistrictRecordDataByID(115);
+    electricRoom.DistrictState = Corvane::DistrictState::Operating;
+    electricRoom.SetFacilityLevel(90001, 1);
+    scene.world.District(115).UpdateFacility(90001, 1);
+    scene.bar->Jump();
+    EXPECT_EQ(scene.pages->refitPages, std::vector<std::int32_t>{115});
+    EXPECT_TRUE(scene.pages->buildPages.empty());
+    Lumora::OrthoCamera::OnFocusComplete.Clear();
+}
+
 TEST_F(RequirementBar, DistrictShortJumpsToThePredecessorsPage)
 {
     BarWorld scene({.predecessor = true, .cash = true});

@@ -283,7 +283,10 @@ void DistrictBuildPage::UpdateAdInfo()
 
 void DistrictBuildPage::OnFrame()
 {
-    if (District() == nullptr || !District()->IsBuilding() || closing)
+    // A construction that ended on its own while the countdown showed still closes the page.
+    const Engine::SceneObject* countdown = buildingInfoPanel.Get();
+    if (District() == nullptr || closing ||
+        !(District()->IsBuilding() || (countdown != nullptr && countdown->ActiveInHierarchy())))
         return;
     updateTimer += Engine::Time::DeltaTime();
     if (updateTimer < 1.0f)
