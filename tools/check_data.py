@@ -209,6 +209,12 @@ class Checker:
                 self.fault(f"{where}: costs more cash than the cash cap allows")
             if level == 0:
                 continue
+            # The upgrade page names one currency per level, and tints facilities bought with
+            # diamonds by their level-0 cash mark.
+            if entry["up_cost_diamond"] > 0 and entry["up_cost_cash"] > 0:
+                self.fault(f"{where}: costs both cash and diamonds")
+            if entry["up_cost_diamond"] > 0 and levels[0]["up_cost_cash"] != -1:
+                self.fault(f"{where}: costs diamonds, but level 0 does not mark the facility with a cash cost of -1")
             if not is_main and entry["up_cost_time"] != 0:
                 self.fault(f"{where}: only a main body may have a construction time")
             if levels[0]["queue_time"] >= 0 and entry["queue_time"] <= reduce_top:

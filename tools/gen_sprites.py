@@ -157,6 +157,21 @@ SPRITES = [
     ("icon_clock", 48, 48, clock),
     ("icon_timetable", 48, 48, timetable),
     ("button_add", 48, 48, plus),
+] + [
+    # The facility upgrade page: grid cells, level badges and its three button faces.
+    ("cell_bg_normal", 64, 56, button("#FFFFFF", "#B0A79A")),
+    ("cell_bg_highlight", 64, 56, button("#FFE082", "#F9A825")),
+    ("cell_bg_dim", 64, 56, button("#D7D2C8", "#A39E94")),
+    ("level_bg_normal", 48, 28, button("#5C6B7A", "#3E4A56")),
+    ("level_bg_highlight", 48, 28, button("#FFFFFF", "#F9A825")),
+    ("up_level_bg_normal", 60, 28, button("#43A047", "#2E7D32")),
+    ("up_level_bg_highlight", 60, 28, button("#66BB6A", "#F9A825")),
+    ("button_up_green", 128, 48, button("#43A047", "#2E7D32")),
+    ("button_up_dis", 128, 48, button("#BDBDBD", "#757575")),
+    ("button_up_purple", 128, 48, button("#8E24AA", "#5E1780")),
+    # The currencies a level is paid in, as inline icons of the cost line.
+    ("Prop_Cash", 48, 48, coin),
+    ("Prop_Diamond", 48, 48, gem),
 ]
 
 # The shop's buttons: the yellow and green looks the page manager gives a live button, and its

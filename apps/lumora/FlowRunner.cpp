@@ -29,9 +29,11 @@
 #include "framework/core/GameSettingsPrefs.h"
 #include "framework/core/services/AdsDummyHandler.h"
 #include "services/AdMgr.h"
+#include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
 #include "simulation/game/GameManager.h"
+#include "simulation/services/PageService.h"
 #include "simulation/services/WorldUIService.h"
 #include "ui/screens/TipsPopManager.h"
 
@@ -161,6 +163,25 @@ Engine::FrameLoop* Loop()
 {
     Engine::Application* application = Engine::Application::Current();
     return application != nullptr ? &application->GetRuntime().Loop() : nullptr;
+}
+
+DistrictController* FlowDistrict(std::int32_t id)
+{
+    DistrictsManager* districts = DistrictsManager::Existing();
+    DistrictController* const* found = districts != nullptr ? districts->DistrictControllers.Find(id) : nullptr;
+    return found != nullptr ? *found : nullptr;
+}
+
+// A facility of any district by its id.
+const FacilityController* FlowFacility(std::int32_t id)
+{
+    DistrictsManager* districts = DistrictsManager::Existing();
+    if (districts == nullptr)
+        return nullptr;
+    for (const auto& [districtId, district] : districts->DistrictControllers)
+        if (FacilityController* const* found = district->FacilityControllers().Find(id))
+            return *found;
+    return nullptr;
 }
 
 } // namespace
@@ -489,6 +510,15 @@ FlowRunner::Outcome FlowRunner::Act(const std::string& kind, const Json& step)
     std::string reason;
     if (const std::optional<bool> done = worldSteps_.Act(kind, step, reason))
         return *done ? Outcome::Done : Fail(reason);
+    if (kind == "openRefitPage")
+    {
+        // As the task page does: the upgrade page whatever the district's state.
+        DistrictController* district = FlowDistrict(step.at("district").get<std::int32_t>());
+        if (district == nullptr)
+            return Fail(fmt::format("no district {}", step["district"].get<std::int32_t>()));
+        PageService::Get().OpenFacilityRefitPage(*district);
+        return Outcome::Done;
+    }
     return Fail("unknown step \"" + kind + "\"");
 }
 
@@ -628,6 +658,22 @@ FlowRunner::Outcome FlowRunner::Expect(const Json& step)
         }
         if (const std::optional<bool> held = worldSteps_.Expect(kind, step, failure))
             return *held;
+        if (kind == "focused")
+        {
+            const std::int32_t id = step.at("facility").get<std::int32_t>();
+            const FacilityController* facility = FlowFacility(id);
+            const bool focused = facility != nullptr && facility->Focusing().IsFocusing();
+            failure = fmt::format("facility {} is {}", id, focused ? "in focus" : "not in focus");
+            return focused == step.value("equals", true);
+        }
+        if (kind == "facilityLevel")
+        {
+            const std::int32_t id = step.at("facility").get<std::int32_t>();
+            const FacilityController* facility = FlowFacility(id);
+            failure = facility != nullptr ? fmt::format("facility {} is at level {}", id, facility->Level())
+                                          : fmt::format("no facility {}", id);
+            return facility != nullptr && facility->Level() == step.at("equals").get<std::int32_t>();
+        }
         failure = "unknown expectation \"" + kind + "\"";
         return false;
     };

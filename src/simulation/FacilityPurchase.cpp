@@ -1,5 +1,6 @@
 #include "simulation/FacilityPurchase.h"
 
+#include "engine/core/Log.h"
 #include "framework/app/record/RecordManager.h"
 #include "simulation/DistrictController.h"
 #include "simulation/FacilityController.h"
@@ -27,7 +28,15 @@ FacilityPurchase::Outcome FacilityPurchase::Buy(FacilityController& facility)
         outcome = Outcome::ConstructionStarted;
     }
     else
+    {
+        // Only the main body is built over time; a timed level elsewhere is data the checker
+        // rejects, so it is taken at once rather than left waiting for nothing.
+        if (facility.Levels().UpCostTime() > 0)
+            Engine::Log::Warning("FacilityPurchase: facility {} level {} has a construction time, but only a main body "
+                                 "is built over time; the level is taken at once",
+                                 facility.FacilityId(), newLevel);
         district->RaiseFacility(facility, newLevel);
+    }
 
     if (auto* records = Corvane::RecordManager::Instance())
         records->Save();

@@ -4,8 +4,8 @@
 #include "framework/app/pages/UIManager.h"
 #include "ui/UiPages.h"
 #include "ui/build/DistrictBuildPage.h"
-#include "ui/screens/DistrictPages.h"
 #include "ui/screens/TipsPopManager.h"
+#include "ui/upgrade/FacilityRefitPage.h"
 
 namespace Lumora
 {

@@ -9,7 +9,6 @@
 #include "ui/screens/AttPop.h"
 #include "ui/screens/CommonPop.h"
 #include "ui/screens/DiamondCostPage.h"
-#include "ui/screens/DistrictPages.h"
 #include "ui/screens/LoadingPage.h"
 #include "ui/screens/MainInfoBarPage.h"
 #include "ui/screens/MainPageComponents.h"
@@ -18,6 +17,7 @@
 #include "ui/rooms/RoomPages.h"
 #include "ui/services/AppServicePages.h"
 #include "ui/shop/ShopPages.h"
+#include "ui/upgrade/UpgradePages.h"
 #include "ui/widgets/BgScrollers.h"
 #include "ui/widgets/ButtonPressMask.h"
 #include "ui/widgets/DimScaleButton.h"
@@ -147,7 +147,7 @@ void RegisterUiPages()
         .Field("diamondBtn", &DistrictBuildPage::diamondBtn)
         .Field("diamondCountText", &DistrictBuildPage::diamondCountText)
         .Field("titleIcon", &DistrictBuildPage::titleIcon);
-    Corvane::RegisterPage<FacilityRefitPage>("FacilityRefitPage");
+    RegisterUpgradePages();
     RegisterShopPages();
     Engine::ComponentRegistry::Register<TipsPopManager>("TipsPopManager").Field("itemPrefab", &TipsPopManager::itemPrefab);
     Engine::UI::Animator::RegisterBehaviour("TipsPopHide", [] { return std::make_shared<TipsPopHide>(); });

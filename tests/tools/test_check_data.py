@@ -89,6 +89,8 @@ CASES = [
     ("predecessor that is no district", set_level(9, 1, "pre_district_id", 999), "names no district"),
     ("timed upgrade of a facility", set_level(9, 2, "up_cost_time", 30), "only a main body"),
     ("cost above the cash cap", set_level(0, 3, "up_cost_cash", 1_500_000_000), "cash cap"),
+    ("level charged in cash and diamonds", set_level(14, 2, "up_cost_cash", 500), "costs both cash and diamonds"),
+    ("diamond level of a cash facility", set_level(3, 1, "up_cost_diamond", 20), "level 0 does not mark"),
     ("movie quality without movies", edit_json("Data/lumora_tbmovies.json",
                                                lambda r: r.__setitem__(slice(None), [m for m in r if m["quality_id"] != 1004])),
      "no movie of quality S"),

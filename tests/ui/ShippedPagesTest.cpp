@@ -6,7 +6,7 @@
 #include "ui/UiPages.h"
 #include "ui/build/DistrictBuildPage.h"
 #include "ui/screens/CommonPop.h"
-#include "ui/screens/DistrictPages.h"
+#include "ui/upgrade/FacilityRefitPage.h"
 #include "ui/screens/LoadingPage.h"
 #include "ui/screens/MainInfoBarPage.h"
 #include "ui/screens/MainPage.h"
@@ -21,14 +21,14 @@ using namespace Lumora;
 
 TEST_F(ShippedPages, EveryLeastPageOpensAndClosesFromItsTemplate)
 {
-    // The build page closes the main page when it opens, so it opens first here.
+    // The build and upgrade pages close the main page when they open, so they open first here.
     auto* build = UIManager::Open<DistrictBuildPage>(DistrictBuildPage::Template);
     ASSERT_NE(build, nullptr);
     EXPECT_TRUE(build->IsPopUp);
+    EXPECT_NE(UIManager::Open<FacilityRefitPage>(FacilityRefitPage::Template), nullptr);
     EXPECT_NE(UIManager::Open<MainPage>(MainPage::Template), nullptr);
     EXPECT_NE(UIManager::Open<MainInfoBarPage>(MainInfoBarPage::Template), nullptr);
     EXPECT_NE(UIManager::Open<ShopPage>(ShopPage::Template, true), nullptr);
-    EXPECT_NE(UIManager::Open<FacilityRefitPage>(FacilityRefitPage::Template), nullptr);
     Run(0.6);
     for (const char* page : {ShopPage::Template, DistrictBuildPage::Template, FacilityRefitPage::Template})
         UIManager::Close(page);

@@ -46,6 +46,9 @@ def generate():
     files.update({relative: writer.object_text(value) for relative, value in task_pages.build_task_pages().items()})
     from . import terms_build
     terms_build.register(terms)
+    from . import terms_upgrade, ui_upgrade
+    terms_upgrade.register(terms)
+    files.update({relative: writer.object_text(value) for relative, value in ui_upgrade.build().items()})
     from . import shop_pages
     shop_pages.register_terms(terms)
     for relative, page in shop_pages.build_shop_pages().items():

@@ -33,18 +33,22 @@ bool BuildTutorialChecks::IsScreeningRoomTwo(const DistrictController& district)
     return row != nullptr && row->Type == Cfg::Lumora::DistrictType::ScreeningRoom2;
 }
 
-void BuildTutorialChecks::StartPhaseAfterClosing()
+bool BuildTutorialChecks::StartPhaseAfterClosing()
 {
     SeasonPassService::Get().UpdateSeasonState();
     if (ScreeningRoomPhaseDue())
     {
         TutorialService::Get().ExecutePhase(ScreeningRoomPhase, 0);
-        return;
+        return true;
     }
     Corvane::RecordData& record = Corvane::RecordManager::Data();
     if (record.SeasonPassState == Corvane::SeasonPassState::Enable && !record.IsComplete(SeasonPhase) &&
         !TutorialService::Get().GuidePlaying())
+    {
         TutorialService::Get().ExecutePhase(SeasonPhase, 0);
+        return true;
+    }
+    return false;
 }
 
 void BuildTutorialChecks::StartPhaseOnOpening(const DistrictController& district)

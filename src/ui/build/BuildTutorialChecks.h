@@ -19,8 +19,8 @@ public:
     // Screening room 2 is still locked but can be built, and its phase is neither done nor running.
     static bool ScreeningRoomPhaseDue();
     static bool IsScreeningRoomTwo(const DistrictController& district);
-    // The check after a page has closed.
-    static void StartPhaseAfterClosing();
+    // The check after a page has closed; true when it started a phase.
+    static bool StartPhaseAfterClosing();
     // The check when the build page of screening room 2 opens.
     static void StartPhaseOnOpening(const DistrictController& district);
 };
