@@ -507,6 +507,12 @@ FlowRunner::Outcome FlowRunner::Act(const std::string& kind, const Json& step)
             return Fail("a broadcast argument is none, int, string or pair");
         return Outcome::Done;
     }
+    // A district ignores a tap while a page animation holds input, as a widget does.
+    if (kind == "tapDistrict" && Corvane::UIManager::IsInputBlocked())
+    {
+        stepSeconds_ += dt;
+        return stepSeconds_ < InputTimeout ? Outcome::Running : Fail("input stays blocked");
+    }
     std::string reason;
     if (const std::optional<bool> done = worldSteps_.Act(kind, step, reason))
         return *done ? Outcome::Done : Fail(reason);

@@ -30,7 +30,8 @@
 #include "simulation/movies/MoviesManager.h"
 #include "simulation/rooms/ScreeningRoomsManager.h"
 #include "simulation/services/SeamRegistry.h"
-#include "simulation/vehicles/EntranceController.h"
+#include "simulation/CinemaTestWorld.h"
+#include "simulation/services/TutorialService.h"
 #include "ui/rooms/MovieScheduleModel.h"
 
 namespace
@@ -75,7 +76,7 @@ protected:
 
         ASSERT_TRUE(WriteFixtureSave());
         // The tutorial would open the entrance; without it the test does.
-        Lumora::EntranceController::CanSpawn = true;
+        Lumora::InstallTutorialService(std::make_shared<CinemaTest::SwitchedTutorial>());
         Corvane::RecordManager::Instance()->Init();
         ASSERT_TRUE(Engine::SceneManager::LoadScene("Game"));
         runtime->Loop().RunFrame(Frame);
@@ -89,7 +90,6 @@ protected:
         runtime.reset();
         Engine::NavWorld::Clear();
         Lumora::ResetSeams();
-        Lumora::EntranceController::CanSpawn = false;
         Lumora::FacilityModel::ClearPools();
         Corvane::ResourcesManager::SetTextSource(nullptr);
         Lumora::GameConfig::UnloadForTests();

@@ -16,7 +16,7 @@
 #include "ui/progression/tasks/TaskPage.h"
 #include "ui/progression/tasks/TaskPopDialog.h"
 #include "ui/progression/tasks/TaskRewardFlight.h"
-#include "ui/widgets/FlyItems.h"
+#include "world/fly/FlyItems.h"
 
 namespace
 {
@@ -38,11 +38,11 @@ public:
 };
 
 // Flights that land only when the test says so.
-class HeldFlights final : public Talwen::UI::FlyItems
+class HeldFlights final : public Lumora::FlyItems
 {
 public:
     std::vector<std::function<void()>> waiting;
-    void FlyFromWorldPos(Talwen::UI::FlyItemType, const glm::vec3&, int, std::function<void()> landed) override
+    void FlyFromScreenPoint(Lumora::FlyItemType, glm::vec2, int, std::function<void()> landed) override
     {
         waiting.push_back(std::move(landed));
     }
@@ -67,7 +67,7 @@ protected:
         Engine::Preferences::Open(folder / "prefs.json");
         Corvane::GameSettingsPrefs::ClearCacheForRestart();
         Engine::SceneObject::Create("RecordManager")->AddComponent<Corvane::RecordManager>();
-        Talwen::UI::FlyItems::Install(flights);
+        Lumora::FlyItems::Install(flights);
         tasks = TaskManager::Instance();
         tasks->SetCinemaState(cinema);
         tasks->Init();
@@ -76,7 +76,7 @@ protected:
     ~TaskPages() override
     {
         Engine::Time::SetTimeScale(1.0f);
-        Talwen::UI::FlyItems::Install(nullptr);
+        Lumora::FlyItems::Install(nullptr);
         Corvane::GameSettingsPrefs::ClearCacheForRestart();
         std::filesystem::remove_all(folder);
     }

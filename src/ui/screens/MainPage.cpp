@@ -22,6 +22,7 @@
 #include "framework/core/localization/Loc.h"
 #include "framework/core/pool/PoolManager.h"
 #include "framework/core/services/AnalyticsUtil.h"
+#include "progression/tasks/TaskManager.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/movies/MoviesManager.h"
 #include "simulation/rooms/ScreeningRoomsManager.h"
@@ -75,12 +76,6 @@ float PlayerRating()
 
 bool TemplateThere(const std::string& path) { return !path.empty() && Engine::Resources::Exists(path); }
 } // namespace
-
-MainPage::Sources& MainPage::ProgressSources()
-{
-    static Sources sources;
-    return sources;
-}
 
 void MainPage::OnCreate()
 {
@@ -289,8 +284,8 @@ void MainPage::RefreshBadges()
     Corvane::RecordData& record = Corvane::RecordManager::Data();
     ShowObject(dotBtnSignIn, record.IsNoSignInOrHasRewardUnget());
 
-    const Sources& sources = ProgressSources();
-    const std::int32_t finished = sources.completedTasks ? sources.completedTasks() : 0;
+    TaskManager* tasks = TaskManager::Existing();
+    const std::int32_t finished = tasks != nullptr ? tasks->HasCompletedTask() : 0;
     if (finished > 0)
         SetTextOf(taskDotTipCount, fmt::format("{}", finished));
     ShowObject(taskDotTip, finished > 0);

@@ -38,15 +38,6 @@ public:
     static constexpr float ProfitCountDownShortHeight = 80.0f;
     static constexpr float ProfitCountDownTallHeight = 120.0f;
 
-    // Where the main page learns what lies with the tasks and the season pass; those layers set
-    // them when they start. Until then nothing is finished and no season time is shown.
-    struct Sources
-    {
-        std::function<std::int32_t()> completedTasks;
-        std::function<std::string()> seasonTimeRemaining;
-    };
-    static Sources& ProgressSources();
-
     Engine::Handle<Engine::UI::Button> movieBtn;
     Engine::Handle<Engine::UI::Button> screeningRoomBtn;
     Engine::Handle<Engine::UI::Button> btnSettings;

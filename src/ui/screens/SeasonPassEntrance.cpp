@@ -14,6 +14,7 @@
 #include "framework/app/record/RecordManager.h"
 #include "framework/core/localization/Loc.h"
 #include "framework/core/services/AnalyticsUtil.h"
+#include "progression/seasonpass/SeasonPassManager.h"
 #include "ui/screens/MainPage.h"
 #include "ui/widgets/WidgetSwitches.h"
 #include "world/fly/FlyItemParticle.h"
@@ -104,8 +105,8 @@ void SeasonPassEntrance::OnFrame()
         return;
     refreshTimeInterval = 0.0f;
     ShowObject(countDownGo, true);
-    const MainPage::Sources& sources = MainPage::ProgressSources();
-    SetTextOf(countDownText, "<sprite=2 tint=1> " + (sources.seasonTimeRemaining ? sources.seasonTimeRemaining() : ""));
+    const SeasonPassManager* season = SeasonPassManager::Existing();
+    SetTextOf(countDownText, "<sprite=2 tint=1> " + (season != nullptr ? season->GetTimeRemainingString() : std::string()));
 }
 
 void SeasonPassEntrance::OnClick()

@@ -16,8 +16,8 @@
 #include "ui/screens/TipsPopManager.h"
 #include "ui/shop/ShopOpenBoxPage.h"
 #include "ui/shop/ShopPage.h"
-#include "ui/widgets/FlyItems.h"
 #include "ui/widgets/UiSounds.h"
+#include "world/fly/FlyItems.h"
 
 namespace Lumora
 {
@@ -25,7 +25,6 @@ namespace
 {
 
 using Cfg::Lumora::SeasonRewardType;
-using Talwen::UI::FlyItemType;
 
 
 FlyItemType KeyIcon(SeasonRewardType type)
@@ -187,11 +186,11 @@ void SeasonPassRewardButton::ShowGrant(const SeasonPassGrant& grant)
 {
     SeasonPassPage* page = SeasonPassPage::Current();
     const glm::vec3 from = rewardIcon.Get() != nullptr ? rewardIcon->Owner().Position() : Owner().Position();
-    auto& flights = Talwen::UI::FlyItems::Get();
+    auto& flights = FlyItems::Get();
     switch (grant.rewardType)
     {
     case SeasonRewardType::Cash:
-        flights.FlyFromWorldPos(FlyItemType::ParticleCash, from, 1, [] {
+        flights.FlyFromWorldPos(FlyItemType::Cash, from, 1, [] {
             PlayGetMoney();
             if (SeasonPassPage* open = SeasonPassPage::Current())
                 SeasonPassPage::PlayParticle(open->cashDestParticle);
@@ -209,7 +208,7 @@ void SeasonPassRewardButton::ShowGrant(const SeasonPassGrant& grant)
         CallLater("AfterShowOfflineDurationTip", TipSeconds);
         return;
     case SeasonRewardType::Diamond:
-        flights.FlyFromWorldPos(FlyItemType::ParticleDiamond, from, 1, [] {
+        flights.FlyFromWorldPos(FlyItemType::Diamond, from, 1, [] {
             if (SeasonPassPage* open = SeasonPassPage::Current())
                 SeasonPassPage::PlayParticle(open->diamondDestParticle);
         });

@@ -10,9 +10,9 @@
 #include "progression/tasks/TaskManager.h"
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
-#include "ui/progression/tasks/TaskJumpPages.h"
 #include "ui/progression/tasks/TaskPopDialog.h"
 #include "ui/rooms/ScreeningRoomInfoPage.h"
+#include "ui/upgrade/FacilityRefitPage.h"
 #include "ui/widgets/UiSounds.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/OrthoCamera.h"
@@ -133,7 +133,7 @@ void TaskPage::JumpToInternal()
     const std::optional<std::int32_t> position = tasks->GetJumpFacilityPosition(jumpToTaskIndex);
     if (!position)
         return;
-    if (auto* refit = dynamic_cast<FacilitySelectingPage*>(Corvane::UIManager::GetPage(pages->FacilityRefitPage)))
+    if (auto* refit = dynamic_cast<FacilityRefitPage*>(Corvane::UIManager::GetPage(pages->FacilityRefitPage)))
     {
         refit->SelectFacility(*position);
         refit->SelectItem(*position);
