@@ -24,6 +24,7 @@
 #include "framework/core/ResourcesManager.h"
 #include "simulation/FacilityModel.h"
 #include "simulation/DistrictsManager.h"
+#include "simulation/FacilityController.h"
 #include "simulation/GameTimeManager.h"
 #include "simulation/game/GameManager.h"
 #include "simulation/game/SimulationComponents.h"
