@@ -12,12 +12,15 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/schedule/Time.h"
 #include "framework/app/record/RecordManager.h"
+#include "framework/core/Messenger.h"
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
 #include "simulation/FacilityPurchase.h"
 #include "simulation/game/GameManager.h"
 #include "simulation/GameTimeManager.h"
+#include "simulation/movies/MoviesManager.h"
+#include "simulation/rooms/ScreeningRoomsManager.h"
 
 namespace Lumora
 {
@@ -27,6 +30,7 @@ namespace
 // one, so its purse grows with the cinema.
 constexpr float PurchaseInterval = 1.0f;
 constexpr std::int32_t SpendShare = 2;
+constexpr std::int32_t MaxPredecessorSteps = 4;
 // Runs shorter than this are all start-up; a run ending with a per-frame search exits with this.
 constexpr std::int64_t MinFramesForSearchCheck = 600;
 constexpr int ExitSearchEveryFrame = 3;
@@ -97,7 +101,9 @@ void HeadlessJob::OnFrame()
         if (nextPurchase <= 0.0f)
         {
             nextPurchase = PurchaseInterval;
-            BuyCheapest();
+            if (!SaveForFirstRoom())
+                BuyCheapest();
+            ScheduleComingShows();
         }
     }
 
@@ -158,6 +164,69 @@ void HeadlessJob::Finish()
         return;
     }
     Engine::Application::Quit(0);
+}
+
+bool HeadlessJob::SaveForFirstRoom()
+{
+    ScreeningRoomsManager* rooms = ScreeningRoomsManager::Instance();
+    if (rooms == nullptr || !rooms->Initted() || rooms->GetUnlockedScreeningRoomCount() > 0)
+        return false;
+    FacilityController* wanted = rooms->ScreeningRoomInfos[1].ScreeningRoomController;
+    if (wanted == nullptr || wanted->Level() != 0)
+        return false;
+    // The room waits for the district it builds on, and that one perhaps for its own.
+    for (std::int32_t step = 0; step < MaxPredecessorSteps && wanted != nullptr; ++step)
+    {
+        const FacilityLevels& levels = wanted->Levels();
+        if (wanted->DistrictIsBuilding() || levels.UpCostDiamond() > 0)
+            return false;
+        if (!levels.IsUpdateDistrictLevelEnough())
+        {
+            const DistrictController* predecessor = districts->GetDistrict(levels.PreDistrictId());
+            wanted = predecessor != nullptr ? predecessor->MainBodyController() : nullptr;
+            continue;
+        }
+        // Power or rank still missing is bought with the cinema's other facilities.
+        if (!levels.IsUpdatePowerEnough() || !levels.IsUpdateRankEnough())
+            return false;
+        if (levels.IsUpdateConditionEnough() && FacilityPurchase::Buy(*wanted) != FacilityPurchase::Outcome::Refused)
+            ++purchases;
+        return true;
+    }
+    return false;
+}
+
+void HeadlessJob::ScheduleComingShows()
+{
+    ScreeningRoomsManager* rooms = ScreeningRoomsManager::Instance();
+    MoviesManager* movies = MoviesManager::Instance();
+    if (rooms == nullptr || !rooms->Initted() || movies == nullptr || !movies->Initted())
+        return;
+    const std::int32_t now = Corvane::RecordManager::Data().GameHour;
+    // The rooms take the movie of the hour after next at the coming full hour.
+    const std::int32_t hour = (now + 2) % MoviesManager::HoursPerDay;
+    bool changed = false;
+    for (std::int32_t room = 1; room <= ScreeningRoomsManager::RoomCount; ++room)
+    {
+        if (!rooms->ScreeningRoomInfos[static_cast<std::size_t>(room)].IsUnlocked() || movies->GetScheduledMovie(room, hour) > 0)
+            continue;
+        for (std::int32_t id : movies->UnlockedMovieIds)
+        {
+            const Corvane::MovieRecordData& record = movies->GetMovieRecordData(id);
+            // A movie of this hour or the next already has its audience; any other moves forward.
+            const bool showing = record.ScreeningRoomIndex >= 1 && record.ScreeningRoomIndex <= ScreeningRoomsManager::RoomCount &&
+                                 rooms->ScreeningRoomInfos[static_cast<std::size_t>(record.ScreeningRoomIndex)].IsUnlocked() &&
+                                 (record.Clock == now || record.Clock == (now + 1) % MoviesManager::HoursPerDay);
+            if (record.IsTodayPlayed || showing)
+                continue;
+            movies->UnScheduleMovie(id);
+            movies->ScheduleMovie(room, hour, id);
+            changed = true;
+            break;
+        }
+    }
+    if (changed)
+        Corvane::Messenger::Broadcast("OnMovieInfoFresh");
 }
 
 bool HeadlessJob::BuyCheapest()

@@ -17,7 +17,8 @@ namespace Lumora
 // operating, rating) and ends the run after the asked number of game hours with a summary line;
 // without a number of hours it keeps no ledger and the run ends as the engine's run length says.
 // and with auto-build lets a simple player choose the cheapest affordable facility and buy its
-// next level through the one purchase operation the pages use.
+// next level through the one purchase operation the pages use, save for the first screening
+// room and keep the built rooms' coming hours filled with owned movies.
 class HeadlessJob : public Engine::Component
 {
 public:
@@ -39,6 +40,12 @@ private:
     void Finish();
     // One purchase of the cheapest affordable next level; false when nothing can be bought.
     bool BuyCheapest();
+    // Until the first screening room is built, the player buys it as soon as it is affordable and
+    // saves for it meanwhile; true while it saves or has just bought it.
+    bool SaveForFirstRoom();
+    // Like a player filling the timetable: every empty hour after next in a built room gets an
+    // owned movie not yet played today whose own slot is past or in a room not built.
+    void ScheduleComingShows();
     std::int32_t OperatingDistricts() const;
 
     bool started = false;
