@@ -189,7 +189,10 @@ bool HeadlessJob::SaveForFirstRoom()
         // Power or rank still missing is bought with the cinema's other facilities.
         if (!levels.IsUpdatePowerEnough() || !levels.IsUpdateRankEnough())
             return false;
-        if (levels.IsUpdateConditionEnough() && FacilityPurchase::Buy(*wanted) != FacilityPurchase::Outcome::Refused)
+        // Until the purse covers it the cinema keeps growing, which the room's audience needs too.
+        if (!levels.IsUpdateConditionEnough())
+            return false;
+        if (FacilityPurchase::Buy(*wanted) != FacilityPurchase::Outcome::Refused)
             ++purchases;
         return true;
     }
