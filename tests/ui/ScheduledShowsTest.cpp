@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@
 #include "framework/app/record/RecordManager.h"
 #include "framework/app/startup/StartupComponents.h"
 #include "framework/core/ResourcesManager.h"
+#include "progression/tasks/TaskManager.h"
+#include "progression/tasks/TaskManagerService.h"
 #include "simulation/FacilityModel.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
@@ -78,6 +81,7 @@ protected:
         ASSERT_TRUE(WriteFixtureSave());
         // The tutorial would open the entrance; without it the test does.
         Lumora::InstallTutorialService(std::make_shared<CinemaTest::SwitchedTutorial>());
+        InstallSubsystems();
         Corvane::RecordManager::Instance()->Init();
         ASSERT_TRUE(Engine::SceneManager::LoadScene("Game"));
         runtime->Loop().RunFrame(Frame);
@@ -121,6 +125,7 @@ protected:
         }
         record.GameHour = 10;
         record.GameMinute = 5;
+        PrepareSave(record);
         const auto saves = folder / Corvane::RecordManager::SaveFolderName;
         std::filesystem::create_directories(saves);
         return Corvane::IOUtils::SaveData(saves / Corvane::RecordManager::SaveFileName, record);
@@ -139,6 +144,10 @@ protected:
         }
         return false;
     }
+
+    // What a test adds to the shipped seams and the saved game before the cinema starts.
+    virtual void InstallSubsystems() {}
+    virtual void PrepareSave(Corvane::RecordData& /*record*/) {}
 
     std::filesystem::path folder;
     std::unique_ptr<Engine::Runtime> runtime;
@@ -213,3 +222,45 @@ TEST_F(ScheduledShows, AnAppliedTimetablePlaysExactlyItsMoviesInTheComingHours)
 
 } // namespace
 
+
+// The task manager stands behind the simulation's task seam; two audience tasks are current.
+class ScheduledShowsWithTasks : public ScheduledShows
+{
+protected:
+    void InstallSubsystems() override { Lumora::InstallTaskManager(); }
+    void PrepareSave(Corvane::RecordData& record) override
+    {
+        const auto& rows = Cfg::Lumora::TableManager::TbTasks().DataList();
+        for (std::size_t index = 0; index < rows.size() && audienceTasks.size() < 2; ++index)
+            if (rows[index]->TaskType == Cfg::Lumora::TaskType::CustomerCount)
+                audienceTasks.push_back(static_cast<std::int32_t>(index));
+        ASSERT_EQ(audienceTasks.size(), 2u);
+        record.CurTaskIndex = {{0, audienceTasks[1]}, {1, audienceTasks[0]}, {2, 0}};
+        record.MaxNormalTaskIndex = audienceTasks[1] + 1;
+    }
+    std::vector<std::int32_t> audienceTasks;
+};
+
+TEST_F(ScheduledShowsWithTasks, AnHourOfShowsFeedsEachRoomsAudienceToTheLowestOpenAudienceTask)
+{
+    Lumora::MoviesManager& movies = *Lumora::MoviesManager::Instance();
+    movies.ScheduleMovie(1, 13, Room1Movie);
+    movies.ScheduleMovie(2, 13, Room2Movie);
+    ASSERT_TRUE(RunUntil(13, 1));
+    const auto& rooms = *Lumora::ScreeningRoomsManager::Instance();
+    const std::int32_t lower = audienceTasks[0];
+    const std::int32_t higher = audienceTasks[1];
+    const std::int32_t target = Cfg::Lumora::TableManager::TbTasks().Item(lower).TargetCount;
+
+    // Rooms report in order; each audience goes to the lowest task still short of its target.
+    std::int32_t expectedLower = 0;
+    std::int32_t expectedHigher = 0;
+    for (int room : {1, 2})
+    {
+        const std::int32_t audience = rooms.ScreeningRoomInfos[static_cast<std::size_t>(room)].LastCustomerCount;
+        ASSERT_GT(audience, 0) << room;
+        (expectedLower < target ? expectedLower : expectedHigher) += audience;
+    }
+    EXPECT_EQ(Lumora::TaskManager::GetStatics(lower), expectedLower);
+    EXPECT_EQ(Lumora::TaskManager::GetStatics(higher), expectedHigher);
+}
