@@ -218,15 +218,8 @@ def main_page():
 
 
 def page_animator():
-    def fade(a, b, s0, s1):
-        return {"length": 0.3, "scale": [{"time": 0, "value": [s0, s0, 1]}, {"time": 0.3, "value": [s1, s1, 1]}],
-                "alpha": [{"time": 0, "value": [a, 0, 0]}, {"time": 0.3, "value": [b, 0, 0]}]}
-    return {"type": "Animator", "defaultState": "Idle", "updateMode": 1,
-            "parameters": [{"name": "Open", "type": 0}, {"name": "Close", "type": 0}],
-            "states": [{"name": "Idle"}, {"name": "Open", "clip": fade(0, 1, 0.9, 1)},
-                       {"name": "Close", "clip": fade(1, 0, 1, 0.9)}],
-            "transitions": [{"from": "*", "to": "Open", "conditions": [{"parameter": "Open", "mode": 0}]},
-                            {"from": "*", "to": "Close", "conditions": [{"parameter": "Close", "mode": 0}]}]}
+    from .page_animator import page_animator as shared
+    return shared(0.9)
 
 
 # ---------------------------------------------------------------- reward flights
