@@ -165,25 +165,6 @@ Engine::FrameLoop* Loop()
     return application != nullptr ? &application->GetRuntime().Loop() : nullptr;
 }
 
-DistrictController* FlowDistrict(std::int32_t id)
-{
-    DistrictsManager* districts = DistrictsManager::Existing();
-    DistrictController* const* found = districts != nullptr ? districts->DistrictControllers.Find(id) : nullptr;
-    return found != nullptr ? *found : nullptr;
-}
-
-// A facility of any district by its id.
-const FacilityController* FlowFacility(std::int32_t id)
-{
-    DistrictsManager* districts = DistrictsManager::Existing();
-    if (districts == nullptr)
-        return nullptr;
-    for (const auto& [districtId, district] : districts->DistrictControllers)
-        if (FacilityController* const* found = district->FacilityControllers().Find(id))
-            return *found;
-    return nullptr;
-}
-
 } // namespace
 
 FlowRunner* FlowRunner::Create(const std::string& path, bool windowed)
@@ -289,6 +270,8 @@ void FlowRunner::OnFrame()
         ++step_;
         stepSeconds_ = 0.0;
         stepPhase_ = 0;
+        for (const std::unique_ptr<FlowStepFamily>& family : families_)
+            family->OnStepStarted();
     }
     Finish(0);
 }
@@ -507,24 +490,12 @@ FlowRunner::Outcome FlowRunner::Act(const std::string& kind, const Json& step)
             return Fail("a broadcast argument is none, int, string or pair");
         return Outcome::Done;
     }
-    // A district ignores a tap while a page animation holds input, as a widget does.
-    if (kind == "tapDistrict" && Corvane::UIManager::IsInputBlocked())
-    {
-        stepSeconds_ += dt;
-        return stepSeconds_ < InputTimeout ? Outcome::Running : Fail("input stays blocked");
-    }
     std::string reason;
-    if (const std::optional<bool> done = worldSteps_.Act(kind, step, reason))
-        return *done ? Outcome::Done : Fail(reason);
-    if (kind == "openRefitPage")
-    {
-        // As the task page does: the upgrade page whatever the district's state.
-        DistrictController* district = FlowDistrict(step.at("district").get<std::int32_t>());
-        if (district == nullptr)
-            return Fail(fmt::format("no district {}", step["district"].get<std::int32_t>()));
-        PageService::Get().OpenFacilityRefitPage(*district);
-        return Outcome::Done;
-    }
+    for (const std::unique_ptr<FlowStepFamily>& family : families_)
+        if (const std::optional<FlowStepFamily::Step> outcome = family->Act(kind, step, reason))
+            return *outcome == FlowStepFamily::Step::Done      ? Outcome::Done
+                   : *outcome == FlowStepFamily::Step::Running ? Outcome::Running
+                                                               : Fail(reason);
     return Fail("unknown step \"" + kind + "\"");
 }
 
@@ -662,24 +633,9 @@ FlowRunner::Outcome FlowRunner::Expect(const Json& step)
             failure = fmt::format("{} is {}", step["page"].get<std::string>(), open ? "open" : "closed");
             return open == step.value("equals", true);
         }
-        if (const std::optional<bool> held = worldSteps_.Expect(kind, step, failure))
-            return *held;
-        if (kind == "focused")
-        {
-            const std::int32_t id = step.at("facility").get<std::int32_t>();
-            const FacilityController* facility = FlowFacility(id);
-            const bool focused = facility != nullptr && facility->Focusing().IsFocusing();
-            failure = fmt::format("facility {} is {}", id, focused ? "in focus" : "not in focus");
-            return focused == step.value("equals", true);
-        }
-        if (kind == "facilityLevel")
-        {
-            const std::int32_t id = step.at("facility").get<std::int32_t>();
-            const FacilityController* facility = FlowFacility(id);
-            failure = facility != nullptr ? fmt::format("facility {} is at level {}", id, facility->Level())
-                                          : fmt::format("no facility {}", id);
-            return facility != nullptr && facility->Level() == step.at("equals").get<std::int32_t>();
-        }
+        for (const std::unique_ptr<FlowStepFamily>& family : families_)
+            if (const std::optional<bool> held = family->Expect(kind, step, failure))
+                return *held;
         failure = "unknown expectation \"" + kind + "\"";
         return false;
     };

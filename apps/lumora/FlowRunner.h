@@ -5,12 +5,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Component.h"
 #include "framework/core/Messenger.h"
-#include "FlowWorldSteps.h"
+#include "FlowStepFamily.h"
 
 namespace Lumora
 {
@@ -61,7 +62,7 @@ private:
     int stepPhase_ = 0;
     double startFrames_ = 0.0;
     std::optional<bool> lastResult_;
-    FlowWorldSteps worldSteps_;
+    std::vector<std::unique_ptr<FlowStepFamily>> families_ = MakeFlowStepFamilies();
     std::map<std::string, std::int64_t, std::less<>> broadcasts_;
     std::map<std::string, Corvane::ListenerToken, std::less<>> listeners_;
     std::int64_t saveRequestsAtStart_ = 0;
