@@ -539,6 +539,29 @@ SEASON_PASS_SPRITES = [
 ]
 SPRITES = SPRITES + SEASON_PASS_SPRITES
 
+# ---- the shop window: a card background and a glow behind the poster for each quality on sale
+
+SHOPWINDOW_LOOKS = {"B": ("#2E7D32", "#A5D6A7"), "A": ("#6A1B9A", "#CE93D8"), "S": ("#E65100", "#FFE082")}
+
+
+def shopwindow_card(edge, fill):
+    def layers(w, h):
+        return [(rounded_rect(0, 0, w, h, w * 0.12), hex_colour(edge)),
+                (rounded_rect(w * 0.05, h * 0.035, w * 0.95, h * 0.965, w * 0.09), hex_colour(fill)),
+                (rounded_rect(w * 0.05, h * 0.62, w * 0.95, h * 0.965, w * 0.09), hex_colour("#FFFFFF", 150))]
+    return layers
+
+
+def shopwindow_glow(colour):
+    def layers(w, h):
+        return [(circle(w / 2, h / 2, w * (0.5 - 0.08 * n)), hex_colour(colour, 50 + 40 * n)) for n in range(4)]
+    return layers
+
+
+SPRITES += [(f"Common/ShopwindowBg_{q}", 72, 110, shopwindow_card(edge, fill))
+            for q, (edge, fill) in SHOPWINDOW_LOOKS.items()]
+SPRITES += [(f"Common/ShopwindowGlow_{q}", 64, 64, shopwindow_glow(fill)) for q, (_edge, fill) in SHOPWINDOW_LOOKS.items()]
+
 
 def paint(width, height, layers):
     pixels = bytearray(width * height * 4)

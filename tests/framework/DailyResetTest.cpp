@@ -23,7 +23,7 @@ struct RecordingShopwindow final : Corvane::IShopwindowMovieSource
         asked.push_back(isDiscount);
         std::vector<Corvane::ShopwindowMovieData> offers;
         for (int i = 0; i < count; ++i)
-            offers.emplace_back(3000 + i, isDiscount && i == 0, false, Lumora::MovieQualityType::A);
+            offers.emplace_back(3001 + i, isDiscount && i == 0, false, Lumora::MovieQualityType::A);
         return offers;
     }
 };

@@ -149,13 +149,37 @@ TEST_F(MoviesManagerTest, ShopWindowOffers)
     EXPECT_EQ(viaRecord.size(), 2u);
 }
 
-TEST_F(MoviesManagerTest, ShopWindowWithoutMoviesOfAQualityLeavesOffersOut)
+TEST_F(MoviesManagerTest, ShopWindowDrawsOnlyFromTheQualitiesTheTableHolds)
 {
-    world.movies = json::array({{{"id", 3001}, {"quality_id", 1001}, {"elite_room_index", 1}, {"idt_name", "N"},
-                                 {"idt_desc", "D"}, {"preview_icon_name", "P"}}});
-    world.Load();
-    world.StartMoviesOnly();
-    EXPECT_TRUE(Movies().GetShopwindowRandomMovies(true, 3).empty());
+    struct Case
+    {
+        std::vector<std::int32_t> qualities; // of the table's movies
+        std::size_t offers;
+        Lumora::MovieQualityType only;
+    };
+    const Case cases[] = {
+        {{1001}, 0, Lumora::MovieQualityType::None},
+        {{1001, 1002}, 3, Lumora::MovieQualityType::B},
+        {{1004, 1001}, 3, Lumora::MovieQualityType::S},
+    };
+    for (const Case& c : cases)
+    {
+        world.movies = json::array();
+        for (std::size_t i = 0; i < c.qualities.size(); ++i)
+            world.movies.push_back({{"id", 3001 + static_cast<int>(i)}, {"quality_id", c.qualities[i]},
+                                    {"elite_room_index", 1}, {"idt_name", "N"}, {"idt_desc", "D"},
+                                    {"preview_icon_name", "P"}});
+        world.Load();
+        world.StartMoviesOnly();
+        Engine::Random::Seed(11);
+        for (int round = 0; round < 10; ++round)
+        {
+            const auto offers = Movies().GetShopwindowRandomMovies(true, 3);
+            ASSERT_EQ(offers.size(), c.offers) << c.qualities.size();
+            for (const auto& offer : offers)
+                EXPECT_EQ(offer.movieQualityType, c.only);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- the saved records are checked

@@ -11,7 +11,7 @@ QUALITY_COLOURS = ["#9E9E9E", "#42A5F5", "#AB47BC", "#FFB300"]  # C, B, A, S
 BOX_COLOURS = [("#8D6E63", "#FFCC80"), ("#546E7A", "#E1F5FE"), ("#F9A825", "#FFF59D")]
 
 # Tab heights by ShopPageId, top to bottom; the filler's height is computed by the page.
-TAB_HEIGHTS = [720, 420, 300, 380, 460, 300, 420, 420, 520]
+TAB_HEIGHTS = [720, 560, 300, 380, 460, 300, 420, 420, 520]
 TAB_NAMES = ["GachaBox", "Shopwindow", "SeasonPass", "DailyPack", "Pack", "VIP", "Assistant", "Cash", "Diamond"]
 JUMP_TABS = [0, 3, 4, 5, 6, 7, 8]
 TOP_BAR = 110
@@ -184,12 +184,13 @@ def least_tab(index):
 
 
 def shop_page():
+    from . import shop_tabs
     view = "ScrollView/Viewport"
     content = node("Content", [rect((0, 0), (0, 0), (0, 1), (1, 1), (0.5, 1)),
                                {"type": "VerticalLayoutGroup", "spacing": 20,
                                 "padding": {"left": 12, "right": 12, "top": 12, "bottom": 12},
                                 "childControlWidth": True, "childForceExpandWidth": True}],
-                   [gacha_tab()] + [least_tab(i) for i in range(1, len(TAB_NAMES))] +
+                   [gacha_tab()] + shop_tabs.tabs() +
                    [node("Blank", [rect((0, 100), (0, 0), (0, 1), (1, 1), (0.5, 1))])])
     # Refs inside the tabs are from the page root.
     fix_refs(content, f"{view}/")

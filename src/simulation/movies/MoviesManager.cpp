@@ -228,26 +228,7 @@ MovieRecordData* MoviesManager::GainMovieInBox(std::int32_t gachaBoxType)
 
 std::vector<Corvane::ShopwindowMovieData> MoviesManager::GetShopwindowRandomMovies(bool isDiscount, std::int32_t count)
 {
-    std::vector<Corvane::ShopwindowMovieData> offers;
-    if (count <= 0)
-        return offers;
-    const Corvane::RateMap<MovieQualityType> qualities{
-        {MovieQualityType::B, 1}, {MovieQualityType::A, 1}, {MovieQualityType::S, 1}};
-    const std::int32_t discounted = isDiscount ? Corvane::RandomUtil::RandomInt(0, count - 1) : -1;
-    for (std::int32_t i = 0; i < count; ++i)
-    {
-        const MovieQualityType quality = Corvane::RandomUtil::RandomRate(qualities);
-        const Cfg::Lumora::MovieData* row = Cfg::Lumora::TableExtensions::GetRandomMovieByQuality(
-            TableManager::TbMovies(), static_cast<std::int32_t>(quality));
-        if (row == nullptr)
-        {
-            Engine::Log::Warning("MoviesManager: the shop window found no movie of quality {}",
-                                 static_cast<std::int32_t>(quality));
-            continue;
-        }
-        offers.emplace_back(row->Id, i == discounted, false, static_cast<MovieQualityType>(row->QualityId));
-    }
-    return offers;
+    return Corvane::TableShopwindowMovieSource{}.GetShopwindowRandomMovies(isDiscount, count);
 }
 
 // ---------------------------------------------------------------- counts and lists

@@ -11,6 +11,7 @@
 #include "framework/app/record/RecordManager.h"
 #include "framework/core/TimeManager.h"
 #include "framework/core/services/AnalyticsUtil.h"
+#include "shop/ShopProducts.h"
 #include "world/fly/FlyItemManager.h"
 #include "world/fly/FlyItems.h"
 #include "ui/widgets/UiSounds.h"
@@ -39,19 +40,6 @@ ShopPageSwitcher& Switcher()
 {
     static ShopPageSwitcher real;
     return ShopPage::switcher != nullptr ? *ShopPage::switcher : real;
-}
-
-bool IsDiamondProduct(std::string_view id)
-{
-    for (std::string_view each : {"Diamond80", "Diamond500", "Diamond1200", "Diamond2500", "Diamond6500", "Diamond14000"})
-        if (id == each)
-            return true;
-    return false;
-}
-
-bool IsGiftPack(std::string_view id)
-{
-    return id == "BeginnerPack" || id == "PremiumPack" || id == "MasterPack" || id == "RoyalPack";
 }
 
 void SetShown(Engine::SceneObject& object, bool shown)
@@ -341,7 +329,7 @@ void ShopPage::OnPurchaseSucc(const std::string& productId)
             FlyItems::Get().FlyParticleFromWorldPos(FlyItemType::ParticleDiamond, UiWorldPosition(*spark),
                                                     [this] { OnDiamondFlyDone(); });
     }
-    else if (IsGiftPack(productId))
+    else if (IsGiftPackProduct(productId))
     {
         if (const AudioConfig* audio = AudioConfig::Instance())
             Corvane::AudioManager::PlaySound(audio->VantleLineUnlock);

@@ -6,6 +6,8 @@
 #include "ui/shop/ShopOpenBoxPage.h"
 #include "ui/shop/ShopPage.h"
 #include "ui/shop/ShopPageGachaBoxes.h"
+#include "ui/shop/ShopPageShopwindow.h"
+#include "ui/shop/ShopwindowItem.h"
 
 namespace Lumora
 {
@@ -42,6 +44,27 @@ void RegisterShopPages()
         .Field("paneCD", &ShopPageGachaBoxes::paneCD)
         .Field("textCD", &ShopPageGachaBoxes::textCD)
         .Field("items", &ShopPageGachaBoxes::items);
+    Corvane::RegisterPage<ShopPageShopwindow>("ShopPageShopwindow")
+        .Field("items", &ShopPageShopwindow::items)
+        .Field("btnAd", &ShopPageShopwindow::btnAd)
+        .Field("btnSkipAd", &ShopPageShopwindow::btnSkipAd)
+        .Field("textCD", &ShopPageShopwindow::textCD)
+        .Field("textRefresh", &ShopPageShopwindow::textRefresh)
+        .Field("textLeftAd", &ShopPageShopwindow::textLeftAd)
+        .Field("textLeftSkipAd", &ShopPageShopwindow::textLeftSkipAd)
+        .Field("textDiscount", &ShopPageShopwindow::textDiscount);
+    ComponentRegistry::Register<ShopwindowItem>("ShopwindowItem")
+        .Field("btnDiamond", &ShopwindowItem::btnDiamond)
+        .Field("btnComplete", &ShopwindowItem::btnComplete)
+        .Field("textName", &ShopwindowItem::textName)
+        .Field("textDiamond", &ShopwindowItem::textDiamond)
+        .Field("textDiscount", &ShopwindowItem::textDiscount)
+        .Field("imageBg", &ShopwindowItem::imageBg)
+        .Field("imageBgGlow", &ShopwindowItem::imageBgGlow)
+        .Field("imageBgMovie", &ShopwindowItem::imageBgMovie)
+        .Field("imageMovie", &ShopwindowItem::imageMovie)
+        .Field("iconQuality", &ShopwindowItem::iconQuality)
+        .Field("animDiscout", &ShopwindowItem::animDiscout);
     Corvane::RegisterPage<ShopOpenBoxPage>("ShopOpenBoxPage")
         .Field("closeBtn", &ShopOpenBoxPage::closeBtn)
         .Field("textName", &ShopOpenBoxPage::textName)

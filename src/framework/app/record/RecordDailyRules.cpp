@@ -3,6 +3,7 @@
 // online-time rewards.
 #include "framework/app/record/RecordData.h"
 
+#include "config/lumora/TableManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "framework/core/TimeManager.h"
@@ -46,6 +47,29 @@ void AddNotBelowZero(std::int32_t& counter, std::int32_t amount)
     counter = std::max(counter, 0);
 }
 
+// Saved offers are outside input: a window naming a movie the table no longer holds, or one the
+// window does not sell, or short of its three offers, is drawn anew; the saved form stays.
+void RepairShopwindowOffers(RecordData& record)
+{
+    if (!Cfg::Lumora::TableManager::IsInitialized())
+        return;
+    const auto& movies = Cfg::Lumora::TableManager::TbMovies().DataMap();
+    const auto stale = [&](const ShopwindowMovieData& offer) {
+        using Lumora::MovieQualityType;
+        const MovieQualityType quality = offer.movieQualityType;
+        // The price comes from the saved quality, so one the window does not sell would be free.
+        return movies.find(offer.id) == movies.end() ||
+               (quality != MovieQualityType::B && quality != MovieQualityType::A && quality != MovieQualityType::S);
+    };
+    if (record.shopwindowMovies.size() >= ShopwindowOfferCount &&
+        std::none_of(record.shopwindowMovies.begin(), record.shopwindowMovies.end(), stale))
+        return;
+    Engine::Log::Warning(
+        "RecordData: the saved shop window ({} offers) is short or names a movie not on sale; drawn anew",
+        record.shopwindowMovies.size());
+    record.CheckShopwindowRefresh(true);
+}
+
 } // namespace
 
 // ---------------- start and daily reset ----------------
@@ -54,6 +78,7 @@ void RecordData::Init()
 {
     RepairTimeOfDay();
     SynDate(TimeManager::GetDateStr());
+    RepairShopwindowOffers(*this);
 
     Engine::DateTime now = Now();
     if (firstLoginDate.IsNever())

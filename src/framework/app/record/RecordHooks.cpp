@@ -96,25 +96,29 @@ std::vector<ShopwindowMovieData> TableShopwindowMovieSource::GetShopwindowRandom
                                                                                        std::int32_t count)
 {
     using Lumora::MovieQualityType;
-    static const RateMap<MovieQualityType> qualities{
-        {MovieQualityType::B, 1}, {MovieQualityType::A, 1}, {MovieQualityType::S, 1}};
+    const auto& movies = Cfg::Lumora::TableManager::TbMovies();
+    // A quality the table holds no movie of is left out of the draw, so a thin table still fills
+    // the window from the qualities it has.
+    RateMap<MovieQualityType> qualities;
+    for (MovieQualityType quality : {MovieQualityType::B, MovieQualityType::A, MovieQualityType::S})
+        if (!Cfg::Lumora::TableExtensions::GetAllMovieByQuality(movies, static_cast<std::int32_t>(quality)).empty())
+            qualities.emplace(quality, 1);
+        else
+            Engine::Log::Warning("RecordData: no movie of quality {} for the shop window", Lumora::ToString(quality));
 
     std::vector<ShopwindowMovieData> offers;
-    if (count <= 0)
+    if (qualities.empty())
+        Engine::Log::Error("RecordData: the movie table holds nothing the shop window sells");
+    if (count <= 0 || qualities.empty())
         return offers;
     const int discounted = isDiscount ? RandomUtil::RandomInt(0, count - 1) : -1;
-    const auto& movies = Cfg::Lumora::TableManager::TbMovies();
     for (int i = 0; i < count; ++i)
     {
         MovieQualityType quality = RandomUtil::RandomRate(qualities);
         const auto* movie =
             Cfg::Lumora::TableExtensions::GetRandomMovieByQuality(movies, static_cast<std::int32_t>(quality));
-        if (!movie)
-        {
-            Engine::Log::Error("RecordData: no movie of quality {} for the shop window", Lumora::ToString(quality));
-            continue;
-        }
-        offers.emplace_back(movie->Id, i == discounted, false, static_cast<MovieQualityType>(movie->QualityId));
+        if (movie != nullptr)
+            offers.emplace_back(movie->Id, i == discounted, false, static_cast<MovieQualityType>(movie->QualityId));
     }
     return offers;
 }
