@@ -169,8 +169,11 @@ std::optional<CashBoxOffer> CashBoxAt(std::int32_t index)
 
 std::int32_t CashOfMinutes(std::int32_t minutes)
 {
+    // Before the districts have started the cinema earns nothing yet.
     const DistrictsManager* districts = DistrictsManager::Instance();
-    return districts != nullptr ? districts->GetTotalProfitByRealTime(static_cast<float>(minutes)) : 0;
+    return districts != nullptr && districts->IsInitted()
+               ? districts->GetTotalProfitByRealTime(static_cast<float>(minutes))
+               : 0;
 }
 
 std::int32_t PayCashBox(Corvane::RecordData& record, const CashBoxOffer& box)

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "config/LiveState.h"
 #include "framework/core/TimeManager.h"
 #include "shop/ShopProducts.h"
-#include "simulation/DistrictsManager.h"
 
 using Corvane::RecordData;
 using Lumora::ProductRewardLine;
@@ -23,8 +21,7 @@ const char* EveryKindTable = R"([
 TEST(ProductTabs, ADailyPackShowsDiamondsCashAndKeysInItsRowsOrder)
 {
     RecordTestWorld world(RecordTestWorld::Documents{{"Data/lumora_tbgiftpack", EveryKindTable}});
-    // A cinema of no districts: the cash line's profit is nothing.
-    Cfg::LiveState::SetFacilityLevels(Lumora::DistrictsManager::Instance());
+    // A cinema whose districts have not started: the cash line's profit is nothing.
     const std::vector<ProductRewardLine> expected = {
         {"content/reward_superrare/text", "+4"}, {"content/reward_keyrare/text", "+3"},
         {"content/reward_keynormal/text", "+2"}, {"content/reward_cash/text", "+0"},
@@ -32,7 +29,6 @@ TEST(ProductTabs, ADailyPackShowsDiamondsCashAndKeysInItsRowsOrder)
     };
     EXPECT_EQ(Lumora::DailyPackRewardLines("Dailypack1"), expected);
     EXPECT_TRUE(Lumora::DailyPackRewardLines("NoSuchPack").empty());
-    Cfg::LiveState::SetFacilityLevels(nullptr);
 }
 
 TEST(ProductTabs, ADailyPackBoughtToItsLimitShowsNoneLeftUntilTheNextDate)

@@ -11,7 +11,7 @@ QUALITY_COLOURS = ["#9E9E9E", "#42A5F5", "#AB47BC", "#FFB300"]  # C, B, A, S
 BOX_COLOURS = [("#8D6E63", "#FFCC80"), ("#546E7A", "#E1F5FE"), ("#F9A825", "#FFF59D")]
 
 # Tab heights by ShopPageId, top to bottom; the filler's height is computed by the page.
-TAB_HEIGHTS = [720, 560, 300, 380, 460, 300, 420, 420, 520]
+TAB_HEIGHTS = [720, 560, 300, 400, 740, 300, 440, 420, 560]
 TAB_NAMES = ["GachaBox", "Shopwindow", "SeasonPass", "DailyPack", "Pack", "VIP", "Assistant", "Cash", "Diamond"]
 JUMP_TABS = [0, 3, 4, 5, 6, 7, 8]
 TOP_BAR = 110

@@ -277,7 +277,8 @@ def diamond_tab():
 
 
 # The tabs by ShopPageId; an index without a builder keeps the frame's placeholder.
-BUILDERS = {1: shopwindow_tab}
+BUILDERS = {1: shopwindow_tab, 2: season_tab, 3: daily_tab, 4: packs_tab, 5: vip_tab, 6: assistant_tab, 7: cash_tab,
+            8: diamond_tab}
 
 
 def tabs():

@@ -6,7 +6,14 @@
 #include "ui/shop/ShopOpenBoxPage.h"
 #include "ui/shop/ShopPage.h"
 #include "ui/shop/ShopPageGachaBoxes.h"
+#include "ui/shop/ShopPageAssistant.h"
+#include "ui/shop/ShopPageCashs.h"
+#include "ui/shop/ShopPageDailyPacks.h"
+#include "ui/shop/ShopPageDiamond.h"
+#include "ui/shop/ShopPagePacks.h"
+#include "ui/shop/ShopPageSeasonPass.h"
 #include "ui/shop/ShopPageShopwindow.h"
+#include "ui/shop/ShopPageVIP.h"
 #include "ui/shop/ShopwindowItem.h"
 
 namespace Lumora
@@ -65,6 +72,26 @@ void RegisterShopPages()
         .Field("imageMovie", &ShopwindowItem::imageMovie)
         .Field("iconQuality", &ShopwindowItem::iconQuality)
         .Field("animDiscout", &ShopwindowItem::animDiscout);
+    Corvane::RegisterPage<ShopPageSeasonPass>("ShopPageSeasonPass")
+        .Field("btnBuy", &ShopPageSeasonPass::btnBuy)
+        .Field("textCD", &ShopPageSeasonPass::textCD)
+        .Field("textSeason", &ShopPageSeasonPass::textSeason)
+        .Field("textTotalValue", &ShopPageSeasonPass::textTotalValue)
+        .Field("textBuy", &ShopPageSeasonPass::textBuy)
+        .Field("animBuy", &ShopPageSeasonPass::animBuy);
+    Corvane::RegisterPage<ShopPageDailyPacks>("ShopPageDailyPacks")
+        .Field("textCd", &ShopPageDailyPacks::textCd)
+        .Field("items", &ShopPageDailyPacks::items);
+    Corvane::RegisterPage<ShopPagePacks>("ShopPagePacks").Field("items", &ShopPagePacks::items);
+    Corvane::RegisterPage<ShopPageVIP>("ShopPageVIP")
+        .Field("items", &ShopPageVIP::items)
+        .Field("textTotalDiamond", &ShopPageVIP::textTotalDiamond);
+    Corvane::RegisterPage<ShopPageAssistant>("ShopPageAssistant")
+        .Field("textProfitRatio", &ShopPageAssistant::textProfitRatio)
+        .Field("textOfflineHour", &ShopPageAssistant::textOfflineHour)
+        .Field("items", &ShopPageAssistant::items);
+    Corvane::RegisterPage<ShopPageCashs>("ShopPageCashs").Field("items", &ShopPageCashs::items);
+    Corvane::RegisterPage<ShopPageDiamond>("ShopPageDiamond").Field("items", &ShopPageDiamond::items);
     Corvane::RegisterPage<ShopOpenBoxPage>("ShopOpenBoxPage")
         .Field("closeBtn", &ShopOpenBoxPage::closeBtn)
         .Field("textName", &ShopOpenBoxPage::textName)
