@@ -51,7 +51,7 @@ def page(name, size, page_component, body, title_term):
     close["children"][0]["components"][1]["text"] = "X"
     panel = node("Panel", [rect(size), image(PANEL, raycast=True)], [
         node("Header", [rect((width, 90), (0, top)), image(HEADER)]),
-        node("Title", [rect((480, 60), (0, top)), text(34, "#FFFFFF", bold=True), term(title_term), english_material()]),
+        node("Title", [rect((440, 60), (0, top)), text(30, "#FFFFFF", bold=True), term(title_term), english_material()]),
         close,
     ] + body)
     page_component = dict(page_component, IsPopUp=True)
@@ -85,18 +85,18 @@ def switch(name, at):
 
 def settings_page():
     rows = [
-        label("NameLabel", "Settings_CinemaName", (-150, 250)),
-        plain("TextName", (-90, 195), (360, 50), bold=True),
-        heavy(button("BtnName", (160, 64), (190, 195), "Common/Button_Yellow", "#FFFFFF", "Settings_Button_Rename")),
-        label("LanguageLabel", "Settings_Language", (-150, 100)),
-        heavy(button("BtnLanguage", (260, 64), (140, 100), "button_big_blue", "#FFFFFF", "Settings_Button_Language")),
-        label("MusicLabel", "Settings_Music", (-150, 0)),
-        switch("BtnMusic", (190, 0)),
-        label("SoundLabel", "Settings_Sound", (-150, -100)),
-        switch("BtnSound", (190, -100)),
-        heavy(button("BtnProtocol", (240, 60), (-135, -230), "", "#90A4AE", "Settings_Button_Protocol")),
-        heavy(button("BtnPrivacy", (240, 60), (135, -230), "", "#90A4AE", "Settings_Button_Privacy")),
-        node("LanguageBar", [rect((540, 2), (0, 50)), image("#D7CCC8")]),
+        label("NameLabel", "Settings_CinemaName", (-150, 195)),
+        plain("TextName", (-90, 140), (360, 50), bold=True),
+        heavy(button("BtnName", (160, 64), (190, 140), "Common/Button_Yellow", "#FFFFFF", "Settings_Button_Rename")),
+        label("LanguageLabel", "Settings_Language", (-150, 50)),
+        heavy(button("BtnLanguage", (260, 64), (140, 50), "button_big_blue", "#FFFFFF", "Settings_Button_Language")),
+        label("MusicLabel", "Settings_Music", (-150, -60)),
+        switch("BtnMusic", (190, -60)),
+        label("SoundLabel", "Settings_Sound", (-150, -150)),
+        switch("BtnSound", (190, -150)),
+        heavy(button("BtnProtocol", (240, 60), (-135, -250), "", "#90A4AE", "Settings_Button_Protocol")),
+        heavy(button("BtnPrivacy", (240, 60), (135, -250), "", "#90A4AE", "Settings_Button_Privacy")),
+        node("LanguageBar", [rect((540, 2), (0, 0)), image("#D7CCC8")]),
     ]
     component = {"type": "SettingsPage", "btnBgClose": {"ref": "BgClose"}, "btnClose": {"ref": "Panel/BtnClose"},
                  "textName": {"ref": "Panel/TextName"}, "btnName": {"ref": "Panel/BtnName"},
@@ -111,7 +111,7 @@ def language_toggle(index, language):
     column, row = index % 2, index // 2
     at = (-135 + 270 * column, 260 - 70 * row)
     check = node("Checkmark", [rect((250, 60)), image("#FFCA28")])
-    caption = node("Label", [rect((230, 60)), dict(text(26, INK, bold=True), text=OWN_NAMES[language])])
+    caption = node("Label", [rect((230, 60)), dict(text(24, INK, bold=True), text=OWN_NAMES[language], wrap=False)])
     return node(f"Toggle{index}", [rect((250, 60), at), image("#FFFFFF", raycast=True),
                                    {"type": "Toggle", "checkmark": {"ref": f"Panel/Toggles/Toggle{index}/Checkmark"},
                                     "group": {"ref": "Panel/Toggles"}}],
@@ -143,7 +143,7 @@ def change_name_pop():
         field,
         node("PaneGuide", [rect((460, 50), (0, 10))],
              [label("Tips", "ChangeName_Tips_Free", (0, 0), (460, 50), 4, "#2E7D32", 24, True)]),
-        heavy(button("BtnFree", (260, 72), (0, -110), "Common/Button_Yellow", "#FFFFFF", "ChangeName_Button_Free")),
+        heavy(button("BtnFree", (320, 72), (0, -110), "Common/Button_Yellow", "#FFFFFF", "ChangeName_Button_Free")),
         paid,
     ]
     component = {"type": "ChangeNamePop", "btnClose": {"ref": "Panel/BtnClose"}, "btnBgClose": {"ref": "BgClose"},
@@ -167,9 +167,9 @@ def rate_page():
 def statistics_page():
     incomes = [("Total", "Statistics_Income_Total"), ("ScreeningRoom", "Statistics_Income_ScreeningRooms"),
                ("Sale", "Statistics_Income_Sales"), ("Tips", "Statistics_Income_Tips")]
-    body = [label("IncomesLabel", "Statistics_Incomes", (0, 320), (560, 50), 4, "#5D4037", 26, True)]
+    body = [label("IncomesLabel", "Statistics_Incomes", (0, 275), (560, 50), 4, "#5D4037", 26, True)]
     for row, (name, term_name) in enumerate(incomes):
-        y = 260 - 60 * row
+        y = 220 - 55 * row
         body += [label(f"{name}Label", term_name, (-130, y), (300, 50)),
                  plain(f"Text{name}Incomes", (130, y), (260, 50), MIDDLE_RIGHT, "#2E7D32", 28, True)]
     bars = [("Traffic", "Statistics_Traffic"), ("Tickets", "Statistics_Tickets"),
