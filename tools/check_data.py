@@ -504,7 +504,9 @@ class Checker:
         self.check_weights(tables)
         self.check_progression(tables, assets)
         self.check_shop(tables, assets)
-        self.check_store_catalogue(tables, self.load("GooglePlay/AppConfig.json") or {})
+        # The app's identity is written by hand, not generated: a generated set alone has none.
+        if os.path.exists(os.path.join(self.root, "GooglePlay/AppConfig.json")):
+            self.check_store_catalogue(tables, self.load("GooglePlay/AppConfig.json") or {})
         self.check_assets(assets)
         self.check_flow(tables)
         self.check_placements(tables, placements)

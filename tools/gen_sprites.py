@@ -562,6 +562,20 @@ SPRITES += [(f"Common/ShopwindowBg_{q}", 72, 110, shopwindow_card(edge, fill))
             for q, (edge, fill) in SHOPWINDOW_LOOKS.items()]
 SPRITES += [(f"Common/ShopwindowGlow_{q}", 64, 64, shopwindow_glow(fill)) for q, (_edge, fill) in SHOPWINDOW_LOOKS.items()]
 
+# ---- the settings page's music and sound switches: a pill track and the knob that slides on it
+
+def switch_track(w, h):
+    return [(rounded_rect(0, 0, w, h, h / 2), hex_colour("#2E7D32")),
+            (rounded_rect(w * 0.03, h * 0.06, w * 0.97, h * 0.94, h * 0.44), hex_colour("#66BB6A"))]
+
+
+def switch_knob(w, h):
+    return [(circle(w / 2, h / 2, w * 0.48), hex_colour("#9E9E9E")), (circle(w / 2, h / 2, w * 0.42), hex_colour("#FFFFFF"))]
+
+
+SPRITES += [("switch_track", 120, 60, switch_track), ("switch_knob", 56, 56, switch_knob)]
+
+
 
 # ---- purchases: the title picture of the message box after a purchase went through
 

@@ -16,6 +16,7 @@
 #include "ui/progression/seasonpass/SeasonPassBuyPop.h"
 #include "ui/rooms/RoomPages.h"
 #include "ui/services/AppServicePages.h"
+#include "ui/settings/SettingsPages.h"
 #include "ui/shop/ShopPages.h"
 #include "ui/shop/offers/OfferPages.h"
 #include "ui/upgrade/UpgradePages.h"
@@ -73,7 +74,7 @@ void RegisterWidgets()
         .Field("m_OffTrigger", &ToggleAnimatorTrigger::m_OffTrigger);
     ComponentRegistry::Register<ToggleSlider>("ToggleSlider").Field("_slider", &ToggleSlider::_slider);
     ComponentRegistry::Register<LinkOpener>("LinkOpener");
-    ComponentRegistry::Register<TermText>("TermText").Field("term", &TermText::term);
+    ComponentRegistry::Register<TermText>("TermText").Field("term", static_cast<std::string TermText::*>(&TermText::Term));
     RegisterFlyComponents();
     ComponentRegistry::Register<RequireConditionBar>("RequireConditionBar")
         .Field("requireConditionBtn", &RequireConditionBar::requireConditionBtn)
@@ -158,6 +159,7 @@ void RegisterUiPages()
     RegisterSeasonPassPages();
     RegisterTaskPages();
     RegisterRoomPages();
+    RegisterSettingsPages();
     LoadUiAtlases();
 }
 

@@ -1,5 +1,6 @@
 #include "ShippedPagesFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -10,7 +11,9 @@
 #include "engine/TempDir.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/Preferences.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "framework/app/record/RecordManager.h"
 #include "framework/core/AppConfig.h"
 #include "framework/core/GameSettingsPrefs.h"
@@ -97,6 +100,10 @@ TEST_F(OfferPages, TheStandInPageShowsTheProductAndItsPriceAndBuyCompletesIt)
     EXPECT_EQ(TextAt(root, "Request/Panel/Price"), "$0.99");
     EXPECT_NE(TextAt(root, "Request/Panel/Name"), "");
     EXPECT_NE(TextAt(root, "Request/Panel/Note"), "");
+    const auto* dimmer = root.FindChild("Request")->GetComponent<Engine::UI::Image>();
+    const auto drawn = Engine::UI::UISystem::CollectGraphics();
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](const auto& entry) { return entry.graphic == dimmer; }))
+        << "the stand-in page is drawn";
     page->btnBuy->Press();
     EXPECT_FALSE(ShownAt(root, "Request"));
     EXPECT_EQ(Record().Diamond(), 80);

@@ -55,16 +55,16 @@ def pop_page(name, component, panel):
 def diamond_buy_pop():
     items = []
     for index, x in enumerate((-140, 140)):
-        items.append(node(f"Item{index}", [rect((250, 330), (x, -30)), image("#FFFFFF")], [
+        items.append(node(f"Item{index}", [rect((250, 330), (x, -50)), image("#FFFFFF")], [
             node("Gem", [rect((120, 120), (0, 70)), image(WHITE, "gemIcon1")]),
             text_node("gem_text", (220, 56), (0, -20), 36, "#1565C0", bold=True),
             price_button("PurchaseButton", (210, 80), (0, -110)),
         ]))
-    panel = node("Panel", [rect((640, 520)), image(PAPER)], [
-        node("Header", [rect((640, 90), (0, 215)), image(HEADER)]),
-        text_node("Title", (520, 70), (0, 215), 34, WHITE, "Offer_Diamond_Title", bold=True),
-        text_node("Desc", (560, 50), (0, 140), 24, INK, "Offer_Diamond_Desc"),
-        close_button((282, 215)),
+    panel = node("Panel", [rect((640, 560)), image(PAPER)], [
+        node("Header", [rect((640, 90), (0, 235)), image(HEADER)]),
+        text_node("Title", (520, 70), (0, 235), 34, WHITE, "Offer_Diamond_Title", bold=True),
+        text_node("Desc", (560, 50), (0, 155), 24, INK, "Offer_Diamond_Desc"),
+        close_button((282, 235)),
     ] + items)
     component = {"btnClose": ref("Panel/BtnClose"), "items": [ref("Panel/Item0"), ref("Panel/Item1")],
                  "iapIdList": ["Diamond80", "Diamond500"]}
@@ -180,6 +180,7 @@ def fund_page():
             counter("DiamondBox", (190, 0), "gemIcon1", "DiamondText", "PsDiamond", "#4FC3F7"),
             node("PopParent", [rect((10, 10), (80, -40))]),
         ]),
+        button("BtnClose", (64, 64), (318, 0), "#D9534F", caption="Shop_Button_Close_Mark", font=30),
     ])
     intro = node("Intro", [rect((680, 250), (0, -250), (0.5, 1), pivot=(0.5, 0.5)), image(PAPER)], [
         node("IconDiamond", [rect((110, 110), (-260, 40)), image(WHITE, "gemIcon1")]),
@@ -194,15 +195,14 @@ def fund_page():
                             {"type": "RecyclingListView", "spacing": 0},
                             {"type": "FundScrollerController", "cellViewPrefab": "Templates/UI/FundCellItem"}],
                    [node("Content", [rect((0, 0), anchor_min=(0, 1), anchor_max=(1, 1), pivot=(0.5, 1))])])
-    component = {"type": "FundPage", "shopInfoBar": ref("TopBar/InfoBar"), "btnClose": ref("BtnClose"),
+    component = {"type": "FundPage", "shopInfoBar": ref("TopBar/InfoBar"), "btnClose": ref("TopBar/BtnClose"),
                  "btnBuy": ref("Intro/BtnBuy"), "purchased": ref("Intro/Purchased"),
                  "scrollerController": ref("List"), "textDesc": ref("Intro/Desc"), "textRank": ref("Intro/Rank"),
                  "iconDiamond": ref("Intro/IconDiamond"), "iapId": "Fund", "descTerm": "Fund_Desc",
                  "rankTerm": "Fund_Rank"}
     return node("FundPage", [stretch(), {"type": "Canvas"}, {"type": "CanvasGroup"}, page_animator(), component,
                              {"type": "FlyItemTarget", "Targets": [ref("TopBar/InfoBar/DiamondBox")]}],
-                [node("Bg", [stretch(), image("#1B2233")]), bar, intro, listing,
-                 button("BtnClose", (64, 64), (318, -55 - 0), "#D9534F", caption="Shop_Button_Close_Mark", font=30)],
+                [node("Bg", [stretch(), image("#1B2233")]), bar, intro, listing],
                 active=False)
 
 
