@@ -14,6 +14,7 @@
 #include "ui/screens/MainPageComponents.h"
 #include "ui/screens/TipsPopManager.h"
 #include "ui/progression/seasonpass/SeasonPassBuyPop.h"
+#include "ui/movies/MoviePages.h"
 #include "ui/rooms/RoomPages.h"
 #include "ui/services/AppServicePages.h"
 #include "ui/shop/ShopPages.h"
@@ -156,6 +157,7 @@ void RegisterUiPages()
     RegisterSeasonPassPages();
     RegisterTaskPages();
     RegisterRoomPages();
+    RegisterMoviePages();
     LoadUiAtlases();
 }
 

@@ -56,6 +56,9 @@ def generate():
     from . import main_page, terms_main_page
     terms_main_page.register(terms)
     files.update({relative: writer.object_text(value) for relative, value in main_page.files().items()})
+    from . import movie_pages, terms_movies
+    terms_movies.register(terms)
+    files.update({relative: writer.object_text(value) for relative, value in movie_pages.build().items()})
     files["Loc/Terms.csv"] = writer.terms_text(terms)
     return files
 
