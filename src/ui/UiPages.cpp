@@ -14,6 +14,7 @@
 #include "ui/screens/MainPageComponents.h"
 #include "ui/screens/TipsPopManager.h"
 #include "ui/progression/seasonpass/SeasonPassBuyPop.h"
+#include "ui/boost/BoostRegistration.h"
 #include "ui/movies/MoviePages.h"
 #include "ui/rooms/RoomPages.h"
 #include "ui/services/AppServicePages.h"
@@ -158,6 +159,7 @@ void RegisterUiPages()
     RegisterTaskPages();
     RegisterRoomPages();
     RegisterMoviePages();
+    RegisterBoostPages();
     LoadUiAtlases();
 }
 

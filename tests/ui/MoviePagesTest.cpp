@@ -4,13 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "ShippedPagesFixture.h"
+#include "RecordPagesFixture.h"
 #include "config/assets/GameConfig.h"
 #include "config/assets/UIConfig.h"
-#include "engine/io/Preferences.h"
 #include "framework/app/record/RecordManager.h"
-#include "framework/app/startup/RecordPageServices.h"
-#include "framework/core/GameSettingsPrefs.h"
 #include "simulation/movies/MoviesManager.h"
 #include "simulation/movies/RoomTicketPrices.h"
 #include "ui/movies/MovieChangeElitePage.h"
@@ -43,27 +40,11 @@ struct OwnedMovie
 };
 
 // The shipped pages and tables over a record that owns the given movies.
-class MoviePages : public ShippedPages
+class MoviePages : public RecordPages
 {
 protected:
-    MoviePages()
-    {
-        folder = std::filesystem::temp_directory_path() /
-                 ("lumora-moviepages-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        Engine::Preferences::Open(folder / "prefs.json");
-        Corvane::GameSettingsPrefs::ClearCacheForRestart();
-        Engine::SceneObject::Create("RecordManager")->AddComponent<Corvane::RecordManager>();
-        Corvane::InstallRecordPageServices();
-        RoomTicketPrices::Set(&prices);
-    }
-    ~MoviePages() override
-    {
-        RoomTicketPrices::Clear(&prices);
-        Corvane::GameSettingsPrefs::ClearCacheForRestart();
-        std::filesystem::remove_all(folder);
-    }
+    MoviePages() : RecordPages("lumora-moviepages-") { RoomTicketPrices::Set(&prices); }
+    ~MoviePages() override { RoomTicketPrices::Clear(&prices); }
 
     void Own(const std::vector<OwnedMovie>& movies)
     {
@@ -116,7 +97,6 @@ protected:
     static bool Visible(const Engine::Handle<T>& widget) { return widget->Owner().ActiveInHierarchy(); }
     static bool Visible(const Engine::Handle<Engine::SceneObject>& object) { return object->ActiveInHierarchy(); }
 
-    std::filesystem::path folder;
     FlatRoomPrices prices;
 };
 

@@ -59,6 +59,9 @@ def generate():
     from . import movie_pages, terms_movies
     terms_movies.register(terms)
     files.update({relative: writer.object_text(value) for relative, value in movie_pages.build().items()})
+    from . import boost_pages, terms_boost
+    terms_boost.register(terms)
+    files.update({relative: writer.object_text(value) for relative, value in boost_pages.build().items()})
     files["Loc/Terms.csv"] = writer.terms_text(terms)
     return files
 

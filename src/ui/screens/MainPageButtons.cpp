@@ -4,6 +4,8 @@
 
 #include "config/assets/UIConfig.h"
 #include "framework/core/services/AnalyticsUtil.h"
+#include "ui/boost/BoostRegistration.h"
+#include "ui/boost/SlidePanes.h"
 #include "ui/screens/MainPage.h"
 #include "ui/shop/ShopPage.h"
 
@@ -18,8 +20,15 @@ void ShopFromMain(MainPage&, Corvane::UIBasePage& opened)
     Corvane::AnalyticsUtil::OnShopEnter("main");
 }
 
-// The boost panes restart their cool-downs and the gift page selects its pack once those pages
-// and panes exist; until then opening is all the button does.
+// A boost's pane starts its long cool-down as soon as the boost's page is open.
+template <Engine::Handle<Engine::UI::Button> MainPage::*Button>
+void RestartPaneCooldown(MainPage& main, Corvane::UIBasePage&)
+{
+    if (SlidePane* pane = PaneOf(main.*Button))
+        pane->ResetCD(false);
+}
+
+// The gift page selects its pack once that page exists; until then opening is all its button does.
 constexpr std::array<MainPageButton, 16> Buttons{{
     {"movieBtn", &MainPage::movieBtn, &UIConfig::MovieListPage},
     {"screeningRoomBtn", &MainPage::screeningRoomBtn, &UIConfig::ScreeningRoomInfoPage},
@@ -29,9 +38,10 @@ constexpr std::array<MainPageButton, 16> Buttons{{
     {"btnShop", &MainPage::btnShop, &UIConfig::ShopPage, true, &ShopFromMain},
     {"btnCollect", &MainPage::btnCollect, &UIConfig::CollectPage},
     {"taskBtn", &MainPage::taskBtn, &UIConfig::TaskPage},
-    {"btnExCash", &MainPage::btnExCash, &UIConfig::ExCashPage},
-    {"btnQucikPass", &MainPage::btnQucikPass, &UIConfig::QuickPage},
-    {"btnExCustomer", &MainPage::btnExCustomer, &UIConfig::ExCustomerPage},
+    {"btnExCash", &MainPage::btnExCash, &UIConfig::ExCashPage, false, &RestartPaneCooldown<&MainPage::btnExCash>},
+    {"btnQucikPass", &MainPage::btnQucikPass, &UIConfig::QuickPage, false, &RestartPaneCooldown<&MainPage::btnQucikPass>},
+    {"btnExCustomer", &MainPage::btnExCustomer, &UIConfig::ExCustomerPage, false,
+     &RestartPaneCooldown<&MainPage::btnExCustomer>},
     {"btnBoostProfit", &MainPage::btnBoostProfit, &UIConfig::ProfitPage},
     {"btnGift", &MainPage::btnGift, &UIConfig::GiftPackPage},
     {"btnOnce", &MainPage::btnOnce, &UIConfig::OnlyOncePackPage},
