@@ -62,6 +62,11 @@ def generate():
     from . import boost_pages, terms_boost
     terms_boost.register(terms)
     files.update({relative: writer.object_text(value) for relative, value in boost_pages.build().items()})
+    from . import offer_pages
+    offer_pages.register_terms(terms)
+    files.update({relative: writer.object_text(value) for relative, value in offer_pages.build().items()})
+    from . import settings_pages
+    files.update({relative: writer.object_text(value) for relative, value in settings_pages.build(terms).items()})
     files["Loc/Terms.csv"] = writer.terms_text(terms)
     return files
 

@@ -8,6 +8,7 @@
 #include "ui/boost/SlidePanes.h"
 #include "ui/screens/MainPage.h"
 #include "ui/shop/ShopPage.h"
+#include "ui/shop/offers/GiftPackPage.h"
 
 namespace Lumora
 {
@@ -20,6 +21,12 @@ void ShopFromMain(MainPage&, Corvane::UIBasePage& opened)
     Corvane::AnalyticsUtil::OnShopEnter("main");
 }
 
+void GiftFromMain(MainPage&, Corvane::UIBasePage& opened)
+{
+    if (auto* gift = dynamic_cast<GiftPackPage*>(&opened))
+        gift->SelectBox(-1);
+}
+
 // A boost's pane starts its long cool-down as soon as the boost's page is open.
 template <Engine::Handle<Engine::UI::Button> MainPage::*Button>
 void RestartPaneCooldown(MainPage& main, Corvane::UIBasePage&)
@@ -28,7 +35,6 @@ void RestartPaneCooldown(MainPage& main, Corvane::UIBasePage&)
         pane->ResetCD(false);
 }
 
-// The gift page selects its pack once that page exists; until then opening is all its button does.
 constexpr std::array<MainPageButton, 16> Buttons{{
     {"movieBtn", &MainPage::movieBtn, &UIConfig::MovieListPage},
     {"screeningRoomBtn", &MainPage::screeningRoomBtn, &UIConfig::ScreeningRoomInfoPage},
@@ -43,7 +49,7 @@ constexpr std::array<MainPageButton, 16> Buttons{{
     {"btnExCustomer", &MainPage::btnExCustomer, &UIConfig::ExCustomerPage, false,
      &RestartPaneCooldown<&MainPage::btnExCustomer>},
     {"btnBoostProfit", &MainPage::btnBoostProfit, &UIConfig::ProfitPage},
-    {"btnGift", &MainPage::btnGift, &UIConfig::GiftPackPage},
+    {"btnGift", &MainPage::btnGift, &UIConfig::GiftPackPage, false, &GiftFromMain},
     {"btnOnce", &MainPage::btnOnce, &UIConfig::OnlyOncePackPage},
     {"btnNoAds", &MainPage::btnNoAds, &UIConfig::NoAdsPage},
     {"btnFund", &MainPage::btnFund, &UIConfig::FundPage},
