@@ -519,6 +519,84 @@ SPRITES += [("icon_ad_video", 48, 48, ad_video), ("icon_loading", 48, 48, loadin
 SPRITES += [(f"Poster_{movies.FIRST_MOVIE_ID + number}", 32, 48, poster(quality, number))
             for number, (quality, *_rest) in enumerate(movies.MOVIES)]
 
+
+# ---- the movie list, the movie detail and the elite room page: level stars, the rooms to pick,
+# the district icons of the screening rooms, the wide buttons and the small marks
+
+def star_white(w, h):
+    return [(star(w / 2, h * 0.53, w * 0.48, w * 0.2), hex_colour("#FFFFFF"))]
+
+
+def crown(w, h):
+    return [(circle(w / 2, h / 2, w * 0.48), hex_colour("#6A1B9A")),
+            (polygon([(w * 0.2, h * 0.68), (w * 0.22, h * 0.32), (w * 0.38, h * 0.5), (w * 0.5, h * 0.26),
+                      (w * 0.62, h * 0.5), (w * 0.78, h * 0.32), (w * 0.8, h * 0.68)]), hex_colour("#FFD54F"))]
+
+
+def level_up(w, h):
+    return [(circle(w / 2, h / 2, w * 0.48), hex_colour("#2E7D32")), (circle(w / 2, h / 2, w * 0.42), hex_colour("#43A047")),
+            (polygon([(w * 0.5, h * 0.2), (w * 0.78, h * 0.52), (w * 0.6, h * 0.52), (w * 0.6, h * 0.8),
+                      (w * 0.4, h * 0.8), (w * 0.4, h * 0.52), (w * 0.22, h * 0.52)]), hex_colour("#FFFFFF"))]
+
+
+def question(w, h):
+    hook = [rounded_rect(w * 0.32, h * 0.2, w * 0.68, h * 0.3, w * 0.04), rounded_rect(w * 0.6, h * 0.2, w * 0.7, h * 0.5, w * 0.04),
+            rounded_rect(w * 0.45, h * 0.44, w * 0.68, h * 0.54, w * 0.04), rounded_rect(w * 0.45, h * 0.44, w * 0.55, h * 0.64, w * 0.04)]
+    return [(circle(w / 2, h / 2, w * 0.48), hex_colour("#1E88E5")),
+            (lambda x, y: any(part(x, y) for part in hook), hex_colour("#FFFFFF")),
+            (circle(w * 0.5, h * 0.76, w * 0.06), hex_colour("#FFFFFF"))]
+
+
+def cinema(room):
+    def layers(w, h):
+        seats = [rounded_rect(w * (0.2 + 0.22 * k), h * 0.62, w * (0.36 + 0.22 * k), h * 0.8, w * 0.04) for k in range(3)]
+        return [(rounded_rect(0, 0, w, h, w * 0.16), hex_colour("#283593")),
+                (rounded_rect(w * 0.12, h * 0.1, w * 0.88, h * 0.5, w * 0.06), hex_colour("#9FA8DA")),
+                (glyph(str(room), w * 0.34, h * 0.12, w * 0.66, h * 0.48, 0.02), hex_colour("#1A237E")),
+                (lambda x, y: any(seat(x, y) for seat in seats), hex_colour("#E53935"))]
+    return layers
+
+
+def room_icon(room):
+    def layers(w, h):
+        return [(circle(w / 2, h / 2, w * 0.48), hex_colour("#E53935")), (circle(w / 2, h / 2, w * 0.4), hex_colour("#FFCA28")),
+                (glyph(str(room), w * 0.26, h * 0.2, w * 0.74, h * 0.8, 0.02), hex_colour("#B71C1C"))]
+    return layers
+
+
+SPRITES += [(f"cinema{room}", 96, 96, cinema(room)) for room in range(1, 9)]
+SPRITES += [(f"Icon_District_ScreeningRoom{room}", 48, 48, room_icon(room)) for room in range(1, 9)]
+SPRITES += [
+    ("star_white", 32, 32, star_white),
+    ("elite_crown", 40, 40, crown),
+    ("icon_level_up", 40, 40, level_up),
+    ("icon_help", 64, 64, question),
+    ("button_huge_purple", 192, 64, button("#8E24AA", "#5E1780")),
+    ("button_huge_dis", 192, 64, button("#BDBDBD", "#757575")),
+    ("button_huge_green", 192, 64, button("#43A047", "#2E7D32")),
+    # The inline icons of cash and diamond amounts in rich text.
+    ("Cash", 32, 32, coin),
+    ("Diamond", 32, 32, gem),
+]
+
+
+# ---- the boosts: the extra customers' icon and the special building's cash bubble
+
+def customers(w, h):
+    people = []
+    for cx, colour in ((0.32, "#42A5F5"), (0.68, "#EF5350"), (0.5, "#FFCA28")):
+        people += [(circle(w * cx, h * 0.34, w * 0.12), hex_colour("#FFE0B2")),
+                   (rounded_rect(w * (cx - 0.16), h * 0.5, w * (cx + 0.16), h * 0.9, w * 0.08), hex_colour(colour))]
+    return people
+
+
+def cash_bubble(w, h):
+    return [(circle(w / 2, h / 2, w * 0.48), hex_colour("#FFFFFF", 230)), (circle(w / 2, h / 2, w * 0.42), hex_colour("#C8E6C9", 230)),
+            (circle(w / 2, h / 2, w * 0.3), hex_colour("#FBC02D")), (circle(w / 2, h / 2, w * 0.22), hex_colour("#FFEB3B"))]
+
+
+SPRITES += [("icon_customers", 64, 64, customers), ("bubble_cash", 64, 64, cash_bubble)]
+
 # ---- season pass: the reward icons of a movie and of a season collection
 
 def movie(w, h):

@@ -1,5 +1,6 @@
 #include "FlowStepFamily.h"
 
+#include "FlowBoostSteps.h"
 #include "FlowSettingsSteps.h"
 #include "FlowWorldSteps.h"
 
@@ -10,6 +11,7 @@ std::vector<std::unique_ptr<FlowStepFamily>> MakeFlowStepFamilies()
 {
     std::vector<std::unique_ptr<FlowStepFamily>> families;
     families.push_back(std::make_unique<FlowWorldSteps>());
+    families.push_back(std::make_unique<FlowBoostSteps>());
     families.push_back(std::make_unique<FlowSettingsSteps>());
     return families;
 }

@@ -4,6 +4,7 @@
 #include "framework/app/pages/UIManager.h"
 #include "ui/UiPages.h"
 #include "ui/build/DistrictBuildPage.h"
+#include "ui/screens/MainPage.h"
 #include "ui/screens/TipsPopManager.h"
 #include "ui/upgrade/FacilityRefitPage.h"
 
@@ -45,5 +46,11 @@ void UiPageService::OpenFacilityRefitPage(DistrictController& district)
 }
 
 void InstallUiPageService() { InstallPageService(std::make_shared<UiPageService>()); }
+
+void UiPageService::OpenExCustomerPage()
+{
+    if (auto* main = dynamic_cast<MainPage*>(Corvane::UIManager::GetPage(MainPage::Template)))
+        main->OnExCustomer();
+}
 
 } // namespace Lumora

@@ -16,6 +16,8 @@ public:
     void OpenLoadingPage() override;
     void OpenDistrictBuildPage(DistrictController& district) override;
     void OpenFacilityRefitPage(DistrictController& district) override;
+    // A tap on the extra-customer car waiting at its stop.
+    void OpenExCustomerPage() override;
 };
 
 } // namespace Lumora

@@ -14,6 +14,8 @@
 #include "ui/screens/MainPageComponents.h"
 #include "ui/screens/TipsPopManager.h"
 #include "ui/progression/seasonpass/SeasonPassBuyPop.h"
+#include "ui/boost/BoostRegistration.h"
+#include "ui/movies/MoviePages.h"
 #include "ui/rooms/RoomPages.h"
 #include "ui/services/AppServicePages.h"
 #include "ui/settings/SettingsPages.h"
@@ -159,6 +161,8 @@ void RegisterUiPages()
     RegisterSeasonPassPages();
     RegisterTaskPages();
     RegisterRoomPages();
+    RegisterMoviePages();
+    RegisterBoostPages();
     RegisterSettingsPages();
     LoadUiAtlases();
 }

@@ -56,6 +56,12 @@ def generate():
     from . import main_page, terms_main_page
     terms_main_page.register(terms)
     files.update({relative: writer.object_text(value) for relative, value in main_page.files().items()})
+    from . import movie_pages, terms_movies
+    terms_movies.register(terms)
+    files.update({relative: writer.object_text(value) for relative, value in movie_pages.build().items()})
+    from . import boost_pages, terms_boost
+    terms_boost.register(terms)
+    files.update({relative: writer.object_text(value) for relative, value in boost_pages.build().items()})
     from . import offer_pages
     offer_pages.register_terms(terms)
     files.update({relative: writer.object_text(value) for relative, value in offer_pages.build().items()})

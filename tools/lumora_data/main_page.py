@@ -156,9 +156,11 @@ def main_page():
         round_button("BtnStatistics", (-62, -420), "icon_stats", "Main_Button_Statistics", (1, 1), 84),
         round_button("BtnCollect", (-62, -540), "icon_collect", "Main_Button_Collect", (1, 1), 84),
     ]
-    # The boosts' offer panes slide in from the right edge; their slots wait for them.
+    # The boosts' offer panes slide in from the right edge, one in each slot.
+    from .boost_pages import panes
+    slot_panes = panes("Boosts")
     boosts = node("Boosts", [rect((120, 360), (-62, -810), (1, 1))],
-                  [node(name, [rect((110, 110), (0, 120 - 120 * i))]) for i, name in
+                  [node(name, [rect((110, 110), (0, 120 - 120 * i))], [slot_panes[name]]) for i, name in
                    enumerate(["SlotExCash", "SlotQuickPass", "SlotExCustomer"])])
     gift_icon = node("GiftIcon", [rect((56, 56)), image("icon_gift")])
     offers = [
@@ -202,6 +204,8 @@ def main_page():
         "tipBoostProfit": "Left/BoostProfit/TipBoostProfit",
         "seasonPassEntrance": "Left/SeasonPassEntrance", "infoBarParent": "InfoBarParent", "cameraTip": "CameraTip",
     }
+    from .boost_pages import PANE_BUTTON_REFS
+    refs.update({key: f"Boosts/{path}" for key, path in PANE_BUTTON_REFS.items()})
     fields = {"type": "MainPage"}
     fields.update({key: {"ref": path} for key, path in refs.items()})
     fields.update({

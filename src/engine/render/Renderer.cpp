@@ -79,6 +79,8 @@ void Renderer::RenderFrame(const Camera* camera, const RenderQueue& queue, const
     {
         DrawUi(*ui);
         stats_.uiQuads = static_cast<std::uint32_t>(ui->quads.size());
+        stats_.greyUiQuads = static_cast<std::uint32_t>(
+            std::count_if(ui->quads.begin(), ui->quads.end(), [](const UiQuad& quad) { return quad.greyOut; }));
     }
     EndFrame();
 }

@@ -23,6 +23,7 @@ struct RenderStats
     std::uint32_t skippedByMask = 0;  // draws whose layer the camera does not show
     std::uint32_t particlesDrawn = 0;
     std::uint32_t uiQuads = 0;
+    std::uint32_t greyUiQuads = 0; // of uiQuads, those drawn desaturated
     bool worldDrawn = false;
     Bounds drawnBounds; // world bounds of everything drawn; meaningful while worldDrawn
 };

@@ -58,6 +58,8 @@ struct UiQuad
     Color color;
     bool clipped = false; // when set, only the part inside clip is drawn
     ScreenRect clip;
+    // Drawn desaturated: the grey-out look of a widget that is locked or not in effect.
+    bool greyOut = false;
 };
 
 // The frame's UI, back to front: canvases in sorting order, widgets in tree order within each.

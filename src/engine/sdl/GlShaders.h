@@ -138,7 +138,7 @@ void main()
 }
 )";
 
-// UI quads in screen pixels; mode 0 flat colour, 1 glyph coverage, 2 RGBA texture.
+// UI quads in screen pixels; mode 0 flat colour, 1 glyph coverage, 2 RGBA texture; u_grey 1 desaturates.
 inline constexpr const char* UiVertex = R"(
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
@@ -160,6 +160,7 @@ in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_texture;
 uniform int u_mode;
+uniform int u_grey;
 out vec4 o_color;
 void main()
 {
@@ -169,6 +170,8 @@ void main()
         o_color = v_color * texture(u_texture, v_uv);
     else
         o_color = v_color;
+    if (u_grey == 1)
+        o_color.rgb = vec3(dot(o_color.rgb, vec3(0.299, 0.587, 0.114)));
 }
 )";
 

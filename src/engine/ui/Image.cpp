@@ -85,6 +85,7 @@ void Image::Populate(UiDrawList& list, float alpha)
         return;
     tint.a *= alpha;
     quad.color = tint;
+    quad.greyOut = greyOut;
     if (type == Type::Filled && fillMethod == FillMethod::Radial360 && fillAmount < 1.0f)
     {
         PopulateRadial(list, quad, rect);

@@ -37,6 +37,8 @@ public:
     // wraps where the renderer repeats it.
     glm::vec2 uvOffset{0.0f};
     glm::vec2 uvTiling{1.0f};
+    // Drawn in greys of the same brightness, so one sprite serves the active and the greyed look.
+    bool greyOut = false;
 
     void SetSprite(std::string name) { spriteName = std::move(name); }
     const Sprite* CurrentSprite() const;

@@ -101,7 +101,8 @@ void RegisterComponents()
         .Field("fillAmount", &Image::fillAmount)
         .Field("fillClockwise", &Image::fillClockwise)
         .Field("uvOffset", &Image::uvOffset)
-        .Field("uvTiling", &Image::uvTiling);
+        .Field("uvTiling", &Image::uvTiling)
+        .Field("greyOut", &Image::greyOut);
     auto text = ComponentRegistry::Register<Text>("Text");
     GraphicFields(text)
         .Field("text", &Text::text)

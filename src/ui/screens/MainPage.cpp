@@ -25,6 +25,7 @@
 #include "progression/tasks/TaskManager.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/movies/MoviesManager.h"
+#include "ui/boost/BoostRegistration.h"
 #include "simulation/rooms/ScreeningRoomsManager.h"
 #include "simulation/services/TutorialService.h"
 #include "ui/screens/ClockInfoBars.h"
@@ -213,6 +214,7 @@ void MainPage::OnFrame()
         UpdateButtonState();
     }
     CheckCDs(Engine::Time::UnscaledDeltaTime());
+    UpdateBoostPanes({&btnExCash, &btnQucikPass, &btnExCustomer});
 }
 
 void MainPage::UpdateButtonState()
@@ -235,6 +237,7 @@ void MainPage::UpdateButtonState()
 
     RefreshOffers(novice, rating);
     RefreshBadges();
+    PollBoostPanes({&btnExCash, &btnQucikPass, &btnExCustomer});
 }
 
 void MainPage::RefreshOffers(bool novice, float rating)

@@ -4,6 +4,8 @@
 
 #include "config/assets/UIConfig.h"
 #include "framework/core/services/AnalyticsUtil.h"
+#include "ui/boost/BoostRegistration.h"
+#include "ui/boost/SlidePanes.h"
 #include "ui/screens/MainPage.h"
 #include "ui/shop/ShopPage.h"
 #include "ui/shop/offers/GiftPackPage.h"
@@ -25,8 +27,14 @@ void GiftFromMain(MainPage&, Corvane::UIBasePage& opened)
         gift->SelectBox(-1);
 }
 
-// The boost panes restart their cool-downs once those pages and panes exist; until then opening
-// is all the button does.
+// A boost's pane starts its long cool-down as soon as the boost's page is open.
+template <Engine::Handle<Engine::UI::Button> MainPage::*Button>
+void RestartPaneCooldown(MainPage& main, Corvane::UIBasePage&)
+{
+    if (SlidePane* pane = PaneOf(main.*Button))
+        pane->ResetCD(false);
+}
+
 constexpr std::array<MainPageButton, 16> Buttons{{
     {"movieBtn", &MainPage::movieBtn, &UIConfig::MovieListPage},
     {"screeningRoomBtn", &MainPage::screeningRoomBtn, &UIConfig::ScreeningRoomInfoPage},
@@ -36,9 +44,10 @@ constexpr std::array<MainPageButton, 16> Buttons{{
     {"btnShop", &MainPage::btnShop, &UIConfig::ShopPage, true, &ShopFromMain},
     {"btnCollect", &MainPage::btnCollect, &UIConfig::CollectPage},
     {"taskBtn", &MainPage::taskBtn, &UIConfig::TaskPage},
-    {"btnExCash", &MainPage::btnExCash, &UIConfig::ExCashPage},
-    {"btnQucikPass", &MainPage::btnQucikPass, &UIConfig::QuickPage},
-    {"btnExCustomer", &MainPage::btnExCustomer, &UIConfig::ExCustomerPage},
+    {"btnExCash", &MainPage::btnExCash, &UIConfig::ExCashPage, false, &RestartPaneCooldown<&MainPage::btnExCash>},
+    {"btnQucikPass", &MainPage::btnQucikPass, &UIConfig::QuickPage, false, &RestartPaneCooldown<&MainPage::btnQucikPass>},
+    {"btnExCustomer", &MainPage::btnExCustomer, &UIConfig::ExCustomerPage, false,
+     &RestartPaneCooldown<&MainPage::btnExCustomer>},
     {"btnBoostProfit", &MainPage::btnBoostProfit, &UIConfig::ProfitPage},
     {"btnGift", &MainPage::btnGift, &UIConfig::GiftPackPage, false, &GiftFromMain},
     {"btnOnce", &MainPage::btnOnce, &UIConfig::OnlyOncePackPage},
