@@ -44,9 +44,11 @@ in vec2 v_ground;
 in float v_glow;
 in vec2 v_uv;
 uniform vec4 u_materialColor;
-// The material's picture ("_MainTex"; white without one). Texture coordinates count v up from
-// the picture's bottom row, while pictures are stored top row first.
+#ifdef TEXTURED
+// The material's picture ("_MainTex"). Texture coordinates count v up from the picture's bottom
+// row, while pictures are stored top row first.
 uniform sampler2D u_mainTex;
+#endif
 uniform vec4 u_emission;
 uniform vec3 u_lightDirection;
 uniform vec3 u_lightColor;
@@ -61,10 +63,14 @@ void main()
 {
     vec3 normal = normalize(v_normal);
     float diffuse = max(dot(normal, -u_lightDirection), 0.0);
-    vec4 base = v_color * u_materialColor * texture(u_mainTex, vec2(v_uv.x, 1.0 - v_uv.y));
+    vec4 base = v_color * u_materialColor;
+#ifdef TEXTURED
+    base *= texture(u_mainTex, vec2(v_uv.x, 1.0 - v_uv.y));
+#endif
     vec3 lit = base.rgb * (u_ambient + u_lightColor * diffuse) + u_emission.rgb;
     float mask = 1.0;
-    if (u_maskHalfLength > 0.0)
+    // By day the night's mask changes nothing, so its texture is not read.
+    if (u_maskHalfLength > 0.0 && u_nightRatio > 0.0)
         mask = texture(u_maskMap, v_ground / (2.0 * u_maskHalfLength) + 0.5).r;
     float night = clamp(u_nightRatio, 0.0, 1.0) * mask;
     lit = mix(lit, lit * u_nightColor.rgb, night);
