@@ -81,10 +81,12 @@ void main()
 )";
 
 // Shadows: the same meshes pressed flat onto the ground along the light, in one dark colour. The
-// ground sits just above the floors; what lies wholly below it (the floors themselves) casts
-// nothing.
+// ground sits just above the floors; a flat face below it (a floor's top or bottom) shrinks to a
+// point and casts nothing, and an upright face below it presses into a line. No fragment is
+// thrown away, so the stencil can turn covered pixels down before they are shaded.
 inline constexpr const char* ShadowVertex = R"(
 layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
 layout(location = 3) in vec4 a_model0;
 layout(location = 4) in vec4 a_model1;
 layout(location = 5) in vec4 a_model2;
@@ -92,13 +94,18 @@ layout(location = 6) in vec4 a_model3;
 uniform mat4 u_viewProjection;
 uniform vec3 u_lightDirection;
 uniform float u_groundHeight;
-out float v_above;
 void main()
 {
     mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
     vec4 world = model * vec4(a_position, 1.0);
     float height = world.y - u_groundHeight;
-    v_above = height > 0.02 ? 1.0 : 0.0;
+    vec3 normal = mat3(model) * a_normal;
+    if (height <= 0.02 && abs(normal.y) > 0.99 * length(normal))
+    {
+        // Outside the view: every corner of the face lands here, so the face has no area.
+        gl_Position = vec4(0.0, 0.0, 2.0, 1.0);
+        return;
+    }
     vec3 flat_ = world.xyz - u_lightDirection * (max(height, 0.0) / min(u_lightDirection.y, -0.1));
     flat_.y = u_groundHeight;
     gl_Position = u_viewProjection * vec4(flat_, 1.0);
@@ -106,13 +113,10 @@ void main()
 )";
 
 inline constexpr const char* ShadowFragment = R"(
-in float v_above;
 uniform vec4 u_shadowColor;
 out vec4 o_color;
 void main()
 {
-    if (v_above < 0.001)
-        discard;
     o_color = u_shadowColor;
 }
 )";
