@@ -10,6 +10,8 @@ from . import layout
 from .palette import box, cylinder, wedge
 
 WALL = 0.3
+# The gate keeps its height at every level, so the animated marquee sign stays on its panel.
+GATE_HEIGHT = 4.0
 ROOM_WALL = 3.0
 OPEN_WALL = 2.4
 LOW_WALL = 0.6
@@ -71,6 +73,17 @@ def _wall_lamps(width, depth, tier):
     return parts
 
 
+def entrance_sign_frame(depth):
+    """The marquee panel's face in the entrance square's frame: centre (x, y, z) just in front of the
+    panel, width and height. The animated sign lies on it."""
+    return (0.0, GATE_HEIGHT + 0.95, depth / 2 - 0.62), 6.0, 0.8
+
+
+def room_screen_frame(width, depth):
+    """The screen wall's face in a room's frame, as entrance_sign_frame gives the marquee's."""
+    return (0.0, 1.7, depth / 2 - WALL - 0.12), width - 1.4, 2.1
+
+
 def _entrance_square(width, depth, tier):
     trim = TRIMS[min(tier, 4)]
     parts = [box((width, 0.1, depth), (0, 0.05, 0), "silver"),
@@ -86,7 +99,7 @@ def _entrance_square(width, depth, tier):
         parts += [cylinder(0.3, 0.5, (x + k * length / 4, 0.8, depth / 2 - 0.4), "plant", segments=8)
                   for k in (-1, 0, 1)]
     # The gate: two pillars, a lintel and the marquee sign.
-    h = 3.4 + 0.3 * tier
+    h = GATE_HEIGHT
     for sx in (-1, 1):
         parts += [box((0.8, h, 0.8), (sx * 3.4, h / 2, depth / 2 - 0.4), "white"),
                   box((0.9, 0.2, 0.9), (sx * 3.4, h + 0.1, depth / 2 - 0.4), trim)]

@@ -12,7 +12,10 @@ their anchor falls; their sizes here are canvas units. Colours stand in for pict
 sprite atlases carry label art.
 """
 
+import math
+
 from . import layout
+from .district_models import entrance_sign_frame, room_screen_frame
 
 LABELS = "Templates/World/Labels"
 SHEET = "Textures/FlipBookSheet"
@@ -20,7 +23,6 @@ COLUMNS = 4
 ROWS = 2
 FRAME = 16
 PLAY_SPEED = 3.0  # frames per second; not a multiple of the 4-frame cycles, so a second apart differs
-SCREEN_YAW = 45.0  # the world camera looks north-east; signs turn to face it
 
 
 def _rect(size, offset=(0, 0), anchor=(0.5, 0.5)):
@@ -205,9 +207,16 @@ def flip_book_sheet():
     return {"width": COLUMNS * FRAME, "height": ROWS * FRAME, "palette": PALETTE, "rows": rows}
 
 
-def _book(name, position, width, height, start, count):
-    return {"name": name, "transform": {"position": [round(v, 3) + 0.0 for v in position],
-                                        "rotation": [-90.0, SCREEN_YAW, 0.0]},
+def _book(name, district, frame, start, count):
+    """A sign on a district's face given in its frame (facing the district's front, local -z)."""
+    (x, y, z), width, height = frame
+    position, _yaw = layout.place(district, x, z)
+    _dx, _dz, _w, _d, facing = layout.district_frame(district)
+    # The quad's face turns from -z by the yaw; the district's front is its local -z turned.
+    front_x, front_z = layout.rotate(0.0, -1.0, facing)
+    yaw = round(math.degrees(math.atan2(-front_x, -front_z)), 3) + 0.0
+    return {"name": name, "transform": {"position": [round(position[0], 3) + 0.0, y, round(position[2], 3) + 0.0],
+                                        "rotation": [-90.0, yaw, 0.0]},
             "components": [{"type": "MeshRenderer", "parts": [{"shape": "quad", "size": [width, 0.0, height],
                                                                "color": "#FFFFFF"}]},
                            {"type": "FlipBook", "startIndex": start, "frameCount": count}]}
@@ -217,12 +226,10 @@ def flip_book_root():
     books = []
     for room in range(1, 9):
         district = f"ScreeningRoom{room}"
-        _x, _z, _width, depth, _facing = layout.district_frame(district)
-        position, _yaw = layout.place(district, 0.0, depth * 0.3)
-        books.append(_book(f"Screen{room}", (position[0], 2.2, position[2]), 4.0, 2.2, 0, 4))
+        _x, _z, width, depth, _facing = layout.district_frame(district)
+        books.append(_book(f"Screen{room}", district, room_screen_frame(width, depth), 0, 4))
     _x, _z, _width, depth, _facing = layout.district_frame("EntranceSquare")
-    position, _yaw = layout.place("EntranceSquare", 0.0, -depth * 0.5 + 1.0)
-    books.append(_book("EntranceSign", (position[0], 4.5, position[2]), 6.0, 2.0, 4, 4))
+    books.append(_book("EntranceSign", "EntranceSquare", entrance_sign_frame(depth), 4, 4))
     return {"name": "FlipBookManager",
             "components": [{"type": "FlipBookManager", "playSpeed": PLAY_SPEED, "row": ROWS, "col": COLUMNS,
                             "sheet": SHEET}],

@@ -50,7 +50,7 @@ bool DynamicMeshBatch::AddGroundQuad(const glm::vec3& center, float width, float
     return true;
 }
 
-bool DynamicMeshBatch::AddQuad(const Corners& corners, const QuadUVs& uvs, const Color& color)
+bool DynamicMeshBatch::AddQuad(const Corners& corners, const QuadUVs& uvs, const Color& color, float glow)
 {
     Vertex* corner = NextQuad();
     if (corner == nullptr)
@@ -58,7 +58,7 @@ bool DynamicMeshBatch::AddQuad(const Corners& corners, const QuadUVs& uvs, const
     glm::vec3 normal = glm::cross(corners[1] - corners[0], corners[3] - corners[0]);
     normal = glm::length(normal) > 1e-8f ? glm::normalize(normal) : glm::vec3(0.0f, 0.0f, -1.0f);
     for (std::size_t i = 0; i < corners.size(); ++i)
-        corner[i] = Vertex{corners[i], normal, color, 0.0f, uvs[i]};
+        corner[i] = Vertex{corners[i], normal, color, glow, uvs[i]};
     return true;
 }
 

@@ -34,8 +34,9 @@ public:
     void Begin() { quadCount_ = 0; }
     // A quad lying on the ground plane through `center`; false once a limited batch is full.
     bool AddGroundQuad(const glm::vec3& center, float width, float depth, const Color& color);
-    // A quad through four world points (any orientation), each with its texture coordinate.
-    bool AddQuad(const Corners& corners, const QuadUVs& uvs, const Color& color = Color::White());
+    // A quad through four world points (any orientation), each with its texture coordinate; `glow`
+    // is the share of its colour that shines by itself (see Vertex).
+    bool AddQuad(const Corners& corners, const QuadUVs& uvs, const Color& color = Color::White(), float glow = 0.0f);
     // New texture coordinates for quad `index` (in the order added); a quad that does not exist
     // is left alone. Takes effect at End.
     void SetQuadUVs(std::size_t index, const QuadUVs& uvs);

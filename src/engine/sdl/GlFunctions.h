@@ -21,6 +21,7 @@ struct GlFunctions
     X(PFNGLDISABLEPROC, Disable)                                                                                       \
     X(PFNGLBLENDFUNCPROC, BlendFunc)                                                                                   \
     X(PFNGLDEPTHFUNCPROC, DepthFunc)                                                                                   \
+    X(PFNGLCULLFACEPROC, CullFace)                                                                                     \
     X(PFNGLDEPTHMASKPROC, DepthMask)                                                                                   \
     X(PFNGLSTENCILFUNCPROC, StencilFunc)                                                                               \
     X(PFNGLSTENCILOPPROC, StencilOp)                                                                                   \

@@ -34,7 +34,8 @@ void CopyMatrix(const glm::mat4& matrix, float* out)
 
 GlRenderer::GlRenderer(const GlFunctions& gl, bool es) : gl_(gl), es_(es)
 {
-    litProgram_ = Compile(Shaders::LitVertex, Shaders::LitFragment);
+    litPrograms_[0].id = Compile(Shaders::LitVertex, Shaders::LitFragment);
+    litPrograms_[1].id = Compile(Shaders::LitVertex, Shaders::LitFragment, "#define TEXTURED 1\n");
     uiProgram_ = Compile(Shaders::UiVertex, Shaders::UiFragment);
     particleProgram_ = Compile(Shaders::ParticleVertex, Shaders::ParticleFragment);
     shadowProgram_ = Compile(Shaders::ShadowVertex, Shaders::ShadowFragment);
@@ -90,13 +91,16 @@ GlRenderer::~GlRenderer()
     gl_.DeleteVertexArrays(1, &particleVao_);
     gl_.DeleteProgram(particleProgram_);
     gl_.DeleteProgram(shadowProgram_);
-    gl_.DeleteProgram(litProgram_);
+    for (const LitProgram& program : litPrograms_)
+        gl_.DeleteProgram(program.id);
     gl_.DeleteProgram(uiProgram_);
 }
 
-GLuint GlRenderer::Compile(const char* vertexSource, const char* fragmentSource)
+GLuint GlRenderer::Compile(const char* vertexSource, const char* fragmentSource, const char* defines)
 {
-    const std::string prefix = es_ ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
+    const std::string prefix =
+        std::string(es_ ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n") +
+        defines;
     auto compileStage = [&](GLenum stage, const char* body) -> GLuint {
         const std::string source = prefix + body;
         const char* text = source.c_str();
@@ -140,11 +144,11 @@ GLuint GlRenderer::Compile(const char* vertexSource, const char* fragmentSource)
 
 GLint GlRenderer::LitUniform(const char* name)
 {
-    const auto found = litUniforms_.find(name);
-    if (found != litUniforms_.end())
+    const auto found = lit_->uniforms.find(name);
+    if (found != lit_->uniforms.end())
         return found->second;
-    const GLint location = gl_.GetUniformLocation(litProgram_, name);
-    litUniforms_.emplace(name, location);
+    const GLint location = gl_.GetUniformLocation(lit_->id, name);
+    lit_->uniforms.emplace(name, location);
     return location;
 }
 
@@ -209,6 +213,8 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh)
                    mesh.Indices().data(), GL_STATIC_DRAW);
     gl_.BindVertexArray(0);
     gpu.indexCount = static_cast<GLsizei>(mesh.Indices().size());
+    gpu.opaque = std::all_of(mesh.Vertices().begin(), mesh.Vertices().end(),
+                             [](const Vertex& vertex) { return vertex.color.a >= 1.0f; });
     gpu.version = mesh.Version();
     return gpu;
 }
@@ -286,13 +292,20 @@ void GlRenderer::BeginFrame(const Camera* camera)
     gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void GlRenderer::UseLitProgram(const Camera& camera, const Material& material)
+void GlRenderer::UseLitProgram(const Camera& camera, const Material& material, bool opaqueMesh)
 {
     const NamedValues& globals = ShaderGlobals::Values();
-    gl_.UseProgram(litProgram_);
+    const std::optional<std::uint32_t> picture = material.Values().GetTexture("_MainTex");
+    lit_ = &litPrograms_[picture ? 1 : 0];
+    gl_.UseProgram(lit_->id);
     gl_.UniformMatrix4fv(LitUniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(camera.ViewProjection()));
     const Color tint = material.Tint();
     const Color emission = material.Emission();
+    // Blending reads every covered pixel back; what cannot show through skips it.
+    if (opaqueMesh && tint.a >= 1.0f && !picture)
+        gl_.Disable(GL_BLEND);
+    else
+        gl_.Enable(GL_BLEND);
     gl_.Uniform4f(LitUniform("u_materialColor"), tint.r, tint.g, tint.b, tint.a);
     gl_.Uniform4f(LitUniform("u_emission"), emission.r, emission.g, emission.b, emission.a);
     glm::vec3 light = glm::vec3(globals.GetVector("_LightDirection", glm::vec4(-0.35f, -1.0f, 0.45f, 0.0f)));
@@ -314,18 +327,18 @@ void GlRenderer::UseLitProgram(const Camera& camera, const Material& material)
         gl_.BindTexture(GL_TEXTURE_2D, whiteTexture_);
     gl_.Uniform1i(LitUniform("u_maskMap"), 1);
     gl_.Uniform1f(LitUniform("u_maskHalfLength"), mask ? globals.GetFloat("_MaskHalfLength", 0.0f) : 0.0f);
-    gl_.ActiveTexture(GL_TEXTURE2);
-    if (const std::optional<std::uint32_t> picture = material.Values().GetTexture("_MainTex"))
+    if (picture)
+    {
+        gl_.ActiveTexture(GL_TEXTURE2);
         StoreTexture(*picture);
-    else
-        gl_.BindTexture(GL_TEXTURE_2D, whiteTexture_);
-    gl_.Uniform1i(LitUniform("u_mainTex"), 2);
+        gl_.Uniform1i(LitUniform("u_mainTex"), 2);
+    }
     gl_.ActiveTexture(GL_TEXTURE0);
 }
 
 void GlRenderer::DrawInstances(const Mesh& mesh, const Material& material, const Camera& camera)
 {
-    UseLitProgram(camera, material);
+    UseLitProgram(camera, material, Upload(mesh).opaque);
     SubmitInstances(mesh);
 }
 
@@ -387,6 +400,11 @@ void GlRenderer::DrawShadows(const RenderQueue& queue, const Camera& camera)
     gl_.Uniform4f(gl_.GetUniformLocation(shadowProgram_, "u_shadowColor"), ShadowColor[0], ShadowColor[1],
                   ShadowColor[2], ShadowColor[3] * (1.0f - 0.6f * night));
     gl_.DepthMask(GL_FALSE);
+    gl_.Enable(GL_BLEND);
+    // A closed model pressed flat covers its shadow twice over, once with the faces towards the
+    // light and once with those away from it; one of the two is enough.
+    gl_.Enable(GL_CULL_FACE);
+    gl_.CullFace(GL_BACK);
     gl_.Enable(GL_STENCIL_TEST);
     gl_.StencilFunc(GL_EQUAL, 0, 0xFF);
     gl_.StencilOp(GL_KEEP, GL_KEEP, GL_INCR);
@@ -409,6 +427,7 @@ void GlRenderer::DrawShadows(const RenderQueue& queue, const Camera& camera)
         SubmitInstances(*draw.mesh);
     }
     gl_.Disable(GL_STENCIL_TEST);
+    gl_.Disable(GL_CULL_FACE);
     gl_.DepthMask(GL_TRUE);
 }
 
@@ -431,6 +450,7 @@ void GlRenderer::DrawParticles(const ParticleDraw& draw, const Camera& camera)
                                  {corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, -1), corner(1, 1), corner(-1, 1)});
     }
     gl_.UseProgram(particleProgram_);
+    gl_.Enable(GL_BLEND);
     gl_.UniformMatrix4fv(gl_.GetUniformLocation(particleProgram_, "u_viewProjection"), 1, GL_FALSE,
                          glm::value_ptr(camera.ViewProjection()));
     gl_.DepthMask(GL_FALSE);
@@ -534,6 +554,7 @@ void GlRenderer::DrawUi(const UiDrawList& ui)
     PresentWorldTarget();
     gl_.Disable(GL_DEPTH_TEST);
     gl_.DepthMask(GL_FALSE);
+    gl_.Enable(GL_BLEND);
     gl_.UseProgram(uiProgram_);
     gl_.Uniform2f(gl_.GetUniformLocation(uiProgram_, "u_screenSize"), static_cast<float>(Width()),
                   static_cast<float>(Height()));

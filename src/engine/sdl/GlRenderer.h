@@ -19,7 +19,10 @@ public:
     GlRenderer(const GlFunctions& gl, bool es);
     ~GlRenderer() override;
 
-    bool Ready() const { return litProgram_ != 0 && uiProgram_ != 0 && particleProgram_ != 0; }
+    bool Ready() const
+    {
+        return litPrograms_[0].id != 0 && litPrograms_[1].id != 0 && uiProgram_ != 0 && particleProgram_ != 0;
+    }
     std::string Name() const override { return es_ ? "gles3" : "gl33"; }
     bool ReadPixels(Image& out) override;
 
@@ -39,6 +42,8 @@ private:
         GLuint vertexBuffer = 0;
         GLuint indexBuffer = 0;
         GLsizei indexCount = 0;
+        // No vertex lets what lies behind show through.
+        bool opaque = true;
         std::uint32_t version = 0;
     };
     struct GpuTexture
@@ -60,10 +65,18 @@ private:
         float x, y, z, u, v, r, g, b, a;
     };
 
-    GLuint Compile(const char* vertex, const char* fragment);
+    // The lit program comes in two: without a picture the fragments skip the texture read, which a
+    // software renderer pays for on every pixel.
+    struct LitProgram
+    {
+        GLuint id = 0;
+        std::unordered_map<std::string, GLint> uniforms;
+    };
+
+    GLuint Compile(const char* vertex, const char* fragment, const char* defines = "");
     GpuMesh& Upload(const Mesh& mesh);
     void ReleaseDestroyedMeshes();
-    void UseLitProgram(const Camera& camera, const Material& material);
+    void UseLitProgram(const Camera& camera, const Material& material, bool opaqueMesh);
     void DrawInstances(const Mesh& mesh, const Material& material, const Camera& camera);
     // Draws the mesh once per entry of instances_ with the program in use.
     void SubmitInstances(const Mesh& mesh);
@@ -78,7 +91,8 @@ private:
 
     const GlFunctions& gl_;
     bool es_;
-    GLuint litProgram_ = 0;
+    LitProgram litPrograms_[2]; // plain, textured
+    LitProgram* lit_ = &litPrograms_[0];
     GLuint uiProgram_ = 0;
     GLuint particleProgram_ = 0;
     GLuint shadowProgram_ = 0;
@@ -95,7 +109,6 @@ private:
     std::unordered_map<std::uint32_t, GpuTexture> textures_;
     std::vector<Instance> instances_;
     std::vector<UiVertex> uiVertices_;
-    std::unordered_map<std::string, GLint> litUniforms_;
     GLuint worldFramebuffer_ = 0;
     GLuint worldColour_ = 0;
     GLuint worldDepth_ = 0;

@@ -44,9 +44,11 @@ in vec2 v_ground;
 in float v_glow;
 in vec2 v_uv;
 uniform vec4 u_materialColor;
-// The material's picture ("_MainTex"; white without one). Texture coordinates count v up from
-// the picture's bottom row, while pictures are stored top row first.
+#ifdef TEXTURED
+// The material's picture ("_MainTex"). Texture coordinates count v up from the picture's bottom
+// row, while pictures are stored top row first.
 uniform sampler2D u_mainTex;
+#endif
 uniform vec4 u_emission;
 uniform vec3 u_lightDirection;
 uniform vec3 u_lightColor;
@@ -61,10 +63,14 @@ void main()
 {
     vec3 normal = normalize(v_normal);
     float diffuse = max(dot(normal, -u_lightDirection), 0.0);
-    vec4 base = v_color * u_materialColor * texture(u_mainTex, vec2(v_uv.x, 1.0 - v_uv.y));
+    vec4 base = v_color * u_materialColor;
+#ifdef TEXTURED
+    base *= texture(u_mainTex, vec2(v_uv.x, 1.0 - v_uv.y));
+#endif
     vec3 lit = base.rgb * (u_ambient + u_lightColor * diffuse) + u_emission.rgb;
     float mask = 1.0;
-    if (u_maskHalfLength > 0.0)
+    // By day the night's mask changes nothing, so its texture is not read.
+    if (u_maskHalfLength > 0.0 && u_nightRatio > 0.0)
         mask = texture(u_maskMap, v_ground / (2.0 * u_maskHalfLength) + 0.5).r;
     float night = clamp(u_nightRatio, 0.0, 1.0) * mask;
     lit = mix(lit, lit * u_nightColor.rgb, night);
@@ -75,10 +81,12 @@ void main()
 )";
 
 // Shadows: the same meshes pressed flat onto the ground along the light, in one dark colour. The
-// ground sits just above the floors; what lies wholly below it (the floors themselves) casts
-// nothing.
+// ground sits just above the floors; a flat face below it (a floor's top or bottom) shrinks to a
+// point and casts nothing, and an upright face below it presses into a line. No fragment is
+// thrown away, so the stencil can turn covered pixels down before they are shaded.
 inline constexpr const char* ShadowVertex = R"(
 layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
 layout(location = 3) in vec4 a_model0;
 layout(location = 4) in vec4 a_model1;
 layout(location = 5) in vec4 a_model2;
@@ -86,13 +94,18 @@ layout(location = 6) in vec4 a_model3;
 uniform mat4 u_viewProjection;
 uniform vec3 u_lightDirection;
 uniform float u_groundHeight;
-out float v_above;
 void main()
 {
     mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
     vec4 world = model * vec4(a_position, 1.0);
     float height = world.y - u_groundHeight;
-    v_above = height > 0.02 ? 1.0 : 0.0;
+    vec3 normal = mat3(model) * a_normal;
+    if (height <= 0.02 && abs(normal.y) > 0.99 * length(normal))
+    {
+        // Outside the view: every corner of the face lands here, so the face has no area.
+        gl_Position = vec4(0.0, 0.0, 2.0, 1.0);
+        return;
+    }
     vec3 flat_ = world.xyz - u_lightDirection * (max(height, 0.0) / min(u_lightDirection.y, -0.1));
     flat_.y = u_groundHeight;
     gl_Position = u_viewProjection * vec4(flat_, 1.0);
@@ -100,13 +113,10 @@ void main()
 )";
 
 inline constexpr const char* ShadowFragment = R"(
-in float v_above;
 uniform vec4 u_shadowColor;
 out vec4 o_color;
 void main()
 {
-    if (v_above < 0.001)
-        discard;
     o_color = u_shadowColor;
 }
 )";

@@ -17,6 +17,8 @@ namespace Lumora
 namespace
 {
 constexpr int MaxSheetSide = 2048;
+// Screens and signs shine by themselves, so they stay bright by night.
+constexpr float SignGlow = 1.0f;
 
 int PaletteIndex(char digit)
 {
@@ -183,7 +185,7 @@ void FlipBookManager::RefreshMesh()
             const Engine::SceneObject& at = renderer->Owner();
             batch->AddQuad({at.TransformPoint(corners[0].position), at.TransformPoint(corners[1].position),
                             at.TransformPoint(corners[2].position), at.TransformPoint(corners[3].position)},
-                           FrameUVs(book.curIndex, col, row));
+                           FrameUVs(book.curIndex, col, row), Engine::Color::White(), SignGlow);
             quadKeys.push_back(key);
         }
     }
