@@ -13,6 +13,7 @@
 #include "ui/screens/MainInfoBarPage.h"
 #include "ui/screens/MainPageComponents.h"
 #include "ui/screens/TipsPopManager.h"
+#include "ui/progression/collect/CollectPages.h"
 #include "ui/progression/seasonpass/SeasonPassBuyPop.h"
 #include "ui/rooms/RoomPages.h"
 #include "ui/services/AppServicePages.h"
@@ -154,6 +155,7 @@ void RegisterUiPages()
     RegisterWidgets();
     RegisterAppServicePages();
     RegisterSeasonPassPages();
+    RegisterCollectPages();
     RegisterTaskPages();
     RegisterRoomPages();
     LoadUiAtlases();

@@ -56,6 +56,9 @@ def generate():
     from . import main_page, terms_main_page
     terms_main_page.register(terms)
     files.update({relative: writer.object_text(value) for relative, value in main_page.files().items()})
+    from . import collect_pages, terms_collect
+    terms_collect.register(terms)
+    files.update({relative: writer.object_text(value) for relative, value in collect_pages.build_files().items()})
     files["Loc/Terms.csv"] = writer.terms_text(terms)
     return files
 
