@@ -59,6 +59,11 @@ def generate():
     from . import collect_pages, terms_collect
     terms_collect.register(terms)
     files.update({relative: writer.object_text(value) for relative, value in collect_pages.build_files().items()})
+    from . import offer_pages
+    offer_pages.register_terms(terms)
+    files.update({relative: writer.object_text(value) for relative, value in offer_pages.build().items()})
+    from . import settings_pages
+    files.update({relative: writer.object_text(value) for relative, value in settings_pages.build(terms).items()})
     files["Loc/Terms.csv"] = writer.terms_text(terms)
     return files
 

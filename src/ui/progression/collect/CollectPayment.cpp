@@ -5,17 +5,15 @@
 #include "framework/app/pages/UIManager.h"
 #include "framework/app/record/RecordManager.h"
 #include "framework/core/services/AnalyticsUtil.h"
+#include "ui/shop/offers/DiamondBuyPop.h"
 
 namespace Lumora
 {
 
 bool PayDiamondsFor(std::int32_t price, std::string_view reason, const std::function<void()>& purchase)
 {
-    if (Corvane::RecordManager::Data().Diamond() < price)
-    {
-        Corvane::UIManager::CheckDiamondEnough(price);
+    if (!DiamondBuyPop::CheckDiamondEnough(price))
         return false;
-    }
     const std::string why(reason);
     return Corvane::UIManager::ConfirmDiamondUse(price, [price, why, &purchase] {
         if (purchase)
