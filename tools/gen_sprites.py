@@ -666,6 +666,67 @@ def purchased(w, h):
 
 SPRITES += [("haoping_th_2", 96, 96, purchased)]
 
+# ---- collections: elite-manager portraits (small and big), collection items, the buff icons by
+# kind, the rows' star and lock
+
+COLLECT_TINTS = ["#EF5350", "#AB47BC", "#5C6BC0", "#29B6F6", "#26A69A", "#9CCC65", "#FFCA28", "#FF7043",
+                 "#8D6E63", "#78909C", "#EC407A", "#7E57C2"]
+
+
+def portrait(tint):
+    def layers(w, h):
+        return [(rounded_rect(0, 0, w, h, w * 0.12), hex_colour(tint)),
+                (circle(w * 0.5, h * 0.38, w * 0.2), hex_colour("#FFE0B2")),
+                (polygon([(w * 0.18, h), (w * 0.26, h * 0.66), (w * 0.74, h * 0.66), (w * 0.82, h)]),
+                 hex_colour("#263238")),
+                (polygon([(w * 0.44, h * 0.66), (w * 0.56, h * 0.66), (w * 0.5, h * 0.9)]), hex_colour("#FFFFFF")),
+                (box(w * 0.3, h * 0.12, w * 0.7, h * 0.22), hex_colour("#3E2723"))]
+    return layers
+
+
+def keepsake(tint, kind):
+    def layers(w, h):
+        drawn = [(rounded_rect(0, 0, w, h, w * 0.16), hex_colour("#37474F"))]
+        if kind == 0:
+            drawn.append((star(w / 2, h * 0.52, w * 0.38, w * 0.16), hex_colour(tint)))
+        elif kind == 1:
+            drawn += [(ring(w / 2, h / 2, w * 0.38, w * 0.14), hex_colour(tint)), (circle(w / 2, h / 2, w * 0.07),
+                                                                                 hex_colour("#ECEFF1"))]
+        else:
+            drawn += [(polygon([(w * 0.2, h * 0.8), (w * 0.5, h * 0.16), (w * 0.8, h * 0.8)]), hex_colour(tint)),
+                      (circle(w / 2, h * 0.58, w * 0.1), hex_colour("#ECEFF1"))]
+        return drawn
+    return layers
+
+
+def buff_icon(fill, mark):
+    def layers(w, h):
+        return [(circle(w / 2, h / 2, w * 0.48), hex_colour(fill)), (mark(w, h), hex_colour("#FFFFFF"))]
+    return layers
+
+
+def lock(w, h):
+    return [(ring(w / 2, h * 0.4, w * 0.28, w * 0.16), hex_colour("#CFD8DC")),
+            (rounded_rect(w * 0.18, h * 0.42, w * 0.82, h * 0.92, w * 0.08), hex_colour("#FFC107")),
+            (circle(w / 2, h * 0.64, w * 0.07), hex_colour("#5D4037"))]
+
+
+COLLECT_SPRITES = [(f"EliteManager_{4001 + i}", 64, 64, portrait(tint)) for i, tint in enumerate(COLLECT_TINTS)]
+COLLECT_SPRITES += [(f"EliteManager_Big_{4001 + i}", 128, 128, portrait(tint)) for i, tint in enumerate(COLLECT_TINTS)]
+COLLECT_SPRITES += [(f"Collection_{5001 + i}", 64, 64, keepsake(tint, i % 3)) for i, tint in enumerate(COLLECT_TINTS)]
+COLLECT_SPRITES += [
+    ("Buff_Cash", 32, 32, buff_icon("#43A047", lambda w, h: circle(w / 2, h / 2, w * 0.2))),
+    ("Buff_Customer", 32, 32, buff_icon("#1E88E5", lambda w, h: circle(w / 2, h * 0.4, w * 0.16))),
+    ("Buff_Time", 32, 32, buff_icon("#8E24AA", lambda w, h: box(w * 0.46, h * 0.2, w * 0.54, h * 0.56))),
+    ("Buff_Efficiency", 32, 32, buff_icon("#FB8C00", lambda w, h: polygon(
+        [(w * 0.56, h * 0.12), (w * 0.3, h * 0.56), (w * 0.5, h * 0.56), (w * 0.44, h * 0.88), (w * 0.7, h * 0.44),
+         (w * 0.5, h * 0.44)]))),
+    ("collect_star", 32, 32, lambda w, h: [(star(w / 2, h * 0.53, w * 0.48, w * 0.2), hex_colour("#FFFFFF"))]),
+    ("collect_lock", 48, 48, lock),
+]
+SPRITES = SPRITES + COLLECT_SPRITES
+
+
 def paint(width, height, layers):
     pixels = bytearray(width * height * 4)
     step = 1.0 / SAMPLES

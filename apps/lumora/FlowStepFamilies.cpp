@@ -1,6 +1,7 @@
 #include "FlowStepFamily.h"
 
 #include "FlowBoostSteps.h"
+#include "FlowCollectSteps.h"
 #include "FlowSettingsSteps.h"
 #include "FlowWorldSteps.h"
 
@@ -12,6 +13,7 @@ std::vector<std::unique_ptr<FlowStepFamily>> MakeFlowStepFamilies()
     std::vector<std::unique_ptr<FlowStepFamily>> families;
     families.push_back(std::make_unique<FlowWorldSteps>());
     families.push_back(std::make_unique<FlowBoostSteps>());
+    families.push_back(std::make_unique<FlowCollectSteps>());
     families.push_back(std::make_unique<FlowSettingsSteps>());
     return families;
 }

@@ -13,6 +13,7 @@
 #include "ui/screens/MainInfoBarPage.h"
 #include "ui/screens/MainPageComponents.h"
 #include "ui/screens/TipsPopManager.h"
+#include "ui/progression/collect/CollectPages.h"
 #include "ui/progression/seasonpass/SeasonPassBuyPop.h"
 #include "ui/boost/BoostRegistration.h"
 #include "ui/movies/MoviePages.h"
@@ -159,6 +160,7 @@ void RegisterUiPages()
     RegisterWidgets();
     RegisterAppServicePages();
     RegisterSeasonPassPages();
+    RegisterCollectPages();
     RegisterTaskPages();
     RegisterRoomPages();
     RegisterMoviePages();

@@ -145,6 +145,7 @@ void CinemaTestWorld::WriteData()
     Write(root / "Data/lumora_tbline.json", lines.dump());
     Write(root / "Data/lumora_tbassistant.json", assistants.dump());
     Write(root / "Data/lumora_tbelitemanager.json", eliteManagers.dump());
+    Write(root / "Data/lumora_tbcollection.json", collections.dump());
     Write(root / "Data/lumora_tbpassengers.json", passengers.dump());
     Write(root / "Data/lumora_tbcars.json", cars.dump());
     Write(root / "Data/lumora_tbbuses.json", buses.dump());

@@ -106,6 +106,7 @@ public:
     nlohmann::json lines = nlohmann::json::array();
     nlohmann::json assistants = nlohmann::json::array();
     nlohmann::json eliteManagers = nlohmann::json::array();
+    nlohmann::json collections = nlohmann::json::array();
     nlohmann::json passengers = nlohmann::json::array();
     nlohmann::json cars = nlohmann::json::array();
     nlohmann::json buses = nlohmann::json::array();

@@ -231,10 +231,10 @@ def ui_config(terms):
         "FacilityAlphaDurationWhite": 0.7,
         "spriteAtlas": list(ATLASES),
         "sprites": ["Common/Icon_Cash", "Common/Icon_Diamond", "Common/Icon_Star"],
-        "spriteIconCash": "Icons/Buff_Cash",
-        "spriteIconCustomer": "Icons/Buff_Customer",
-        "spriteIconTime": "Icons/Buff_Time",
-        "spriteIconEfficiency": "Icons/Buff_Efficiency",
+        "spriteIconCash": "Buff_Cash",
+        "spriteIconCustomer": "Buff_Customer",
+        "spriteIconTime": "Buff_Time",
+        "spriteIconEfficiency": "Buff_Efficiency",
     })
     return config
 

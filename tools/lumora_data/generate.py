@@ -62,6 +62,9 @@ def generate():
     from . import boost_pages, terms_boost
     terms_boost.register(terms)
     files.update({relative: writer.object_text(value) for relative, value in boost_pages.build().items()})
+    from . import collect_pages, terms_collect
+    terms_collect.register(terms)
+    files.update({relative: writer.object_text(value) for relative, value in collect_pages.build_files().items()})
     from . import offer_pages
     offer_pages.register_terms(terms)
     files.update({relative: writer.object_text(value) for relative, value in offer_pages.build().items()})

@@ -126,6 +126,8 @@ def game_scene():
 def build_scene_files(facility_rows, placement_document):
     """(path under data/ → JSON value) for the scene, the controller templates and the models."""
     files = {"Scenes/Game.json": game_scene()}
+    from .collect_building import files as collection_building_files
+    files.update(collection_building_files())
     top = {row["id"]: len(row["level_info"]) - 1 for row in facility_rows}
     for district in district_order():
         for position, member in enumerate(facilities_of(district)):

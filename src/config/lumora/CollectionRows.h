@@ -4,16 +4,36 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "config/ConfigError.h"
 #include "config/lumora/ConfigEnums.h"
 #include "config/lumora/RowBase.h"
 
 namespace Cfg::Lumora
 {
 
+// A row of levels needs a buff for every level it can reach, or its top level would read past
+// the buff list: such a row is refused when the table loads.
+inline void RequireLevels(const RowLocation& location, const char* kind, std::int32_t id, std::size_t levels,
+                          std::size_t buffs, const char* levelKey)
+{
+    if (levels == 0)
+        throw ConfigError(fmt::format("{}: row index {}: {} {} has no levels in \"{}\"", location.document,
+                                      location.row, kind, id, levelKey));
+    if (buffs < levels)
+        throw ConfigError(fmt::format("{}: row index {}: {} {} has {} levels but {} buff values", location.document,
+                                      location.row, kind, id, levels, buffs));
+}
+
 class EliteManagerData : public RowBase<EliteManagerData>
 {
 public:
-    EliteManagerData(const nlohmann::json& node, const RowLocation& location) { Read(node, location); }
+    EliteManagerData(const nlohmann::json& node, const RowLocation& location)
+    {
+        Read(node, location);
+        RequireLevels(location, "elite manager", Id, LevelupPiece.size(), BuffValue.size(), "levelup_piece");
+    }
     static EliteManagerData DeserializeEliteManagerData(const nlohmann::json& node,
                                                         const RowLocation& location = {})
     {
@@ -50,7 +70,11 @@ public:
 class CollectionData : public RowBase<CollectionData>
 {
 public:
-    CollectionData(const nlohmann::json& node, const RowLocation& location) { Read(node, location); }
+    CollectionData(const nlohmann::json& node, const RowLocation& location)
+    {
+        Read(node, location);
+        RequireLevels(location, "collection", Id, UnlockCost.size(), BuffValue.size(), "unlock_cost");
+    }
     static CollectionData DeserializeCollectionData(const nlohmann::json& node,
                                                     const RowLocation& location = {})
     {
