@@ -56,6 +56,8 @@ def generate():
     from . import main_page, terms_main_page
     terms_main_page.register(terms)
     files.update({relative: writer.object_text(value) for relative, value in main_page.files().items()})
+    from . import tutorial_pages
+    tutorial_pages.build(files)
     files["Loc/Terms.csv"] = writer.terms_text(terms)
     return files
 
