@@ -539,6 +539,32 @@ SEASON_PASS_SPRITES = [
 ]
 SPRITES = SPRITES + SEASON_PASS_SPRITES
 
+# ---- the settings page's music and sound switches: a pill track and the knob that slides on it
+
+def switch_track(w, h):
+    return [(rounded_rect(0, 0, w, h, h / 2), hex_colour("#2E7D32")),
+            (rounded_rect(w * 0.03, h * 0.06, w * 0.97, h * 0.94, h * 0.44), hex_colour("#66BB6A"))]
+
+
+def switch_knob(w, h):
+    return [(circle(w / 2, h / 2, w * 0.48), hex_colour("#9E9E9E")), (circle(w / 2, h / 2, w * 0.42), hex_colour("#FFFFFF"))]
+
+
+SPRITES += [("switch_track", 120, 60, switch_track), ("switch_knob", 56, 56, switch_knob)]
+
+
+
+# ---- purchases: the title picture of the message box after a purchase went through
+
+def purchased(w, h):
+    tick = polygon([(w * 0.26, h * 0.5), (w * 0.36, h * 0.4), (w * 0.46, h * 0.52), (w * 0.68, h * 0.28),
+                    (w * 0.78, h * 0.38), (w * 0.46, h * 0.72)])
+    return [(circle(w / 2, h / 2, w * 0.48), hex_colour("#FFB300")), (circle(w / 2, h / 2, w * 0.4), hex_colour("#43A047")),
+            (tick, hex_colour("#FFFFFF"))]
+
+
+SPRITES += [("haoping_th_2", 96, 96, purchased)]
+
 # ---- the tutorial: the guide's ring around a hole and the arrows pointing into it
 
 def guide_ring(w, h):

@@ -1,6 +1,7 @@
 #include "FlowStepFamily.h"
 
 #include "FlowTutorialSteps.h"
+#include "FlowSettingsSteps.h"
 #include "FlowWorldSteps.h"
 
 namespace Lumora
@@ -11,6 +12,7 @@ std::vector<std::unique_ptr<FlowStepFamily>> MakeFlowStepFamilies()
     std::vector<std::unique_ptr<FlowStepFamily>> families;
     families.push_back(std::make_unique<FlowWorldSteps>());
     families.push_back(std::make_unique<FlowTutorialSteps>());
+    families.push_back(std::make_unique<FlowSettingsSteps>());
     return families;
 }
 

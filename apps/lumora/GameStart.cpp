@@ -30,6 +30,7 @@
 #include "ui/UiPages.h"
 #include "ui/services/AppServicePages.h"
 #include "tutorial/TutorialGameService.h"
+#include "ui/shop/offers/StoreDummyCanvas.h"
 #include "world/camera/CameraComponents.h"
 #include "world/camera/WorldCameraService.h"
 #include "world/labels/InstallWorldLabels.h"
@@ -65,6 +66,7 @@ void StartGame(const GameOptions& options, const Engine::LaunchOptions& engine)
     InstallScreenGlue();
     InstallSeams();
     InstallAdsDummyCanvas();
+    InstallPurchasePages();
     Corvane::AdsManager::SetSaveRequest([] {
         if (auto* record = Corvane::RecordManager::Instance())
             record->Save();

@@ -16,7 +16,9 @@
 #include "ui/progression/seasonpass/SeasonPassBuyPop.h"
 #include "ui/rooms/RoomPages.h"
 #include "ui/services/AppServicePages.h"
+#include "ui/settings/SettingsPages.h"
 #include "ui/shop/ShopPages.h"
+#include "ui/shop/offers/OfferPages.h"
 #include "ui/upgrade/UpgradePages.h"
 #include "ui/widgets/BgScrollers.h"
 #include "ui/widgets/ButtonPressMask.h"
@@ -73,7 +75,7 @@ void RegisterWidgets()
         .Field("m_OffTrigger", &ToggleAnimatorTrigger::m_OffTrigger);
     ComponentRegistry::Register<ToggleSlider>("ToggleSlider").Field("_slider", &ToggleSlider::_slider);
     ComponentRegistry::Register<LinkOpener>("LinkOpener");
-    ComponentRegistry::Register<TermText>("TermText").Field("term", &TermText::term);
+    ComponentRegistry::Register<TermText>("TermText").Field("term", static_cast<std::string TermText::*>(&TermText::Term));
     RegisterFlyComponents();
     RegisterGuideTargets();
     ComponentRegistry::Register<RequireConditionBar>("RequireConditionBar")
@@ -151,6 +153,7 @@ void RegisterUiPages()
         .Field("titleIcon", &DistrictBuildPage::titleIcon);
     RegisterUpgradePages();
     RegisterShopPages();
+    RegisterOfferPages();
     Engine::ComponentRegistry::Register<TipsPopManager>("TipsPopManager").Field("itemPrefab", &TipsPopManager::itemPrefab);
     Engine::UI::Animator::RegisterBehaviour("TipsPopHide", [] { return std::make_shared<TipsPopHide>(); });
     RegisterWidgets();
@@ -158,6 +161,7 @@ void RegisterUiPages()
     RegisterSeasonPassPages();
     RegisterTaskPages();
     RegisterRoomPages();
+    RegisterSettingsPages();
     LoadUiAtlases();
 }
 

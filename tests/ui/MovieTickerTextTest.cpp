@@ -45,8 +45,9 @@ TEST(MovieTickerText, NoMovieFillsByTheTextLengthAndAnEmptyTextGivesAnEmptyLine)
     EXPECT_EQ(MovieTickerText::NoMovie(Icons, ""), "");
 }
 
-TEST(StoreReviewRule, PromptsOnceAt200AndOnceAt600)
+TEST(StoreReviewRule, PromptsOnceAtTheFirstRatingAndOnceAtTheLast)
 {
+    const Lumora::StoreReviewRatings ratings{200, 600};
     struct Step
     {
         double rating;
@@ -55,16 +56,16 @@ TEST(StoreReviewRule, PromptsOnceAt200AndOnceAt600)
     {
         Corvane::RecordData record;
         for (const Step& step : {Step{150, false}, Step{250, true}, Step{250, false}, Step{599, false}})
-            EXPECT_EQ(CheckRatingForUs(record, step.rating), step.prompt) << "rating " << step.rating;
+            EXPECT_EQ(CheckRatingForUs(record, step.rating, ratings), step.prompt) << "rating " << step.rating;
         EXPECT_EQ(record.GetAnalyticsData("RatingForUs2"), 1);
-        EXPECT_TRUE(CheckRatingForUs(record, 600));
+        EXPECT_TRUE(CheckRatingForUs(record, 600, ratings));
         EXPECT_EQ(record.GetAnalyticsData("RatingForUs3"), 1);
-        EXPECT_FALSE(CheckRatingForUs(record, 900)) << "never after the last prompt";
+        EXPECT_FALSE(CheckRatingForUs(record, 900, ratings)) << "never after the last prompt";
     }
     {
         Corvane::RecordData record;
-        EXPECT_TRUE(CheckRatingForUs(record, 650));
-        EXPECT_FALSE(CheckRatingForUs(record, 250)) << "reaching 600 first skips the earlier prompt";
+        EXPECT_TRUE(CheckRatingForUs(record, 650, ratings));
+        EXPECT_FALSE(CheckRatingForUs(record, 250, ratings)) << "reaching the last first skips the earlier prompt";
         EXPECT_EQ(record.GetAnalyticsData("RatingForUs2"), 0);
     }
 }

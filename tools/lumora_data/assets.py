@@ -154,6 +154,8 @@ def game_config(terms):
         "MoviesInRow": 3,
         "EliteManagerBoxCost": 80,
         "DiamondChangeName": 10,
+        "StoreReviewFirstRating": 200.0,
+        "StoreReviewLastRating": 600.0,
     }
 
 

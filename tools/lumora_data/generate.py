@@ -56,6 +56,11 @@ def generate():
     from . import main_page, terms_main_page
     terms_main_page.register(terms)
     files.update({relative: writer.object_text(value) for relative, value in main_page.files().items()})
+    from . import offer_pages
+    offer_pages.register_terms(terms)
+    files.update({relative: writer.object_text(value) for relative, value in offer_pages.build().items()})
+    from . import settings_pages
+    files.update({relative: writer.object_text(value) for relative, value in settings_pages.build(terms).items()})
     from . import tutorial_pages
     tutorial_pages.build(files)
     files["Loc/Terms.csv"] = writer.terms_text(terms)

@@ -49,7 +49,9 @@ def text(value, size, colour="#FFFFFF", bold=False):
 
 
 def caption(term, size=20, offset=(0, -44), width=120):
-    return node("Caption", [rect((width, 28), offset), text("", size, bold=True), {"type": "TermText", "term": term}])
+    from .settings_pages import english_material
+    return node("Caption", [rect((width, 28), offset), text("", size, bold=True), {"type": "TermText", "term": term},
+                            english_material()])
 
 
 def badge(name, offset=(34, 34), count=False):

@@ -40,6 +40,7 @@ GUIDE_TARGETS = {
     "Templates/UI/MovieSchedulePage": (["Unscheduled/List", "Buttons/ApplyBtn", "CloseBtn", "RoomPages"],
                                        [("Unscheduled/List", 1, 1), ("RoomPages", 1, 1)]),
     "Templates/UI/SeasonPassPage": (["Top/BtnClose", "Info/BtnBuy", "List"], [("List", 1, 1)]),
+    "Templates/UI/ChangeNamePop": (["Panel/InputField", "Panel/BtnFree", "Panel/BtnOk", "Panel/BtnClose"], []),
 }
 
 

@@ -133,6 +133,8 @@ void GameConfig::FromJson(const nlohmann::json& json)
     Read(json, "MoviesInRow", MoviesInRow);
     Read(json, "EliteManagerBoxCost", EliteManagerBoxCost);
     Read(json, "DiamondChangeName", DiamondChangeName);
+    Read(json, "StoreReviewFirstRating", StoreReviewFirstRating);
+    Read(json, "StoreReviewLastRating", StoreReviewLastRating);
 }
 
 } // namespace Lumora

@@ -114,6 +114,10 @@ public:
     std::int32_t MoviesInRow = 3;
     std::int32_t EliteManagerBoxCost = 80;
     std::int32_t DiamondChangeName = 10;
+    // Cinema ratings at which closing the upgrade page asks for a store review: once at the first,
+    // once at the last.
+    float StoreReviewFirstRating = 200.0f;
+    float StoreReviewLastRating = 600.0f;
 
     // Real seconds of one game hour.
     float RealSecsPerGameHour() const { return GameTimeScale * 60.0f; }

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/text/Font.h"
+#include "engine/ui/FontMaterial.h"
 #include "engine/ui/UISystem.h"
 
 namespace Engine::UI
@@ -9,8 +10,9 @@ namespace Engine::UI
 void Text::Refresh()
 {
     glm::vec2 box = Rect().Size();
-    Key key{text, richText, fontSize, bold, color, alignment, wrap, lineSpacing, box, &UISystem::FontMetrics(),
-            UISystem::StylesVersion()};
+    const IFontMetrics& metrics = FontMaterials::Metrics(fontMaterial);
+    Key key{text, richText, fontSize, bold, color, alignment, wrap, lineSpacing, box, &metrics,
+            UISystem::StylesVersion(), fontMaterial};
     if (key_ && *key_ == key)
         return;
     RichTextBase base{color, fontSize, bold};
@@ -21,7 +23,7 @@ void Text::Refresh()
     options.wrap = wrap;
     options.lineSpacing = lineSpacing;
     options.alignment = alignment;
-    layout_ = LayoutText(runs_, UISystem::FontMetrics(), options);
+    layout_ = LayoutText(runs_, metrics, options);
     key_ = std::move(key);
 }
 
@@ -56,7 +58,7 @@ void Text::Populate(UiDrawList& list, float alpha)
     UIRect world = rect.WorldRect();
     glm::vec2 scale = rect.WorldScale();
     float top = UISystem::ScreenSize().y - world.Max().y;
-    Engine::Font* font = UISystem::DrawFont();
+    Engine::Font* font = FontMaterials::DrawFont(fontMaterial);
     for (const LaidOutGlyph& glyph : layout.glyphs)
     {
         const RichRun& run = runs_[glyph.run];

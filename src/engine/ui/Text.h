@@ -22,6 +22,8 @@ public:
     TextAlignment alignment = TextAlignment::MiddleCenter;
     bool wrap = true;
     float lineSpacing = 1.0f;
+    // The font material the label draws with (FontMaterials); empty: the default font.
+    std::string fontMaterial;
 
     void SetText(std::string value) { text = std::move(value); }
     // Shows the text exactly as given, whatever it contains.
@@ -55,6 +57,7 @@ private:
         glm::vec2 box;
         const IFontMetrics* metrics;
         std::uint64_t stylesVersion;
+        std::string fontMaterial;
         bool operator==(const Key&) const = default;
     };
     void Refresh();

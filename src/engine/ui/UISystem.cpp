@@ -8,6 +8,8 @@
 #include "engine/text/Font.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FontChainMetrics.h"
+#include "engine/ui/FontMaterial.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -16,24 +18,6 @@ namespace Engine::UI
 
 namespace
 {
-
-// Adapts the FreeType font chain to the layout's questions.
-class FontChainMetrics final : public IFontMetrics
-{
-public:
-    explicit FontChainMetrics(Engine::Font& font) : font_(font) {}
-    float Advance(char32_t codepoint, float pixelSize, bool bold) const override
-    {
-        float advance = font_.GetGlyph(codepoint, pixelSize).advance;
-        // The chain has no bold faces; bold glyphs are drawn widened by a pixel.
-        return bold ? advance + 1.0f : advance;
-    }
-    float LineHeight(float pixelSize) const override { return font_.Metrics(pixelSize).lineHeight; }
-    float Ascent(float pixelSize) const override { return font_.Metrics(pixelSize).ascender; }
-
-private:
-    Engine::Font& font_;
-};
 
 struct State
 {
@@ -291,6 +275,7 @@ void UISystem::Reset()
     ++s.stylesVersion;
     s.sprites.Clear();
     s.canvases.clear();
+    FontMaterials::Reset();
 }
 
 } // namespace Engine::UI

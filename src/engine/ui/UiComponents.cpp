@@ -110,7 +110,8 @@ void RegisterComponents()
         .Field("bold", &Text::bold)
         .Field("alignment", &Text::alignment)
         .Field("wrap", &Text::wrap)
-        .Field("lineSpacing", &Text::lineSpacing);
+        .Field("lineSpacing", &Text::lineSpacing)
+        .Field("fontMaterial", &Text::fontMaterial);
 
     // UI effects pair a ParticleEmitter (space 1) with the graphic that draws it.
     RegisterRenderComponents();

@@ -592,7 +592,8 @@ void FacilityRefitPage::CheckShowPop()
     Corvane::RecordData& record = Corvane::RecordManager::Data();
     const UIConfig* config = Pages();
     const double rating = Cfg::Lumora::TableManager::TbDistricts().GetTotalDataValueCurLevel(FacilityDataType::Rating);
-    if (!Corvane::AppManager::IsStoreReviewed() && CheckRatingForUs(record, rating))
+    const std::optional<StoreReviewRatings> reviewRatings = GameStoreReviewRatings();
+    if (!Corvane::AppManager::IsStoreReviewed() && reviewRatings && CheckRatingForUs(record, rating, *reviewRatings))
     {
         if (config != nullptr)
             Corvane::UIManager::Open(config->RatePage);

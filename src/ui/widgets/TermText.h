@@ -1,21 +1,14 @@
 #pragma once
 
-#include <string>
-
-#include "engine/scene/Component.h"
+#include "framework/core/localization/Localize.h"
 
 namespace Talwen::UI
 {
 
 // A template's fixed label: the text on the same object shows the term in the current language
-// each time it is shown.
-class TermText : public Engine::Component
+// each time it is shown and whenever the language changes.
+class TermText : public Corvane::Localize
 {
-public:
-    std::string term;
-
-protected:
-    void OnEnabled() override;
 };
 
 } // namespace Talwen::UI

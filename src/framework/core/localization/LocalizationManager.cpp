@@ -1,6 +1,8 @@
 #include "framework/core/localization/LocalizationManager.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "framework/core/DefaultLanguage.h"
@@ -18,6 +20,8 @@ struct State
     bool loadTried = false;
     std::string current = "English";
     std::string code = "en";
+    std::vector<std::pair<int, std::function<void()>>> listeners;
+    int nextListener = 1;
 };
 
 State& S()
@@ -102,16 +106,52 @@ std::optional<LocalizationManager::Language> LocalizationManager::FindSupportedL
 const std::string& LocalizationManager::CurrentLanguage() { return S().current; }
 const std::string& LocalizationManager::CurrentLanguageCode() { return S().code; }
 
+namespace
+{
+
+void TellLanguageChanged()
+{
+    // A listener may add or remove listeners; those added now hear the next change.
+    const auto listeners = S().listeners;
+    for (const auto& [id, listener] : listeners)
+    {
+        const auto& current = S().listeners;
+        const bool stillThere = std::any_of(current.begin(), current.end(), [id = id](const auto& entry) { return entry.first == id; });
+        if (stillThere && listener)
+            listener();
+    }
+}
+
+} // namespace
+
 void LocalizationManager::SetCurrentLanguage(std::string_view name)
 {
+    const bool changed = S().current != name;
     S().current = std::string(name);
     S().code.clear();
+    if (changed)
+        TellLanguageChanged();
 }
 
 void LocalizationManager::SetCurrentLanguage(const Language& language)
 {
+    const bool changed = S().current != language.name;
     S().current = language.name;
     S().code = language.code;
+    if (changed)
+        TellLanguageChanged();
+}
+
+int LocalizationManager::AddLanguageChangedListener(std::function<void()> listener)
+{
+    const int id = S().nextListener++;
+    S().listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void LocalizationManager::RemoveLanguageChangedListener(int id)
+{
+    std::erase_if(S().listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
 std::optional<std::string> LocalizationManager::GetTranslation(std::string_view term)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,37 @@ public:
 
     // The term's text in the current language; none when the term has no text.
     static std::optional<std::string> GetTranslation(std::string_view term);
+
+    // Told, in the order they were added, each time the current language becomes another one.
+    // The id takes the listener off again.
+    static int AddLanguageChangedListener(std::function<void()> listener);
+    static void RemoveLanguageChangedListener(int id);
+};
+
+// One listener to language changes, taken off again when stopped or destroyed.
+class LanguageChangedListener
+{
+public:
+    LanguageChangedListener() = default;
+    ~LanguageChangedListener() { Stop(); }
+    LanguageChangedListener(const LanguageChangedListener&) = delete;
+    LanguageChangedListener& operator=(const LanguageChangedListener&) = delete;
+
+    // Does nothing while already listening.
+    void Listen(std::function<void()> listener)
+    {
+        if (id_ == 0)
+            id_ = LocalizationManager::AddLanguageChangedListener(std::move(listener));
+    }
+    void Stop()
+    {
+        if (id_ != 0)
+            LocalizationManager::RemoveLanguageChangedListener(id_);
+        id_ = 0;
+    }
+
+private:
+    int id_ = 0;
 };
 
 } // namespace Corvane
