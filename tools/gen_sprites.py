@@ -725,6 +725,35 @@ COLLECT_SPRITES += [
     ("collect_lock", 48, 48, lock),
 ]
 SPRITES = SPRITES + COLLECT_SPRITES
+# ---- the tutorial: the guide's ring around a hole and the arrows pointing into it
+
+def guide_ring(w, h):
+    return [(ring(w / 2, h / 2, w * 0.48, w * 0.42), hex_colour("#FFD54F"))]
+
+
+def guide_arrow(angle):
+    """An arrow whose head points along angle (radians, x right, y down) at the sprite's centre side."""
+    def layers(w, h):
+        def at(u, v):
+            # (u along the arrow, v across it), both from -0.5 to 0.5 of the sprite.
+            c, s_ = math.cos(angle), math.sin(angle)
+            return (w / 2 + (u * c - v * s_) * w, h / 2 + (u * s_ + v * c) * h)
+        outline = [at(0.46, 0.0), at(0.1, -0.3), at(0.1, -0.12), at(-0.44, -0.12), at(-0.44, 0.12),
+                   at(0.1, 0.12), at(0.1, 0.3)]
+        inner = [at(0.38, 0.0), at(0.14, -0.2), at(0.14, -0.06), at(-0.38, -0.06), at(-0.38, 0.06),
+                 at(0.14, 0.06), at(0.14, 0.2)]
+        return [(polygon(outline), hex_colour("#5D4037")), (polygon(inner), hex_colour("#FFD54F"))]
+    return layers
+
+
+TUTORIAL_SPRITES = [
+    ("guide_ring", 96, 96, guide_ring),
+    ("guide_arrow_right", 72, 72, guide_arrow(0.0)),
+    ("guide_arrow_left", 72, 72, guide_arrow(math.pi)),
+    ("guide_arrow_up_right", 72, 72, guide_arrow(-math.pi / 4)),
+    ("guide_arrow_up_left", 72, 72, guide_arrow(-3 * math.pi / 4)),
+]
+SPRITES = SPRITES + TUTORIAL_SPRITES
 
 
 def paint(width, height, layers):

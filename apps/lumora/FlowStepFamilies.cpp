@@ -2,6 +2,7 @@
 
 #include "FlowBoostSteps.h"
 #include "FlowCollectSteps.h"
+#include "FlowTutorialSteps.h"
 #include "FlowSettingsSteps.h"
 #include "FlowWorldSteps.h"
 
@@ -14,6 +15,7 @@ std::vector<std::unique_ptr<FlowStepFamily>> MakeFlowStepFamilies()
     families.push_back(std::make_unique<FlowWorldSteps>());
     families.push_back(std::make_unique<FlowBoostSteps>());
     families.push_back(std::make_unique<FlowCollectSteps>());
+    families.push_back(std::make_unique<FlowTutorialSteps>());
     families.push_back(std::make_unique<FlowSettingsSteps>());
     return families;
 }

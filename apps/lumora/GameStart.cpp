@@ -5,7 +5,6 @@
 #include "GameComponents.h"
 #include "FlowRunner.h"
 #include "HeadlessJob.h"
-#include "TutorialStandIn.h"
 
 #include "engine/app/Application.h"
 #include "engine/bridge/DesktopUrlOpener.h"
@@ -30,6 +29,7 @@
 #include "ui/UiPageService.h"
 #include "ui/UiPages.h"
 #include "ui/services/AppServicePages.h"
+#include "tutorial/TutorialGameService.h"
 #include "ui/shop/offers/StoreDummyCanvas.h"
 #include "world/camera/CameraComponents.h"
 #include "world/camera/WorldCameraService.h"
@@ -49,7 +49,7 @@ void InstallSeams()
     Corvane::InstallRecordPageServices();
     InstallCameraService(std::make_shared<WorldCameraService>());
     InstallPageService(std::make_shared<UiPageService>());
-    InstallTutorialService(std::make_shared<TutorialStandIn>());
+    InstallTutorial();
     InstallWorldLabels();
     InstallAdService(std::make_shared<AdMgrService>());
     InstallSeasonPass();

@@ -27,6 +27,7 @@
 #include "ui/widgets/ButtonPressMask.h"
 #include "ui/widgets/DimScaleButton.h"
 #include "ui/widgets/LinkOpener.h"
+#include "ui/widgets/UIGuideTargets.h"
 #include "ui/widgets/LongPressButton.h"
 #include "ui/widgets/LongPressOrClickEventTrigger.h"
 #include "ui/widgets/RequireConditionBar.h"
@@ -79,6 +80,7 @@ void RegisterWidgets()
     ComponentRegistry::Register<LinkOpener>("LinkOpener");
     ComponentRegistry::Register<TermText>("TermText").Field("term", static_cast<std::string TermText::*>(&TermText::Term));
     RegisterFlyComponents();
+    RegisterGuideTargets();
     ComponentRegistry::Register<RequireConditionBar>("RequireConditionBar")
         .Field("requireConditionBtn", &RequireConditionBar::requireConditionBtn)
         .Field("requireConditionText", &RequireConditionBar::requireConditionText)

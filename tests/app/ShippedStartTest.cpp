@@ -35,8 +35,6 @@ const std::vector<std::string> NewPlayer = {"--skip-splash", "--skip-tutorial", 
 // it. A subsystem that lands installs its seam and takes its line off this list.
 const std::map<std::string, std::string> KnownStandIns = {
     {"OfflineService", "the offline earnings (src/progression)"},
-    // Installed, but by a stand-in that skips the start phase.
-    {"TutorialService", "the tutorial (src/tutorial)"},
 };
 
 TEST(ShippedStart, EverySeamIsInstalledOrAKnownStandIn)
@@ -53,7 +51,7 @@ TEST(ShippedStart, EverySeamIsInstalledOrAKnownStandIn)
                                             const bool known = KnownStandIns.count(std::string(seam.name)) != 0;
                                             if (!seam.installed && !known)
                                                 problem += std::string(seam.name) + " is at its default\n";
-                                            if (seam.installed && known && seam.name != "TutorialService")
+                                            if (seam.installed && known)
                                                 problem += std::string(seam.name) +
                                                            " is installed: take it off the known stand-ins\n";
                                         }

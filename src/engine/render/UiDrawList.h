@@ -48,6 +48,37 @@ struct UiTextureRef
     friend bool operator==(const UiTextureRef&, const UiTextureRef&) = default;
 };
 
+// A hole in a quad: nothing of the quad is drawn inside the rectangle (half sizes) or the circle
+// (halfWidth is the radius) around the centre, in draw-list pixels. A dark overlay uses it to
+// leave one thing on screen uncovered.
+struct UiCutout
+{
+    enum class Shape : std::uint8_t
+    {
+        None = 0,
+        Rect = 1,
+        Circle = 2,
+    };
+    Shape shape = Shape::None;
+    float centerX = 0.0f;
+    float centerY = 0.0f;
+    float halfWidth = 0.0f;
+    float halfHeight = 0.0f;
+
+    // Whether a draw-list point lies in the hole.
+    bool Contains(float px, float py) const
+    {
+        const float dx = px - centerX;
+        const float dy = py - centerY;
+        if (shape == Shape::Rect)
+            return dx > -halfWidth && dx < halfWidth && dy > -halfHeight && dy < halfHeight;
+        if (shape == Shape::Circle)
+            return dx * dx + dy * dy < halfWidth * halfWidth;
+        return false;
+    }
+    friend bool operator==(const UiCutout&, const UiCutout&) = default;
+};
+
 // One textured, tinted rectangle of the UI. The producer has already multiplied the alpha of
 // every canvas group above the widget into color.a, so the renderer only blends.
 struct UiQuad
@@ -60,6 +91,7 @@ struct UiQuad
     ScreenRect clip;
     // Drawn desaturated: the grey-out look of a widget that is locked or not in effect.
     bool greyOut = false;
+    UiCutout cutout;
 };
 
 // The frame's UI, back to front: canvases in sorting order, widgets in tree order within each.

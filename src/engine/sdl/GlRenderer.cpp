@@ -518,7 +518,7 @@ GLuint GlRenderer::StoreTexture(std::uint32_t id)
     return gpu.texture;
 }
 
-void GlRenderer::FlushUiBatch(const UiTextureRef& texture, bool greyOut)
+void GlRenderer::FlushUiBatch(const UiTextureRef& texture, bool greyOut, const UiCutout& cutout)
 {
     if (uiVertices_.empty())
         return;
@@ -540,6 +540,9 @@ void GlRenderer::FlushUiBatch(const UiTextureRef& texture, bool greyOut)
     }
     gl_.Uniform1i(gl_.GetUniformLocation(uiProgram_, "u_mode"), mode);
     gl_.Uniform1i(gl_.GetUniformLocation(uiProgram_, "u_grey"), greyOut ? 1 : 0);
+    gl_.Uniform1i(gl_.GetUniformLocation(uiProgram_, "u_cutShape"), static_cast<int>(cutout.shape));
+    gl_.Uniform2f(gl_.GetUniformLocation(uiProgram_, "u_cutCenter"), cutout.centerX, cutout.centerY);
+    gl_.Uniform2f(gl_.GetUniformLocation(uiProgram_, "u_cutHalf"), cutout.halfWidth, cutout.halfHeight);
     gl_.BindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
     gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)), uiVertices_.data(),
                    GL_STREAM_DRAW);
@@ -561,6 +564,7 @@ void GlRenderer::DrawUi(const UiDrawList& ui)
     gl_.Uniform1i(gl_.GetUniformLocation(uiProgram_, "u_texture"), 0);
     UiTextureRef batchTexture;
     bool batchGrey = false;
+    UiCutout batchCutout;
     for (const UiQuad& quad : ui.quads)
     {
         // Clipping trims the quad and its texture coordinates, so clipped widgets still batch.
@@ -579,11 +583,12 @@ void GlRenderer::DrawUi(const UiDrawList& ui)
             continue;
         auto u = [&](float x) { return quad.uv.u0 + (quad.uv.u1 - quad.uv.u0) * (x - quad.rect.x) / quad.rect.width; };
         auto v = [&](float y) { return quad.uv.v0 + (quad.uv.v1 - quad.uv.v0) * (y - quad.rect.y) / quad.rect.height; };
-        if (!(quad.texture == batchTexture) || quad.greyOut != batchGrey)
+        if (!(quad.texture == batchTexture) || quad.greyOut != batchGrey || !(quad.cutout == batchCutout))
         {
-            FlushUiBatch(batchTexture, batchGrey);
+            FlushUiBatch(batchTexture, batchGrey, batchCutout);
             batchTexture = quad.texture;
             batchGrey = quad.greyOut;
+            batchCutout = quad.cutout;
         }
         const Color& c = quad.color;
         const UiVertex topLeft{x0, y0, u(x0), v(y0), c.r, c.g, c.b, c.a};
@@ -592,7 +597,7 @@ void GlRenderer::DrawUi(const UiDrawList& ui)
         const UiVertex bottomRight{x1, y1, u(x1), v(y1), c.r, c.g, c.b, c.a};
         uiVertices_.insert(uiVertices_.end(), {topLeft, bottomLeft, bottomRight, topLeft, bottomRight, topRight});
     }
-    FlushUiBatch(batchTexture, batchGrey);
+    FlushUiBatch(batchTexture, batchGrey, batchCutout);
     gl_.Enable(GL_DEPTH_TEST);
     gl_.DepthMask(GL_TRUE);
 }

@@ -83,7 +83,7 @@ private:
     void FillInstances(const std::vector<glm::mat4>& transforms, const std::vector<Color>& tints);
     GLuint GlyphPageTexture(int page);
     GLuint StoreTexture(std::uint32_t id);
-    void FlushUiBatch(const UiTextureRef& texture, bool greyOut);
+    void FlushUiBatch(const UiTextureRef& texture, bool greyOut, const UiCutout& cutout);
     // The world drawn at fewer pixels: into a smaller target, stretched onto the window before the
     // UI. False (drawing to the window) when the scale is full or the target cannot be made.
     bool BindWorldTarget();

@@ -156,10 +156,12 @@ layout(location = 2) in vec4 a_color;
 uniform vec2 u_screenSize;
 out vec2 v_uv;
 out vec4 v_color;
+out vec2 v_pixel;
 void main()
 {
     v_uv = a_uv;
     v_color = a_color;
+    v_pixel = a_position;
     vec2 ndc = vec2(a_position.x / u_screenSize.x * 2.0 - 1.0, 1.0 - a_position.y / u_screenSize.y * 2.0);
     gl_Position = vec4(ndc, 0.0, 1.0);
 }
@@ -168,9 +170,15 @@ void main()
 inline constexpr const char* UiFragment = R"(
 in vec2 v_uv;
 in vec4 v_color;
+in vec2 v_pixel;
 uniform sampler2D u_texture;
 uniform int u_mode;
 uniform int u_grey;
+// The hole of a cut-out quad: 0 none, 1 rectangle of half sizes u_cutHalf, 2 circle of radius
+// u_cutHalf.x, around u_cutCenter (pixels). One pixel of soft edge keeps the rim from stepping.
+uniform int u_cutShape;
+uniform vec2 u_cutCenter;
+uniform vec2 u_cutHalf;
 out vec4 o_color;
 void main()
 {
@@ -182,6 +190,12 @@ void main()
         o_color = v_color;
     if (u_grey == 1)
         o_color.rgb = vec3(dot(o_color.rgb, vec3(0.299, 0.587, 0.114)));
+    if (u_cutShape != 0)
+    {
+        vec2 d = abs(v_pixel - u_cutCenter);
+        float outside = u_cutShape == 1 ? max(d.x - u_cutHalf.x, d.y - u_cutHalf.y) : length(d) - u_cutHalf.x;
+        o_color.a *= clamp(outside + 0.5, 0.0, 1.0);
+    }
 }
 )";
 

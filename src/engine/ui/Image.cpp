@@ -92,7 +92,45 @@ void Image::Populate(UiDrawList& list, float alpha)
         return;
     }
     quad.rect = ToScreenRect(rect);
+    quad.cutout = Cutout();
+    if (quad.cutout.shape != UiCutout::Shape::None)
+    {
+        // The cut-out shaders draw a flat layer of the material's colour.
+        quad.texture = {};
+        quad.color = material->Values().GetColor("_Color", Engine::Color{0.0f, 0.0f, 0.0f, 0.6f});
+        quad.color.a *= alpha;
+    }
     list.Add(quad);
+}
+
+UiCutout Image::Cutout()
+{
+    UiCutout cutout;
+    if (material == nullptr)
+        return cutout;
+    const bool isRect = material->Name() == CutoutRectShader;
+    if (!isRect && material->Name() != CutoutCircleShader)
+        return cutout;
+    const NamedValues& values = material->Values();
+    UiRect& rect = Rect();
+    const glm::vec4 center = values.GetVector("_Center");
+    const glm::vec2 screen = rect.LocalToScreen({center.x, center.y});
+    const glm::vec2 scale = rect.WorldScale();
+    cutout.centerX = screen.x;
+    cutout.centerY = UISystem::ScreenSize().y - screen.y;
+    if (isRect)
+    {
+        cutout.shape = UiCutout::Shape::Rect;
+        cutout.halfWidth = std::max(values.GetFloat("_SliderX"), 0.0f) * scale.x;
+        cutout.halfHeight = std::max(values.GetFloat("_SliderY"), 0.0f) * scale.y;
+    }
+    else
+    {
+        cutout.shape = UiCutout::Shape::Circle;
+        cutout.halfWidth = std::max(values.GetFloat("_Slider"), 0.0f) * scale.x;
+        cutout.halfHeight = cutout.halfWidth;
+    }
+    return cutout;
 }
 
 namespace

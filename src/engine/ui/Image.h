@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/Material.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
@@ -48,6 +49,15 @@ public:
 
     bool HitTest(glm::vec2 screenPoint) override;
     void Populate(UiDrawList& list, float alpha) override;
+
+    // ---- the image's own material: named values a shader of the UI reads. The cut-out shaders
+    // leave a hole in the image, centred at "_Center" (x, y in the rectangle's own units from its
+    // pivot): a rectangle of half sizes "_SliderX" and "_SliderY", or a circle of radius "_Slider".
+    static constexpr const char* CutoutRectShader = "UI/CutoutRect";
+    static constexpr const char* CutoutCircleShader = "UI/CutoutCircle";
+    MaterialPtr material;
+    // The hole the material asks for, in draw-list pixels; none without a cut-out material.
+    UiCutout Cutout();
 
 private:
     void PopulateRadial(UiDrawList& list, const UiQuad& whole, const UIRect& rect);
