@@ -29,6 +29,7 @@
 #include "simulation/game/SimulationComponents.h"
 #include "ui/UiPageService.h"
 #include "ui/UiPages.h"
+#include "ui/offline/OffLinePageService.h"
 #include "ui/services/AppServicePages.h"
 #include "world/camera/CameraComponents.h"
 #include "world/camera/WorldCameraService.h"
@@ -55,6 +56,7 @@ void InstallSeams()
     ConnectSeasonPassToShop();
     InstallTaskManager();
     InstallShopGameService();
+    InstallOffLinePage();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/UISystem.h"
 #include "framework/app/pages/PageComponents.h"
 #include "ui/build/DistrictBuildPage.h"
+#include "ui/progression/signin/DailyRewardPages.h"
 #include "ui/progression/tasks/TaskPage.h"
 #include "ui/screens/AttPop.h"
 #include "ui/screens/CommonPop.h"
@@ -120,7 +121,7 @@ void RegisterUiPages()
         .Field("closeBtn", &DiamondCostPage::closeBtn)
         .Field("coinText", &DiamondCostPage::coinText);
     Corvane::RegisterPage<AttPop>("AttPop").Field("btnOk", &AttPop::btnOk);
-    Corvane::RegisterPage<LoadingPage>("LoadingPage");
+    LoadingPage::Register();
     Corvane::RegisterPage<DistrictBuildPage>("DistrictBuildPage")
         .Field("closeBtn", &DistrictBuildPage::closeBtn)
         .Field("bgCloseBtn", &DistrictBuildPage::bgCloseBtn)
@@ -156,6 +157,7 @@ void RegisterUiPages()
     RegisterSeasonPassPages();
     RegisterTaskPages();
     RegisterRoomPages();
+    RegisterDailyRewardPages();
     LoadUiAtlases();
 }
 

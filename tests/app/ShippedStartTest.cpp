@@ -34,7 +34,6 @@ const std::vector<std::string> NewPlayer = {"--skip-splash", "--skip-tutorial", 
 // The seams still at their defaults in the shipped game, each with the subsystem that replaces
 // it. A subsystem that lands installs its seam and takes its line off this list.
 const std::map<std::string, std::string> KnownStandIns = {
-    {"OfflineService", "the offline earnings (src/progression)"},
     // Installed, but by a stand-in that skips the start phase.
     {"TutorialService", "the tutorial (src/tutorial)"},
 };
