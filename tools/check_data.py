@@ -375,6 +375,23 @@ class Checker:
             if box.get("gachaBoxType") not in gacha:
                 self.fault(f"StoreConfig: box type {box.get('gachaBoxType')} has no gacha row")
 
+    def check_store_catalogue(self, tables, app):
+        infos = app.get("IAPInfos", [])
+        prices = {row["iap_id"]: row["price"] for row in tables["TbGiftPack"]}
+        skus = [info.get("inAppSKU", "") for info in infos]
+        for info in infos:
+            product = info.get("IAPId", "")
+            if product not in prices:
+                self.fault(f"AppConfig: product {product!r} has no gift-pack row")
+            if not info.get("inAppSKU") or skus.count(info.get("inAppSKU")) > 1:
+                self.fault(f"AppConfig: product {product!r} needs a store id of its own")
+            if product in prices and info.get("price") != f"${prices[product]:.2f}":
+                self.fault(f"AppConfig: the price of {product!r} differs from its gift-pack row")
+        listed = {info.get("IAPId") for info in infos}
+        for product in PRODUCT_IDS:
+            if product not in listed:
+                self.fault(f"AppConfig: product {product!r} is not in the store catalogue")
+
     def check_assets(self, assets):
         for name, members in REQUIRED_MEMBERS.items():
             asset = assets.get(name)
@@ -487,6 +504,9 @@ class Checker:
         self.check_weights(tables)
         self.check_progression(tables, assets)
         self.check_shop(tables, assets)
+        # The app's identity is written by hand, not generated: a generated set alone has none.
+        if os.path.exists(os.path.join(self.root, "GooglePlay/AppConfig.json")):
+            self.check_store_catalogue(tables, self.load("GooglePlay/AppConfig.json") or {})
         self.check_assets(assets)
         self.check_flow(tables)
         self.check_placements(tables, placements)

@@ -540,6 +540,17 @@ SEASON_PASS_SPRITES = [
 SPRITES = SPRITES + SEASON_PASS_SPRITES
 
 
+# ---- purchases: the title picture of the message box after a purchase went through
+
+def purchased(w, h):
+    tick = polygon([(w * 0.26, h * 0.5), (w * 0.36, h * 0.4), (w * 0.46, h * 0.52), (w * 0.68, h * 0.28),
+                    (w * 0.78, h * 0.38), (w * 0.46, h * 0.72)])
+    return [(circle(w / 2, h / 2, w * 0.48), hex_colour("#FFB300")), (circle(w / 2, h / 2, w * 0.4), hex_colour("#43A047")),
+            (tick, hex_colour("#FFFFFF"))]
+
+
+SPRITES += [("haoping_th_2", 96, 96, purchased)]
+
 def paint(width, height, layers):
     pixels = bytearray(width * height * 4)
     step = 1.0 / SAMPLES

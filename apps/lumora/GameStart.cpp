@@ -31,6 +31,7 @@
 #include "ui/UiPages.h"
 #include "ui/offline/OffLinePageService.h"
 #include "ui/services/AppServicePages.h"
+#include "ui/shop/offers/StoreDummyCanvas.h"
 #include "world/camera/CameraComponents.h"
 #include "world/camera/WorldCameraService.h"
 #include "world/labels/InstallWorldLabels.h"
@@ -67,6 +68,7 @@ void StartGame(const GameOptions& options, const Engine::LaunchOptions& engine)
     InstallScreenGlue();
     InstallSeams();
     InstallAdsDummyCanvas();
+    InstallPurchasePages();
     Corvane::AdsManager::SetSaveRequest([] {
         if (auto* record = Corvane::RecordManager::Instance())
             record->Save();

@@ -18,6 +18,7 @@
 #include "ui/rooms/RoomPages.h"
 #include "ui/services/AppServicePages.h"
 #include "ui/shop/ShopPages.h"
+#include "ui/shop/offers/OfferPages.h"
 #include "ui/upgrade/UpgradePages.h"
 #include "ui/widgets/BgScrollers.h"
 #include "ui/widgets/ButtonPressMask.h"
@@ -150,6 +151,7 @@ void RegisterUiPages()
         .Field("titleIcon", &DistrictBuildPage::titleIcon);
     RegisterUpgradePages();
     RegisterShopPages();
+    RegisterOfferPages();
     Engine::ComponentRegistry::Register<TipsPopManager>("TipsPopManager").Field("itemPrefab", &TipsPopManager::itemPrefab);
     Engine::UI::Animator::RegisterBehaviour("TipsPopHide", [] { return std::make_shared<TipsPopHide>(); });
     RegisterWidgets();

@@ -27,7 +27,7 @@ namespace
 constexpr const char* ShippedDocuments[] = {
     "GooglePlay/UIConfig",           "Templates/UI/DistrictBuildPage", "Templates/UI/RequireConditionBar",
     "Templates/UI/MainPage",         "Templates/UI/ShopPage",          "Templates/UI/DiamondCostPage",
-    "Templates/UI/CommonPop",        "UI/PopUpBg",
+    "Templates/UI/CommonPop",        "UI/PopUpBg",                      "Templates/UI/DiamondBuyPop",
 };
 
 json ShippedDocument(const std::filesystem::path& shipped, const std::string& path)

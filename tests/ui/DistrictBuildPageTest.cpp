@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/shop/offers/DiamondBuyPop.h"
+
 #include "BuildPagesWorld.h"
 #include "config/assets/UIConfig.h"
 #include "engine/core/WallClock.h"
@@ -339,7 +341,7 @@ TEST_F(DistrictBuild, TheDiamondPriceIsThreePerStartedMinuteAndPaysTheRestOfTheW
     EXPECT_FALSE(page.IsOpened());
 }
 
-TEST_F(DistrictBuild, DiamondsShortOfferTheShopAndSpendNothing)
+TEST_F(DistrictBuild, DiamondsShortOfferDiamondsForMoneyAndSpendNothing)
 {
     BuildPage scene;
     scene.StartConstruction(3);
@@ -349,7 +351,7 @@ TEST_F(DistrictBuild, DiamondsShortOfferTheShopAndSpendNothing)
     scene.Frames(40);
     EXPECT_EQ(Corvane::RecordManager::Data().Diamond(), 3);
     EXPECT_TRUE(scene.world.District(103).IsBuilding());
-    EXPECT_TRUE(UIManager::IsOpened(UIManager::MessageBoxTemplate()));
+    EXPECT_TRUE(UIManager::IsOpened(Lumora::DiamondBuyPop::Template));
 }
 
 TEST_F(DistrictBuild, DuringTheTutorialTheDiamondsAreHiddenAndTheFinishIsFree)

@@ -14,6 +14,9 @@
 #include "framework/core/Messenger.h"
 #include "ui/screens/ClockInfoBars.h"
 #include "ui/screens/MainPage.h"
+#include "ui/screens/MainPageButtons.h"
+#include "engine/resources/Resources.h"
+#include "config/assets/UIConfig.h"
 #include "ui/shop/ShopPage.h"
 #include "ui/widgets/StarCollectButton.h"
 #include "world/fly/FlyComponents.h"
@@ -238,8 +241,15 @@ TEST_F(MainPageTest, ButtonsOpenTheirPagesOnceTheyExist)
     EXPECT_TRUE(shop->IsOpened());
     EXPECT_EQ(shop->pageFrom, "main");
     // A page still to come: the tap changes nothing and opens nothing.
-    EXPECT_FALSE(page->OpenButtonPage("btnFund"));
-    EXPECT_EQ(UIManager::GetPage("Templates/UI/FundPage"), nullptr);
+    for (const Lumora::MainPageButton& button : Lumora::MainPageButtons())
+    {
+        const std::string& path = Lumora::UIConfig::Instance()->*button.page;
+        if (Engine::Resources::Exists(path))
+            continue;
+        EXPECT_FALSE(page->OpenButtonPage(button.name)) << button.name;
+        EXPECT_EQ(UIManager::GetPage(path), nullptr) << path;
+        break;
+    }
     EXPECT_FALSE(page->OpenButtonPage("noSuchButton"));
 }
 

@@ -8,10 +8,10 @@
 #include "framework/core/GameSettingsPrefs.h"
 #include "simulation/services/OfflineService.h"
 #include "ui/offline/OffLinePage.h"
-#include "ui/screens/CommonPop.h"
 #include "ui/screens/LoadingPage.h"
 #include "ui/screens/MainInfoBarPage.h"
 #include "ui/screens/MainPage.h"
+#include "ui/shop/offers/DiamondBuyPop.h"
 
 namespace
 {
@@ -120,7 +120,8 @@ TEST_F(DailyRewardPages, TheDiamondOfferIsPaidOnceAndOnlyWithTheDiamonds)
     EXPECT_EQ(Record().Diamond(), price - 1);
     EXPECT_EQ(Record().Cash(), cash);
     EXPECT_TRUE(page->IsOpened());
-    UIManager::Close(UIManager::MessageBoxTemplate());
+    EXPECT_TRUE(UIManager::IsOpened(DiamondBuyPop::Template)) << "the shortage offers diamonds for sale";
+    UIManager::Close(DiamondBuyPop::Template);
     Run(0.6);
 
     Record().SetDiamond(price + 5);

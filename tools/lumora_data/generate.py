@@ -59,6 +59,9 @@ def generate():
     from . import main_page, terms_main_page
     terms_main_page.register(terms)
     files.update({relative: writer.object_text(value) for relative, value in main_page.files().items()})
+    from . import offer_pages
+    offer_pages.register_terms(terms)
+    files.update({relative: writer.object_text(value) for relative, value in offer_pages.build().items()})
     files["Loc/Terms.csv"] = writer.terms_text(terms)
     return files
 

@@ -24,6 +24,7 @@
 #include "simulation/services/TutorialService.h"
 #include "ui/build/BuildTutorialChecks.h"
 #include "ui/services/PageBinding.h"
+#include "ui/shop/offers/DiamondBuyPop.h"
 #include "ui/widgets/UiSounds.h"
 #include "world/camera/CameraController.h"
 
@@ -351,8 +352,8 @@ void DistrictBuildPage::OnDiamondClick()
             CloseCompleted();
         return;
     }
-    // A shortage offers the shop's diamonds; nothing is spent.
-    if (!UIManager::CheckDiamondEnough(cost))
+    // A shortage offers diamonds for money; nothing is spent.
+    if (!DiamondBuyPop::CheckDiamondEnough(cost))
         return;
     UIManager::ConfirmDiamondUse(cost, [this, cost] { AfterDiamondUse(cost); });
 }

@@ -16,10 +16,11 @@
 #include "framework/core/services/AnalyticsUtil.h"
 #include "progression/offline/OfflineEarnings.h"
 #include "services/AdMgr.h"
-#include "ui/offline/GiftPackSelect.h"
 #include "ui/rooms/RoomWidgets.h"
 #include "ui/services/PageBinding.h"
 #include "ui/shop/ShopPage.h"
+#include "ui/shop/offers/DiamondBuyPop.h"
+#include "ui/shop/offers/GiftPackPage.h"
 #include "ui/widgets/UiSounds.h"
 
 namespace Lumora
@@ -185,9 +186,8 @@ void OffLinePage::OnDiamondClick()
     Talwen::UI::PlayClickSound();
     Corvane::RecordData& record = Corvane::RecordManager::Data();
     // Tested again here: the balance may have changed since the button was drawn.
-    if (!OfflineEarnings::PayDiamonds(record))
+    if (!DiamondBuyPop::CheckDiamondEnough(OfflineEarnings::DiamondPrice()) || !OfflineEarnings::PayDiamonds(record))
     {
-        Corvane::UIManager::CheckDiamondEnough(OfflineEarnings::DiamondPrice());
         RefreshDiamondButton();
         return;
     }
@@ -236,9 +236,10 @@ void OffLinePage::OfferGiftPack()
                                         Corvane::TimeManager::GetOfflineIncomeDay()))
     {
         const UIConfig* pages = UIConfig::Instance();
-        Corvane::UIBasePage* gift = pages != nullptr ? Corvane::UIManager::Open(pages->GiftPackPage) : nullptr;
-        if (auto* select = dynamic_cast<GiftPackSelect*>(gift))
-            select->SelectBox(index);
+        auto* gift = Corvane::UIManager::Open<GiftPackPage>(pages != nullptr ? pages->GiftPackPage
+                                                                             : std::string(GiftPackPage::Template));
+        if (gift != nullptr)
+            gift->SelectBox(index);
     }
     Corvane::TimeManager::SetGetOfflineIncomeDay(today);
 }

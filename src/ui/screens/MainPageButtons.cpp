@@ -6,6 +6,7 @@
 #include "framework/core/services/AnalyticsUtil.h"
 #include "ui/screens/MainPage.h"
 #include "ui/shop/ShopPage.h"
+#include "ui/shop/offers/GiftPackPage.h"
 
 namespace Lumora
 {
@@ -18,8 +19,14 @@ void ShopFromMain(MainPage&, Corvane::UIBasePage& opened)
     Corvane::AnalyticsUtil::OnShopEnter("main");
 }
 
-// The boost panes restart their cool-downs and the gift page selects its pack once those pages
-// and panes exist; until then opening is all the button does.
+void GiftFromMain(MainPage&, Corvane::UIBasePage& opened)
+{
+    if (auto* gift = dynamic_cast<GiftPackPage*>(&opened))
+        gift->SelectBox(-1);
+}
+
+// The boost panes restart their cool-downs once those pages and panes exist; until then opening
+// is all the button does.
 constexpr std::array<MainPageButton, 16> Buttons{{
     {"movieBtn", &MainPage::movieBtn, &UIConfig::MovieListPage},
     {"screeningRoomBtn", &MainPage::screeningRoomBtn, &UIConfig::ScreeningRoomInfoPage},
@@ -33,7 +40,7 @@ constexpr std::array<MainPageButton, 16> Buttons{{
     {"btnQucikPass", &MainPage::btnQucikPass, &UIConfig::QuickPage},
     {"btnExCustomer", &MainPage::btnExCustomer, &UIConfig::ExCustomerPage},
     {"btnBoostProfit", &MainPage::btnBoostProfit, &UIConfig::ProfitPage},
-    {"btnGift", &MainPage::btnGift, &UIConfig::GiftPackPage},
+    {"btnGift", &MainPage::btnGift, &UIConfig::GiftPackPage, false, &GiftFromMain},
     {"btnOnce", &MainPage::btnOnce, &UIConfig::OnlyOncePackPage},
     {"btnNoAds", &MainPage::btnNoAds, &UIConfig::NoAdsPage},
     {"btnFund", &MainPage::btnFund, &UIConfig::FundPage},

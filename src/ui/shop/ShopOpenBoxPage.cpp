@@ -23,6 +23,7 @@
 #include "simulation/rooms/ScreeningRoomsManager.h"
 #include "simulation/services/TutorialService.h"
 #include "ui/shop/ShopVideoButton.h"
+#include "ui/shop/offers/MoviesPackPage.h"
 #include "ui/widgets/UiSounds.h"
 
 namespace Lumora
@@ -395,7 +396,9 @@ void ShopOpenBoxPage::OnClose()
     }
     Corvane::Messenger::Broadcast("OnShopBoxOpen");
     UIBasePage::OnClose();
-    // The movies-pack offer after a show comes with the purchases.
+    const UIConfig* pages = UIConfig::Instance();
+    if (pages != nullptr && MoviesPackPage::ShouldOfferAfterBoxShow())
+        Corvane::UIManager::Open(pages->MoviesPackPage);
 }
 
 } // namespace Lumora

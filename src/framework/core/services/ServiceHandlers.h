@@ -62,6 +62,25 @@ public:
     virtual std::int32_t GetSecondsFromStart() = 0;
 };
 
+// The in-app store behind the purchases. A store reports each completed or abandoned request to
+// the listener it was given at Init, by the product's store id, once.
+struct StoreListener
+{
+    std::function<void(const std::string& storeId)> purchased;
+    std::function<void(const std::string& storeId)> cancelled;
+};
+
+class IStoreHandler
+{
+public:
+    virtual ~IStoreHandler() = default;
+    virtual void Init(StoreListener listener) = 0;
+    // The price as the store shows it; empty while the store does not know it yet.
+    virtual std::string GetPriceText(std::string_view storeId) = 0;
+    // False when the store turns the request down; nothing is reported for it then.
+    virtual bool Request(std::string_view storeId) = 0;
+};
+
 // Opening a web or mail address. The desktop default only logs it; the windowed app installs the
 // platform's opener. Addresses come from the build's configuration, never from players.
 class UrlOpener

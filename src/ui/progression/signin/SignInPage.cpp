@@ -1,8 +1,6 @@
 #include "ui/progression/signin/SignInPage.h"
 
-#include "config/assets/UIConfig.h"
 #include "framework/app/pages/PageComponents.h"
-#include "framework/app/pages/UIManager.h"
 #include "framework/app/record/RecordManager.h"
 #include "progression/signin/SignInRules.h"
 #include "ui/progression/signin/SignInPageOnlineTime.h"
@@ -83,17 +81,6 @@ void SignInPage::OnClose()
 {
     UIBasePage::OnClose();
     Talwen::UI::PlayCloseSound();
-}
-
-bool SignInPage::OpenOnceADay()
-{
-    Corvane::RecordData& record = Corvane::RecordManager::Data();
-    SignInRules::SynchroniseDate(record);
-    if (record.dailyFirstSignInPopped)
-        return false;
-    record.dailyFirstSignInPopped = true;
-    const UIConfig* pages = UIConfig::Instance();
-    return pages != nullptr && Corvane::UIManager::Open(pages->SignInPage) != nullptr;
 }
 
 } // namespace Lumora

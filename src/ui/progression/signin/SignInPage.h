@@ -37,9 +37,6 @@ public:
     void OnBtnClicked(std::int32_t index);
     void ChangeMode(std::int32_t newMode);
 
-    // Opens the page once on the first day it is asked for (the gift-pack offer's close asks).
-    static bool OpenOnceADay();
-
     static void Register();
 
 protected:
