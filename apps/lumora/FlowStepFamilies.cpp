@@ -4,6 +4,7 @@
 #include "FlowCollectSteps.h"
 #include "FlowTutorialSteps.h"
 #include "FlowSettingsSteps.h"
+#include "FlowDailySteps.h"
 #include "FlowWorldSteps.h"
 
 namespace Lumora
@@ -17,6 +18,7 @@ std::vector<std::unique_ptr<FlowStepFamily>> MakeFlowStepFamilies()
     families.push_back(std::make_unique<FlowCollectSteps>());
     families.push_back(std::make_unique<FlowTutorialSteps>());
     families.push_back(std::make_unique<FlowSettingsSteps>());
+    families.push_back(std::make_unique<FlowDailySteps>());
     return families;
 }
 

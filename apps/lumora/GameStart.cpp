@@ -28,6 +28,7 @@
 #include "simulation/game/SimulationComponents.h"
 #include "ui/UiPageService.h"
 #include "ui/UiPages.h"
+#include "ui/offline/OffLinePageService.h"
 #include "ui/services/AppServicePages.h"
 #include "tutorial/TutorialGameService.h"
 #include "ui/shop/offers/StoreDummyCanvas.h"
@@ -56,6 +57,7 @@ void InstallSeams()
     ConnectSeasonPassToShop();
     InstallTaskManager();
     InstallShopGameService();
+    InstallOffLinePage();
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "framework/app/record/RecordHooks.h"
 #include "framework/core/BuildConfig.h"
+#include "simulation/ProfitForMinutes.h"
 #include "framework/core/DebugInstructions.h"
 #include "framework/app/record/RecordManager.h"
 #include "simulation/BuffManager.h"
@@ -243,8 +244,7 @@ float DistrictsManager::GetTotalProfitPerDay() const
 
 std::int32_t DistrictsManager::GetTotalProfitByRealTime(float minutes) const
 {
-    float perMinute = GetTotalProfitPerDay() / 24.0f;
-    return RoundToInt(static_cast<double>(perMinute * minutes));
+    return ProfitForMinutes(GetTotalProfitPerDay(), minutes);
 }
 
 std::int32_t DistrictsManager::GetTotalProfitForExCash() const

@@ -5,6 +5,7 @@
 #include "engine/ui/UISystem.h"
 #include "framework/app/pages/PageComponents.h"
 #include "ui/build/DistrictBuildPage.h"
+#include "ui/progression/signin/DailyRewardPages.h"
 #include "ui/progression/tasks/TaskPage.h"
 #include "ui/screens/AttPop.h"
 #include "ui/screens/CommonPop.h"
@@ -127,7 +128,7 @@ void RegisterUiPages()
         .Field("closeBtn", &DiamondCostPage::closeBtn)
         .Field("coinText", &DiamondCostPage::coinText);
     Corvane::RegisterPage<AttPop>("AttPop").Field("btnOk", &AttPop::btnOk);
-    Corvane::RegisterPage<LoadingPage>("LoadingPage");
+    LoadingPage::Register();
     Corvane::RegisterPage<DistrictBuildPage>("DistrictBuildPage")
         .Field("closeBtn", &DistrictBuildPage::closeBtn)
         .Field("bgCloseBtn", &DistrictBuildPage::bgCloseBtn)
@@ -168,6 +169,7 @@ void RegisterUiPages()
     RegisterMoviePages();
     RegisterBoostPages();
     RegisterSettingsPages();
+    RegisterDailyRewardPages();
     LoadUiAtlases();
 }
 

@@ -32,10 +32,8 @@ const std::vector<std::string> NewPlayer = {"--skip-splash", "--skip-tutorial", 
                                             "2026-12-26 09:00:00"};
 
 // The seams still at their defaults in the shipped game, each with the subsystem that replaces
-// it. A subsystem that lands installs its seam and takes its line off this list.
-const std::map<std::string, std::string> KnownStandIns = {
-    {"OfflineService", "the offline earnings (src/progression)"},
-};
+// it. A subsystem that lands installs its seam and takes its line off this list: none is left.
+const std::map<std::string, std::string> KnownStandIns = {};
 
 TEST(ShippedStart, EverySeamIsInstalledOrAKnownStandIn)
 {

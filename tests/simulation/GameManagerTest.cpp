@@ -296,6 +296,8 @@ TEST_F(GameManagerTest, OfflineAndLoadingPagesFollowTheAbsenceThresholds)
         {"just under the start threshold", 2, 119.5, false, false, false, false},
         {"exactly the start threshold", 2, 120, false, false, true, false},
         {"a setting of 0", 0, 0, false, false, true, true},
+        {"299 s at a setting of 1", 1, 299, false, false, true, false},
+        {"300 s at a setting of 1", 1, 300, false, false, true, true},
         {"during the tutorial", 2, 36000, true, false, false, false},
         {"the shop is open on return", 2, 36000, false, true, true, false},
     };

@@ -53,6 +53,9 @@ def generate():
     shop_pages.register_terms(terms)
     for relative, page in shop_pages.build_shop_pages().items():
         files[relative] = writer.object_text(page)
+    from . import daily_pages, terms_daily
+    terms_daily.register(terms)
+    files.update({relative: writer.object_text(value) for relative, value in daily_pages.build_files().items()})
     from . import main_page, terms_main_page
     terms_main_page.register(terms)
     files.update({relative: writer.object_text(value) for relative, value in main_page.files().items()})

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 
@@ -121,6 +122,12 @@ bool Window::PumpEvents(Input& input)
         case SDL_QUIT:
             open = false;
             break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                ReportMinimised(true);
+            else if (event.window.event == SDL_WINDOWEVENT_RESTORED)
+                ReportMinimised(false);
+            break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)
                 input.MouseMoved(MousePixels(event.motion.x, event.motion.y, window_));
@@ -159,6 +166,16 @@ bool Window::PumpEvents(Input& input)
         }
     }
     return open;
+}
+
+void Window::ReportMinimised(bool minimised)
+{
+    // A restore also ends a maximised state; only the way back from the background resumes.
+    if (minimised == minimised_)
+        return;
+    minimised_ = minimised;
+    if (Runtime* runtime = Runtime::Current())
+        runtime->Loop().NotifyApplicationPause(minimised);
 }
 
 void Window::Swap()

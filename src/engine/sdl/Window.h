@@ -36,6 +36,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     // Hands the pending events to the input layer; false once the window was asked to close.
+    // Minimising the window sends the application to the background, restoring it brings it
+    // back: the frame loop's pause and resume, as a phone reports them.
     bool PumpEvents(Input& input);
     void Swap();
 
@@ -53,12 +55,14 @@ public:
 
 private:
     Window() = default;
+    void ReportMinimised(bool minimised);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool es_ = true;
     GlFunctions gl_;
     EventFilter eventFilter_;
+    bool minimised_ = false;
 };
 
 } // namespace Engine::Sdl

@@ -4,6 +4,7 @@
 #include "framework/app/pages/CorvaneButton.h"
 #include "framework/app/pages/FrameworkWidgets.h"
 #include "framework/app/pages/PopUpBgFader.h"
+#include "framework/core/localization/Localize.h"
 
 namespace Corvane
 {
@@ -24,6 +25,8 @@ void RegisterPageComponents()
         .Field("top", &TalwenExpandImagePadding::top);
     Engine::ComponentRegistry::Register<AtlasManager>("AtlasManager").Field("spriteAtlas", &AtlasManager::spriteAtlas);
     Engine::ComponentRegistry::Register<PopUpBgFader>("PopUpBgFader");
+    // The term of a label whose text a page formats with a value (UIManager::SetModelText).
+    Engine::ComponentRegistry::Register<Localize>("Localize").Field("Term", &Localize::Term);
     Engine::UI::Animator::RegisterBehaviour("UIPageAnimEventTrigger", [] { return std::make_shared<UIPageAnimEventTrigger>(); });
     Engine::UI::Animator::RegisterBehaviour("UIPageOpenEventTrigger", [] { return std::make_shared<UIPageOpenEventTrigger>(); });
     Engine::UI::Animator::RegisterBehaviour("UIPageCloseEventTrigger", [] { return std::make_shared<UIPageCloseEventTrigger>(); });

@@ -11,6 +11,7 @@
 #include "framework/app/pages/UIManager.h"
 #include "framework/app/record/RecordManager.h"
 #include "framework/core/TimeManager.h"
+#include "progression/signin/SignInRules.h"
 #include "shop/IAPManager.h"
 #include "ui/screens/TipsPopManager.h"
 
@@ -81,6 +82,9 @@ void GiftPackPage::OnClose()
 {
     OfferPop::OnClose();
     Corvane::RecordData& record = Corvane::RecordManager::Data();
+    // The sign-in page starts a new day when it opens; the day's mark is read after that reset,
+    // or the reset would clear it and the page would pop again the same day.
+    SignInRules::SynchroniseDate(record);
     const UIConfig* pages = UIConfig::Instance();
     if (record.dailyFirstSignInPopped || pages == nullptr)
         return;
