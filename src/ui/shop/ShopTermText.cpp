@@ -12,8 +12,8 @@ void SetTermModelText(Engine::UI::Text* text, const Corvane::LocArg& argument)
 {
     if (text == nullptr)
         return;
-    if (const auto* term = text->Owner().GetComponent<Talwen::UI::TermText>(); term != nullptr && !term->term.empty())
-        text->SetText(Corvane::Loc::GetModelText(term->term, argument));
+    if (const auto* term = text->Owner().GetComponent<Talwen::UI::TermText>(); term != nullptr && !term->Term.empty())
+        text->SetText(Corvane::Loc::GetModelText(term->Term, argument));
 }
 
 } // namespace Lumora
