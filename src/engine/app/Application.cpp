@@ -192,13 +192,20 @@ void Application::Loop()
 void Application::WindowedLoop(std::optional<std::int64_t> frameLimit)
 {
     FrameLoop& loop = runtime_->Loop();
+    // A windowed run given a clock start moves that clock with the real time played, or every
+    // cool-down and countdown read from the wall clock would stand still.
+    auto manual = std::dynamic_pointer_cast<ManualClock>(WallClock::Source());
+    const DateTime clockStart = manual ? manual->Now() : DateTime();
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    const auto started = Clock::now();
+    auto last = started;
     for (std::int64_t frame = 0; !frameLimit || frame < *frameLimit; ++frame)
     {
         if (g_quit.load() || !presenter_->BeginFrame(Time::RealtimeSinceStartup()))
             break;
         const auto now = Clock::now();
+        if (manual)
+            manual->Set(clockStart.AddSeconds(std::chrono::duration<double>(now - started).count()));
         loop.RunFrame(std::chrono::duration<double>(now - last).count());
         last = now;
         const bool lastFrame = frameLimit && frame + 1 == *frameLimit;
