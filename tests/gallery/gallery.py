@@ -20,11 +20,13 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import zlib
 import struct
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FLOWS = os.path.join(HERE, "..", "flows")
+sys.path.insert(0, os.path.join(HERE, "..", "smoke"))
+from smoke import read_png  # noqa: E402
 CLOCK_START = "2026-12-27 10:00:00"
 SEED = "7"
 # Expectations written for one language's texts; the gallery runs the same steps in others.
@@ -37,67 +39,24 @@ def load(path):
         return json.load(handle)
 
 
-def png_pixels(path):
-    """Width, height and the unfiltered RGBA bytes of an 8-bit RGBA PNG."""
-    with open(path, "rb") as handle:
-        data = handle.read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError("not a PNG file")
-    offset, idat, header = 8, [], None
-    while offset < len(data):
-        length, kind = struct.unpack(">I4s", data[offset:offset + 8])
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", data[offset + 8:offset + 8 + length])
-        elif kind == b"IDAT":
-            idat.append(data[offset + 8:offset + 8 + length])
-        offset += 12 + length
-    width, height, depth, colour = header[:4]
-    if depth != 8 or colour != 6:
-        raise ValueError(f"expected 8-bit RGBA, found depth {depth} colour type {colour}")
-    raw = zlib.decompress(b"".join(idat))
-    stride = width * 4
-    out = bytearray(stride * height)
-    previous = bytes(stride)
-    for y in range(height):
-        start = y * (stride + 1)
-        kind = raw[start]
-        row = bytearray(raw[start + 1:start + 1 + stride])
-        if kind == 1:
-            for i in range(4, stride):
-                row[i] = (row[i] + row[i - 4]) & 0xFF
-        elif kind == 2:
-            row = bytearray((a + b) & 0xFF for a, b in zip(row, previous))
-        elif kind == 3:
-            for i in range(stride):
-                left = row[i - 4] if i >= 4 else 0
-                row[i] = (row[i] + ((left + previous[i]) >> 1)) & 0xFF
-        elif kind == 4:
-            for i in range(stride):
-                a = row[i - 4] if i >= 4 else 0
-                b = previous[i]
-                c = previous[i - 4] if i >= 4 else 0
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                row[i] = (row[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
-        out[y * stride:(y + 1) * stride] = row
-        previous = row
-    return width, height, bytes(out)
-
-
 def picture_fault(path, size):
     """Why the picture at path is not a gallery picture, or None."""
     if not os.path.exists(path):
         return "no picture"
     try:
-        width, height, pixels = png_pixels(path)
-    except (ValueError, zlib.error, struct.error) as error:
+        width, height, rows = read_png(path)
+    except (ValueError, TypeError, zlib.error, struct.error) as error:
         return f"not a readable picture ({error})"
     if [width, height] != list(size):
         return f"{width}x{height}, not {size[0]}x{size[1]}"
-    first = pixels[:4]
-    if pixels == first * (width * height):
+    flat = rows[0][:4] * width
+    if all(row == flat for row in rows):
         return "one flat colour"
     return None
+
+
+def frames(seconds):
+    return {"do": "wait", "seconds": seconds, "scaled": True}
 
 
 def session_flow(table, session, language):
@@ -108,30 +67,38 @@ def session_flow(table, session, language):
         shots = session["shots"]  # page -> the flow's screenshot name
         by_shot = {shot: page for page, shot in shots.items()}
         last = max(i for i, step in enumerate(flow["steps"]) if step.get("name") in by_shot)
-        steps = []
+        steps, scale = [], 1.0
         for step in flow["steps"][:last + 1]:
             if step.get("expect") in LANGUAGE_BOUND:
                 continue
+            scale = step.get("value", scale) if step.get("do") == "timeScale" else scale
             if step.get("do") == "screenshot":
                 if step["name"] not in by_shot:
                     continue
-                step = {"do": "screenshot", "name": f"{language}/{by_shot[step['name']]}"}
+                steps.append({"do": "screenshot", "name": f"{language}/{by_shot[step['name']]}"})
+                # With the game's clock stopped, the flow's own next steps have to do.
+                if scale > 0:
+                    steps.append(frames(0.4 * scale))
+                continue
             steps.append(step)
         result = {key: value for key, value in flow.items() if key != "steps"}
         pages = list(shots)
     else:
         result = {key: value for key, value in session.items() if key not in ("name", "pages")}
-        steps = [{"expect": "open", "page": "MainInfoBarPage", "within": 5}, {"do": "wait", "seconds": 1.0}]
+        # Waits here count the game's time, which moves at most a third of a second a frame: on a
+        # loaded machine a frame can outlast a wait of real time, and the picture, read when the
+        # frame ends, would show the steps after it.
+        steps = [{"expect": "open", "page": "MainInfoBarPage", "within": 5}, frames(1.0)]
         pages = []
         for entry in session["pages"]:
             page = entry["page"]
             pages.append(page)
             steps += entry.get("steps", [{"do": "open", "page": page}])
             steps += [{"expect": "open", "page": entry.get("shows", page), "within": 3},
-                      {"do": "wait", "seconds": entry.get("settle", table["settle"])},
-                      {"do": "screenshot", "name": f"{language}/{page}"}]
+                      frames(entry.get("settle", table["settle"])),
+                      {"do": "screenshot", "name": f"{language}/{page}"}, frames(0.4)]
             steps += entry.get("leave", [{"do": "close", "page": page}])
-            steps += [{"do": "wait", "seconds": 0.4}]
+            steps += [frames(0.4)]
     fixture = json.loads(json.dumps(result.get("fixture", {})))
     fixture.setdefault("preferences", {})["SelectedLanguage"] = number
     result["fixture"] = fixture
