@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/Raycast.h"
 
 namespace
@@ -51,6 +52,31 @@ TEST(RenderCameraTest, ScreenAxesFollowTheCameraWithoutMirroring)
     // Right in the world is right on screen; up in the world is up on screen (smaller y).
     ExpectNear(camera.WorldToScreenPoint({5, 0, 0}), {100, 50, 10});
     ExpectNear(camera.WorldToScreenPoint({0, 5, 0}), {50, 0, 10});
+}
+
+// Cameras facing different ways, asked in turn, and one camera turned between two questions: each
+// answer is the one its own angles give, never the previous camera's.
+TEST(RenderCameraTest, EachProjectionUsesTheAnglesTheCameraHasNow)
+{
+    const glm::vec3 world(3.0f, 1.0f, -2.0f);
+    const glm::vec3 turns[] = {{30.0f, 45.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {30.0f, 45.0f, 0.0f}, {-0.0f, 0.0f, 0.0f},
+                               {10.0f, -120.0f, 5.0f}, {90.0f, 0.0f, 0.0f}};
+    Camera turned = TiltedCamera();
+    for (const glm::vec3& angles : turns)
+    {
+        Camera fresh = TiltedCamera();
+        fresh.eulerAngles = angles;
+        const glm::mat3 rotation(Engine::EulerRotation(angles));
+        const glm::vec3 relative = world - fresh.position;
+        const glm::vec3 expected((glm::dot(relative, rotation[0]) / (fresh.orthographicSize * fresh.Aspect()) + 1.0f) * 0.5f,
+                                 (1.0f - glm::dot(relative, rotation[1]) / fresh.orthographicSize) * 0.5f,
+                                 glm::dot(relative, rotation[2]));
+        ExpectNear(fresh.WorldToViewportPoint(world), expected, 1e-5f);
+        (void)TiltedCamera().WorldToViewportPoint(world);
+        turned.eulerAngles = angles;
+        ExpectNear(turned.WorldToViewportPoint(world), expected, 1e-5f);
+        ExpectNear(turned.Forward(), rotation[2], 1e-6f);
+    }
 }
 
 TEST(RenderCameraTest, ProjectionMatrixAgreesWithViewportConversion)

@@ -4,10 +4,13 @@
 #include <memory>
 
 #include "engine/core/Random.h"
+#include "engine/render/CameraComponent.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/schedule/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/app/pages/UIManager.h"
 #include "framework/app/record/RecordManager.h"
@@ -341,6 +344,43 @@ TEST_F(WorldLabelsTest, EmojisFollowForSixSecondsAndCashPopsStayForTwoOfGameTime
     EXPECT_TRUE(emojis.front()->IsShown());
     world.RunFrames(4 * 60);
     EXPECT_FALSE(emojis.front()->IsShown());
+}
+
+// The canvas keeps its shown labels on a list instead of searching itself each frame: the list
+// follows every show, every hide and every reuse, and each listed label is placed through the camera.
+TEST_F(WorldLabelsTest, TheShownListFollowsShowsHidesAndReusesAndEveryListedLabelIsPlaced)
+{
+    auto* eye = Engine::SceneObject::Create("Eye");
+    eye->SetPosition({0.0f, 10.0f, -10.0f});
+    eye->AddComponent<Engine::CameraComponent>()->isMain = true;
+    CustomerController& walker = Customer();
+    walker.Owner().SetPosition({2.0f, 0.0f, 1.0f});
+    labels->ShowEmojiHappy(walker);
+    labels->ShowCheckoutCash(walker, 10);
+    labels->ShowCheckoutCash(walker, 20);
+    struct Moment
+    {
+        int frames;
+        std::size_t shown;
+    };
+    // Cash pops stay two seconds, emojis six; then one emoji is shown again from its pool.
+    for (const Moment moment : {Moment{1, 3}, Moment{2 * 60 + 2, 1}, Moment{4 * 60, 0}})
+    {
+        world.RunFrames(moment.frames);
+        EXPECT_EQ(labels->ShownLabelCount(), moment.shown) << "after " << moment.frames << " more frames";
+        EXPECT_EQ(Shown<WorldLabel>().size(), moment.shown);
+    }
+    labels->ShowEmojiHappy(walker);
+    world.RunFrames(1);
+    const auto shown = Shown<EmojiItem>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(labels->ShownLabelCount(), 1u);
+    const auto* canvas = labels->Owner().GetComponent<Engine::UI::Canvas>();
+    const float scale = canvas != nullptr && canvas->ScaleFactor() > 0.0f ? canvas->ScaleFactor() : 1.0f;
+    const glm::vec2 expected = *WorldLabel::ScreenPointOf(shown.front()->worldPosition) / scale;
+    const glm::vec2 placed = Engine::UI::RectOf(shown.front()->Owner()).anchorOffset;
+    EXPECT_NEAR(placed.x, expected.x, 1e-3f);
+    EXPECT_NEAR(placed.y, expected.y, 1e-3f);
 }
 
 TEST_F(WorldLabelsTest, PoolsGrowOneAtATimeAndEachKindKeepsItsOwn)

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Raycast.h"
@@ -13,9 +14,29 @@ float Camera::Aspect() const
     return pixelHeight > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(pixelHeight) : 1.0f;
 }
 
+namespace
+{
+// Projections ask for the rotation once per point, and a frame projects hundreds of points through
+// one camera that has not turned, so the last rotation is kept for the angles it was built from.
+struct RotationMemo
+{
+    glm::vec3 angles{0.0f};
+    glm::mat3 rotation{1.0f};
+    bool held = false;
+};
+thread_local RotationMemo memo;
+} // namespace
+
 glm::mat3 Camera::RotationMatrix() const
 {
-    return glm::mat3(EulerRotation(eulerAngles));
+    // Bit for bit, so the answer is exactly what building it again would give (signed zeros too).
+    if (!memo.held || std::memcmp(&memo.angles, &eulerAngles, sizeof eulerAngles) != 0)
+    {
+        memo.rotation = glm::mat3(EulerRotation(eulerAngles));
+        memo.angles = eulerAngles;
+        memo.held = true;
+    }
+    return memo.rotation;
 }
 
 glm::vec3 Camera::Forward() const
@@ -66,10 +87,11 @@ glm::mat4 Camera::ProjectionMatrix() const
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const
 {
+    const glm::mat3 rotation = RotationMatrix();
     const glm::vec3 relative = world - position;
-    const float x = glm::dot(relative, Right()) / (orthographicSize * Aspect());
-    const float y = glm::dot(relative, Up()) / orthographicSize;
-    return {(x + 1.0f) * 0.5f, (1.0f - y) * 0.5f, glm::dot(relative, Forward())};
+    const float x = glm::dot(relative, rotation * glm::vec3(1.0f, 0.0f, 0.0f)) / (orthographicSize * Aspect());
+    const float y = glm::dot(relative, rotation * glm::vec3(0.0f, 1.0f, 0.0f)) / orthographicSize;
+    return {(x + 1.0f) * 0.5f, (1.0f - y) * 0.5f, glm::dot(relative, rotation * glm::vec3(0.0f, 0.0f, 1.0f))};
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const

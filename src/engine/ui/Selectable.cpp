@@ -16,11 +16,10 @@ bool Selectable::IsInteractable() const
         return false;
     for (const SceneObject* at = &Owner(); at != nullptr; at = at->Parent())
     {
-        std::vector<CanvasGroup*> groups;
-        at->GetComponents<CanvasGroup>(groups);
-        for (const CanvasGroup* group : groups)
+        for (const auto& component : at->Components())
         {
-            if (!group->Enabled())
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (group == nullptr || !group->IsAlive() || !group->Enabled())
                 continue;
             if (!group->interactable)
                 return false;

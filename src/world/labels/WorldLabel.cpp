@@ -3,6 +3,7 @@
 #include "engine/render/CameraComponent.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Animator.h"
+#include "world/labels/WorldUI.h"
 
 namespace Lumora
 {
@@ -22,10 +23,33 @@ std::optional<glm::vec2> WorldLabel::ScreenPointOf(const glm::vec3& world)
     const Engine::CameraComponent* camera = Engine::CameraComponent::Main();
     if (camera == nullptr)
         return std::nullopt;
-    const Engine::Camera view = camera->View();
+    return ScreenPointOf(camera->View(), world);
+}
+
+glm::vec2 WorldLabel::ScreenPointOf(const Engine::Camera& view, const glm::vec3& world)
+{
     const glm::vec3 point = view.WorldToScreenPoint(world);
     // The camera counts rows from the top, the UI from the bottom.
     return glm::vec2(point.x, static_cast<float>(view.pixelHeight) - point.y);
+}
+
+void WorldLabel::ListWith(WorldUI& placer)
+{
+    placer.Track(*this);
+    listedBy = &placer;
+}
+
+void WorldLabel::OnEnabled()
+{
+    if (WorldUI* placer = Owner().GetComponentInParent<WorldUI>())
+        ListWith(*placer);
+}
+
+void WorldLabel::OnDisabled()
+{
+    if (auto* placer = static_cast<WorldUI*>(listedBy.Get()))
+        placer->Untrack(*this);
+    listedBy.Reset();
 }
 
 void WorldLabel::Show()

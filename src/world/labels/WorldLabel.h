@@ -6,6 +6,12 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+
+namespace Engine
+{
+class Camera;
+}
 
 namespace Engine::UI
 {
@@ -14,6 +20,8 @@ class Animator;
 
 namespace Lumora
 {
+
+class WorldUI;
 
 // A label standing over a point of the world. The labels live on a screen canvas beneath every
 // page; each frame the world labels' owner moves them to where their point falls on screen.
@@ -30,13 +38,24 @@ public:
     // Where a world point falls on screen through the main world camera, in the UI's pixels
     // (origin bottom-left, y up); none without a camera.
     static std::optional<glm::vec2> ScreenPointOf(const glm::vec3& world);
+    // The same through a view taken once for many labels.
+    static glm::vec2 ScreenPointOf(const Engine::Camera& view, const glm::vec3& world);
+    // Joins the shown list of the canvas that places this label.
+    void ListWith(WorldUI& placer);
 
 protected:
+    // A shown label is on its WorldUI's list, so placing them never searches the canvas.
+    void OnEnabled() override;
+    void OnDisabled() override;
     void Show();
     // The first animator among the label's children, found once when the label is created; a
     // label without one simply does not animate.
     Engine::UI::Animator* FindAnimator() const;
     static void PlayAnimation(Engine::UI::Animator* animator);
+
+private:
+    // Weak: the canvas may go first when the scene ends.
+    Engine::Handle<Engine::Component> listedBy;
 };
 
 } // namespace Lumora

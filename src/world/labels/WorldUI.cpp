@@ -1,6 +1,9 @@
 #include "world/labels/WorldUI.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "engine/render/CameraComponent.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
@@ -54,6 +57,22 @@ WorldUI::~WorldUI() = default;
 void WorldUI::OnCreate()
 {
     EnsureContainers();
+    // Labels that came with this canvas were shown before it could list them.
+    std::vector<WorldLabel*> present;
+    Owner().GetComponentsInChildren<WorldLabel>(present, false);
+    for (WorldLabel* label : present)
+        label->ListWith(*this);
+}
+
+void WorldUI::Track(WorldLabel& label)
+{
+    if (std::find(shownLabels.begin(), shownLabels.end(), &label) == shownLabels.end())
+        shownLabels.push_back(&label);
+}
+
+void WorldUI::Untrack(WorldLabel& label)
+{
+    std::erase(shownLabels, &label);
 }
 
 // A scene that places no world labels (a test, a bare scene) still gets the canvas and the three
@@ -187,18 +206,19 @@ void WorldUI::OnAfterFrame()
 
 void WorldUI::PlaceLabels()
 {
+    if (shownLabels.empty())
+        return;
+    const Engine::CameraComponent* camera = Engine::CameraComponent::Main();
+    if (camera == nullptr)
+        return;
+    const Engine::Camera view = camera->View();
     const auto* canvas = Owner().GetComponent<Engine::UI::Canvas>();
     const float scale = canvas != nullptr && canvas->ScaleFactor() > 0.0f ? canvas->ScaleFactor() : 1.0f;
-    shownLabels.clear();
-    Owner().GetComponentsInChildren<WorldLabel>(shownLabels, false);
     for (WorldLabel* label : shownLabels)
     {
-        const std::optional<glm::vec2> point = WorldLabel::ScreenPointOf(label->worldPosition);
-        if (!point)
-            return;
         Engine::UI::UiRect& rect = Engine::UI::RectOf(label->Owner());
         rect.anchorMin = rect.anchorMax = glm::vec2(0.0f);
-        rect.anchorOffset = *point / scale;
+        rect.anchorOffset = WorldLabel::ScreenPointOf(view, label->worldPosition) / scale;
     }
 }
 

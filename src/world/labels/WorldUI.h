@@ -101,6 +101,10 @@ public:
 
     // Puts every shown label where its world point is on screen.
     void PlaceLabels();
+    // Labels beneath this canvas join the list when shown and leave it when hidden.
+    void Track(WorldLabel& label);
+    void Untrack(WorldLabel& label);
+    std::size_t ShownLabelCount() const { return shownLabels.size(); }
 
 protected:
     void OnCreate() override;

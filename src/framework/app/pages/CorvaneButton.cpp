@@ -19,9 +19,10 @@ void CorvaneButton::OnPointerDown(Engine::UI::PointerEventData& data)
 
 void CorvaneButton::OnFrame()
 {
-    if (!IsInteractable())
+    // Every button runs this every frame; only one being held down has anything to check.
+    if (!isStartPress || longPressTrigger || !IsInteractable())
         return;
-    if (isStartPress && !longPressTrigger && Engine::Time::ScaledTime() > curPressDownTime + longPressThreshold)
+    if (Engine::Time::ScaledTime() > curPressDownTime + longPressThreshold)
     {
         longPressTrigger = true;
         isStartPress = false;
