@@ -131,7 +131,13 @@ void SpecialBuildingShop::OnClaimClick()
         label->SetPlainText(Corvane::UIManager::GetGoldStr(amount));
     if (Engine::SceneObject* shown = cashAnim.Get())
         shown->SetActive(true);
-    FlyItems::Get().FlyFromScreenPoint(FlyItemType::Cash, from, FlyingIcons, [this] { OnCashFlyDone(); });
+    // The icons may land after the scene that holds the bubble has gone.
+    FlyItems::Get().FlyFromScreenPoint(FlyItemType::Cash, from, FlyingIcons,
+                                       [self = Engine::Handle<SpecialBuildingShop>(this)]
+                                       {
+                                           if (SpecialBuildingShop* shop = self.Get())
+                                               shop->OnCashFlyDone();
+                                       });
     Corvane::AnalyticsUtil::OvyCashGet(amount, CashReason);
 }
 
