@@ -120,8 +120,25 @@ def profit_page():
         offer("profitAdd")], size=(600, 760))
 
 
+# ---------------------------------------------------------------- the special building's bubble
+
+def special_building():
+    """The hot-dog stand's cash bubble: a screen canvas just above the world labels; the component
+    moves the anchor to where the stand falls on screen and scales the bubble from 0 to 2."""
+    bubble = node("Bubble", [rect(size=(48, 48)), image("#FFFFFF", "icon_money_70"), {"type": "CorvaneButton"}])
+    amount = node("Amount", [rect(pivot=(0.5, 0), size=(200, 44), pos=(0, 56))], [
+        node("Text", [stretch(), text("", 34, GOLD, bold=True, wrap=False)])], active=False)
+    anchor = node("Anchor", [rect((0, 0), size=(0, 0))], [bubble, amount])
+    return node("SpecialBuilding", [
+        stretch(), {"type": "Canvas", "sortingOrder": -99},
+        {"type": "CanvasScaler", "referenceResolution": [720, 1280], "widthHeightBlend": 0},
+        {"type": "SpecialBuildingShop", "cashClaim": {"ref": "Anchor/Bubble"}, "cashCount": {"ref": "Anchor/Amount/Text"},
+         "cashAnim": {"ref": "Anchor/Amount"}, "height": 3.0}], [anchor])
+
+
 def build():
     documents = {
+        "Templates/World/SpecialBuilding.json": special_building(),
         "Templates/UI/ExCashPage.json": excash_page(),
         "Templates/UI/ExCustomerPage.json": excustomer_page(),
         "Templates/UI/QuickPage.json": quick_page(),

@@ -12,6 +12,7 @@
 #include "world/labels/InstallWorldLabels.h"
 #include "world/labels/StarItem.h"
 #include "world/labels/WorldUI.h"
+#include "world/special/SpecialBuildingShop.h"
 
 namespace Lumora
 {
@@ -49,6 +50,7 @@ std::shared_ptr<WorldUIService> WorldLabelsService::Create()
 {
     RegisterWorldLabelComponents();
     RegisterFlyComponents();
+    SpecialBuildingShop::Register();
     return std::make_shared<WorldLabelsService>();
 }
 
@@ -66,6 +68,7 @@ void WorldLabelsService::Init()
 {
     PlaceOnce<WorldUI>(WorldUITemplate);
     PlaceOnce<FlipBookManager>(FlipBooksTemplate);
+    PlaceOnce<SpecialBuildingShop>(SpecialBuildingShop::Template);
     Forward<&WorldUI::Init>();
 }
 
