@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks the shipped data set: the row format of every table, the cross-table rules, the
-configuration assets, the placements and the term table.
+configuration assets, the placements and the term table (a text in every language, keeping its
+placeholders and rich-text tags).
 
     python3 tools/check_data.py [--data DIR] [--regenerate]
 
@@ -18,7 +19,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import gen_sprites  # noqa: E402
-from lumora_data import generate  # noqa: E402
+from lumora_data import generate, term_checks  # noqa: E402
 from lumora_data.assets import CLIPS, PAGES  # noqa: E402
 from lumora_data.enums import (DISTRICT_TYPES, FACILITY_GROUPS, FACILITY_TYPES, GACHA_BOX_TYPES,  # noqa: E402
                                LANGUAGES, MOVIE_QUALITIES, TASK_REWARD_TYPES, TASK_TYPES)
@@ -474,17 +475,15 @@ class Checker:
         named.update((assets.get("GameConfig") or {}).get("TipsIdts", []))
         named.update(entry.get("NameIDT", "") for entry in (assets.get("UIConfig") or {}).get("facilityPropertyDatas", []))
         named.discard("")
-        for term in sorted(named | set(FIXED)):
+        documents = {}
+        for term, relative in term_checks.named_in_documents(self.root):
+            documents.setdefault(term, relative)
+        for term in sorted(named | set(FIXED) | set(documents)):
             if term not in texts:
-                self.fault(f"term {term} is named but not in the term table")
-                continue
-            for language in ("English", "Chinese_Simplified"):
-                if not texts[term][language]:
-                    self.fault(f"term {term}: no {language} text")
-        for term in FIXED:
-            for language in LANGUAGES:
-                if term in texts and not texts[term][language]:
-                    self.fault(f"fixed term {term}: no {language} text")
+                where = f" (by {documents[term]})" if term in documents and term not in named else ""
+                self.fault(f"term {term} is named{where} but not in the term table")
+        for fault in term_checks.table_faults(texts, LANGUAGES):
+            self.fault(fault)
 
     def run(self):
         tables = {}

@@ -3,6 +3,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
@@ -54,7 +55,8 @@ TEST(FontTest, LatinAndChineseGlyphsComeFromTheChainWithPixels)
     const auto metrics = font.Metrics(24.0f);
     EXPECT_GT(metrics.ascender, 0.0f);
     EXPECT_LT(metrics.descender, 0.0f);
-    EXPECT_GE(metrics.lineHeight, metrics.ascender - metrics.descender - 0.5f);
+    // FreeType rounds each of the three to whole pixels on its own.
+    EXPECT_GE(metrics.lineHeight, metrics.ascender - metrics.descender - 1.0f);
 }
 
 TEST(FontTest, SpaceAdvancesWithoutABitmapAndUnknownGlyphIsMarked)
@@ -117,10 +119,88 @@ TEST(FontTest, PixelSizesAreRoundedAndBounded)
 TEST(FontTest, UnopenableFacesAreSkipped)
 {
     EXPECT_EQ(Font::Open({{"/nonexistent/font.ttf", 0}}), nullptr);
-    auto font = Font::Open({{"/nonexistent/font.ttf", 0}, Font::DefaultChain().back()});
+    auto font = Font::Open({{"/nonexistent/font.ttf", 0}, Font::DefaultChain(Font::CjkCut::SimplifiedChinese).back()});
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->FaceCount(), 1u);
     EXPECT_FALSE(font->GetGlyph(U'A', 12.0f).missing);
+}
+
+TEST(FontTest, EveryOfferedLanguageIsDrawnWithoutMissingGlyphs)
+{
+    struct Case
+    {
+        const char* language;
+        std::u32string text;
+    };
+    const Case cases[] = {
+        {"French", U"Été à la fenêtre, œuvre naïve"},
+        {"German", U"Größe übermäßig, Bäcker"},
+        {"Spanish and Portuguese", U"¿Año? ¡Ação! Não, señor"},
+        {"Russian", U"Кинотеатр: ёлка, съезд"},
+        {"Korean", U"영화관 티켓 가격"},
+        {"Japanese", U"映画館のチケット、シーズンパス"},
+        {"Traditional Chinese", U"影廳票價與鑽石"},
+        {"Simplified Chinese", U"影院票价与钻石"},
+    };
+    Font& font = DefaultFont();
+    for (const Case& c : cases)
+        for (char32_t codepoint : c.text)
+            EXPECT_FALSE(font.GetGlyph(codepoint, 24.0f).missing)
+                << c.language << " U+" << std::hex << static_cast<unsigned>(codepoint);
+}
+
+// The same Han code point is drawn in the reader's own form, by the same font object.
+TEST(FontTest, ChangingTheCjkCutRedrawsHanGlyphsInPlace)
+{
+    Font& font = DefaultFont();
+    const Font::CjkCut before = Font::CurrentCjkCut();
+    auto bitmapOf = [&font](char32_t codepoint) {
+        const Engine::Glyph glyph = font.GetGlyph(codepoint, 48.0f);
+        std::vector<std::uint8_t> pixels;
+        const auto& page = GlyphAtlas::Shared().GetPage(glyph.page);
+        const int x0 = static_cast<int>(glyph.uv.u0 * GlyphAtlas::PageSize + 0.5f);
+        const int y0 = static_cast<int>(glyph.uv.v0 * GlyphAtlas::PageSize + 0.5f);
+        for (int y = 0; y < glyph.height; ++y)
+            for (int x = 0; x < glyph.width; ++x)
+                pixels.push_back(page.pixels[static_cast<std::size_t>(y0 + y) * GlyphAtlas::PageSize + static_cast<std::size_t>(x0 + x)]);
+        return pixels;
+    };
+    Font::UseCjkCut(Font::CjkCut::SimplifiedChinese);
+    const auto simplified = bitmapOf(U'直');
+    const auto latin = bitmapOf(U'A');
+    Font::UseCjkCut(Font::CjkCut::Japanese);
+    EXPECT_EQ(Font::Default(), &font);
+    EXPECT_NE(bitmapOf(U'直'), simplified);
+    EXPECT_EQ(bitmapOf(U'A'), latin);
+    Font::UseCjkCut(before);
+}
+
+// A text-heavy page in Korean at its title, body and small sizes: every glyph stays in the cache,
+// so drawing the page again rasterises nothing and touches no atlas page.
+TEST(FontTest, AKoreanPageOfGlyphsStaysCached)
+{
+    Font& font = DefaultFont();
+    GlyphAtlas::Shared().Clear();
+    const float sizes[] = {22.0f, 28.0f, 36.0f, 48.0f};
+    constexpr char32_t kFirstSyllable = 0xAC00;
+    constexpr int kDistinctGlyphs = 500;
+    std::vector<Engine::UvRect> placed;
+    for (float size : sizes)
+        for (int i = 0; i < kDistinctGlyphs; ++i)
+            placed.push_back(font.GetGlyph(kFirstSyllable + static_cast<char32_t>(i * 7), size).uv);
+    const int pages = GlyphAtlas::Shared().PageCount();
+    EXPECT_LE(pages, 3);
+    std::vector<std::uint32_t> versions;
+    for (int page = 0; page < pages; ++page)
+        versions.push_back(GlyphAtlas::Shared().GetPage(page).version);
+
+    std::size_t index = 0;
+    for (float size : sizes)
+        for (int i = 0; i < kDistinctGlyphs; ++i)
+            ASSERT_EQ(font.GetGlyph(kFirstSyllable + static_cast<char32_t>(i * 7), size).uv, placed[index++]);
+    ASSERT_EQ(GlyphAtlas::Shared().PageCount(), pages);
+    for (int page = 0; page < pages; ++page)
+        EXPECT_EQ(GlyphAtlas::Shared().GetPage(page).version, versions[static_cast<std::size_t>(page)]);
 }
 
 TEST(GlyphAtlasTest, ShelvesFillAPageThenOpenANewOneAndRefuseOversizedBitmaps)

@@ -1,5 +1,6 @@
 """The data checker catches the slips it exists for, on a copy of the generated data set."""
 
+import csv
 import json
 import os
 import shutil
@@ -47,6 +48,31 @@ def blank_cell(term, column):
                 lines[index] = ",".join(cells) + "\n"
         with open(path, "w", encoding="utf-8") as handle:
             handle.writelines(lines)
+    return apply
+
+
+def edit_term(term, language, change):
+    """Rewrites one cell of the term table through the csv module, so texts holding commas stay whole."""
+    def apply(root):
+        path = os.path.join(root, "Loc", "Terms.csv")
+        with open(path, encoding="utf-8", newline="") as handle:
+            rows = list(csv.reader(handle))
+        column = rows[0].index(language)
+        for row in rows[1:]:
+            if row[0] == term:
+                row[column] = change(row[column])
+        with open(path, "w", encoding="utf-8", newline="") as handle:
+            csv.writer(handle, lineterminator="\n").writerows(rows)
+    return apply
+
+
+def rename_template_term(relative, old, new):
+    def apply(root):
+        path = os.path.join(root, relative)
+        with open(path, encoding="utf-8") as handle:
+            text = handle.read()
+        with open(path, "w", encoding="utf-8") as handle:
+            handle.write(text.replace(f'"{old}"', f'"{new}"', 1))
     return apply
 
 
@@ -109,8 +135,20 @@ CASES = [
      "facility 10001 has no placement"),
     ("level without a model", edit_json("FacilityModelInfoJson.json", lambda d: d["10002"]["PrefabPaths"].pop("3")),
      "no model for level 3"),
+    ("translation drops a placeholder", edit_term("Task_Txt_AD", "French", lambda t: t.replace("{0}", "")),
+     "term Task_Txt_AD: French drops the placeholder {0}"),
+    ("translation adds a placeholder", edit_term("SeasonPass_Season", "German", lambda t: t + " {1}"),
+     "term SeasonPass_Season: German has the placeholder {1}"),
+    ("translation closes a tag twice", edit_term("Privacy_Desc", "Korean", lambda t: t.replace("</link>", "</color></link>", 1)),
+     "term Privacy_Desc: Korean rich text: </color> closes no open <color>"),
+    ("translation loses a link", edit_term("Privacy_Desc", "Russian", lambda t: t.replace('<link="privacy">', "<link>")),
+     'term Privacy_Desc: Russian rich text lacks <link="privacy">'),
+    ("term without a translation", edit_term("Movie_Name_3001", "Malay", lambda t: ""),
+     "term Movie_Name_3001: no text in Malay"),
+    ("template naming an unknown term", rename_template_term("Templates/UI/OffLinePage.json", "Offline_Title", "Offline_Headline"),
+     "term Offline_Headline is named (by Templates/UI/OffLinePage.json) but not in the term table"),
     ("named term missing", drop_term_line("Movie_Name_3001"), "Movie_Name_3001 is named but not"),
-    ("fixed term missing a language", blank_cell("Common_Button_Cancel", 13), "no Korean text"),
+    ("fixed term missing a language", blank_cell("Common_Button_Cancel", 13), "term Common_Button_Cancel: no text in Korean"),
     ("asset member without default missing", edit_json("GooglePlay/AudioConfig.json", lambda d: d.pop("ClickUI")),
      "member ClickUI has no default"),
     ("flow to a kind without facilities", edit_json("Data/lumora_tbline.json", lambda r: r[0]["next_type"].append(12001)),

@@ -5,6 +5,7 @@ import io
 import json
 import os
 
+from . import translations
 from .enums import LANGUAGES
 from .schema import LEVEL_INFO, ROWS
 
@@ -48,7 +49,7 @@ def terms_text(terms):
     buffer = io.StringIO()
     writer = csv.writer(buffer, lineterminator="\n")
     writer.writerow(["Term"] + LANGUAGES)
-    for term, texts in terms.rows():
+    for term, texts in translations.merge(terms.rows()):
         writer.writerow([term] + [texts.get(language, "") for language in LANGUAGES])
     return buffer.getvalue()
 

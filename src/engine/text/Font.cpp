@@ -16,13 +16,25 @@ std::uint64_t GlyphKey(char32_t codepoint, int pixelSize)
 {
     return (static_cast<std::uint64_t>(pixelSize) << 32) | static_cast<std::uint64_t>(codepoint);
 }
+
+Font::CjkCut& ChosenCut()
+{
+    static Font::CjkCut cut = Font::CjkCut::SimplifiedChinese;
+    return cut;
+}
+
+std::shared_ptr<Font>& DefaultHolder()
+{
+    static std::shared_ptr<Font> font;
+    return font;
+}
 } // namespace
 
-std::vector<Font::FaceSource> Font::DefaultChain()
+std::vector<Font::FaceSource> Font::DefaultChain(CjkCut cut)
 {
-    // Face 2 of the collection is the Simplified Chinese cut; its Latin glyphs serve English too.
     return {
-        {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2},
+        {"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", 0},
+        {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", static_cast<int>(cut)},
         {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0},
     };
 }
@@ -30,27 +42,50 @@ std::vector<Font::FaceSource> Font::DefaultChain()
 std::shared_ptr<Font> Font::Open(const std::vector<FaceSource>& chain)
 {
     std::shared_ptr<Font> font(new Font());
+    if (!font->ReplaceFaces(chain))
+        return nullptr;
+    return font;
+}
+
+bool Font::ReplaceFaces(const std::vector<FaceSource>& chain)
+{
+    std::vector<std::unique_ptr<FontFace>> opened;
     for (const FaceSource& source : chain)
     {
         if (auto face = FontFace::Open(source.path, source.faceIndex))
-            font->faces_.push_back(std::move(face));
+            opened.push_back(std::move(face));
     }
-    if (font->faces_.empty())
-        return nullptr;
-    font->atlasGeneration_ = GlyphAtlas::Shared().Generation();
-    return font;
+    if (opened.empty())
+        return false;
+    faces_ = std::move(opened);
+    glyphs_.clear();
+    metrics_.clear();
+    atlasGeneration_ = GlyphAtlas::Shared().Generation();
+    return true;
 }
 
 Font* Font::Default()
 {
-    static std::shared_ptr<Font> font = [] {
-        auto opened = Open(DefaultChain());
-        if (!opened)
-            Log::Error("No text font found: install fonts-noto-cjk or fonts-dejavu-core");
-        return opened;
+    static const bool opened = [] {
+        DefaultHolder() = Open(DefaultChain(ChosenCut()));
+        if (!DefaultHolder())
+            Log::Error("No text font found: install fonts-noto-core, fonts-noto-cjk or fonts-dejavu-core");
+        return true;
     }();
-    return font.get();
+    (void)opened;
+    return DefaultHolder().get();
 }
+
+void Font::UseCjkCut(CjkCut cut)
+{
+    if (ChosenCut() == cut)
+        return;
+    ChosenCut() = cut;
+    if (Font* font = DefaultHolder().get())
+        font->ReplaceFaces(DefaultChain(cut));
+}
+
+Font::CjkCut Font::CurrentCjkCut() { return ChosenCut(); }
 
 Font::~Font() = default;
 

@@ -52,13 +52,33 @@ public:
         int faceIndex = 0;
     };
 
+    // The regional cut of the CJK collection that draws Han characters: one code point is drawn
+    // differently in Japan, Korea and the two Chinese scripts. The values are the collection's
+    // face indices.
+    enum class CjkCut
+    {
+        Japanese = 0,
+        Korean = 1,
+        SimplifiedChinese = 2,
+        TraditionalChinese = 3,
+    };
+
     // Faces that cannot be opened are skipped with a warning; none at all gives nullptr.
     static std::shared_ptr<Font> Open(const std::vector<FaceSource>& chain);
 
-    // The game's text font: Noto Sans CJK SC (Latin and Chinese), DejaVu Sans behind it.
-    // Opened on first use; nullptr (with one error line) when neither file is installed.
+    // The game's text font: Noto Sans for Latin, Cyrillic and Greek, Noto Sans CJK in the chosen
+    // cut for Chinese, Japanese and Korean, DejaVu Sans behind both. Opened on first use; nullptr
+    // (with one error line) when no file is installed.
     static Font* Default();
-    static std::vector<FaceSource> DefaultChain();
+    static std::vector<FaceSource> DefaultChain(CjkCut cut);
+    // Chooses the cut of the default font; an opened default font takes it at once, keeping its
+    // address, so whoever holds it draws the new cut.
+    static void UseCjkCut(CjkCut cut);
+    static CjkCut CurrentCjkCut();
+
+    // Swaps the faces for another chain and forgets every glyph drawn with the old ones; false,
+    // with the faces kept, when no face of the chain opens.
+    bool ReplaceFaces(const std::vector<FaceSource>& chain);
 
     ~Font();
     Font(const Font&) = delete;

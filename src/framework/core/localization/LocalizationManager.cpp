@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/text/Font.h"
 #include "framework/core/DefaultLanguage.h"
 #include "framework/core/ResourcesManager.h"
 
@@ -53,6 +54,21 @@ std::string ColumnOf(std::string_view name)
         if (LocalizationLanguageName(carried.language) == name)
             return std::string(DefaultLanguageName(carried.language));
     return {};
+}
+
+// Han characters are drawn in the cut of the language that reads them; languages that use none
+// keep the Simplified cut for the odd Chinese text, such as the debug console's.
+void UseFontCutOf(std::string_view name)
+{
+    const std::string column = ColumnOf(name);
+    Engine::Font::CjkCut cut = Engine::Font::CjkCut::SimplifiedChinese;
+    if (column == DefaultLanguageName(DefaultLanguage::Japanese))
+        cut = Engine::Font::CjkCut::Japanese;
+    else if (column == DefaultLanguageName(DefaultLanguage::Korean))
+        cut = Engine::Font::CjkCut::Korean;
+    else if (column == DefaultLanguageName(DefaultLanguage::Chinese_Traditional))
+        cut = Engine::Font::CjkCut::TraditionalChinese;
+    Engine::Font::UseCjkCut(cut);
 }
 
 } // namespace
@@ -129,6 +145,7 @@ void LocalizationManager::SetCurrentLanguage(std::string_view name)
     const bool changed = S().current != name;
     S().current = std::string(name);
     S().code.clear();
+    UseFontCutOf(name);
     if (changed)
         TellLanguageChanged();
 }
@@ -138,6 +155,7 @@ void LocalizationManager::SetCurrentLanguage(const Language& language)
     const bool changed = S().current != language.name;
     S().current = language.name;
     S().code = language.code;
+    UseFontCutOf(language.name);
     if (changed)
         TellLanguageChanged();
 }
