@@ -16,6 +16,7 @@ struct GameOptions
     // A run length in game hours; the headless ledger prints one line per hour.
     std::optional<std::int64_t> hours;
     bool autoBuild = false;
+    bool verbose = false;
     bool skipTutorial = false;
     bool skipSplash = false;
     bool debug = false;

@@ -82,7 +82,7 @@ void StartGame(const GameOptions& options, const Engine::LaunchOptions& engine)
     GameManager::SetSkipTutorial(options.skipTutorial || options.autoBuild);
     // The built-in player plays without a ledger too, in the window or for --frames or --seconds.
     if (options.hours || options.autoBuild)
-        HeadlessJob::Create(options.hours, options.autoBuild);
+        HeadlessJob::Create(options.hours, options.autoBuild, options.verbose);
     if (!options.flow.empty() && FlowRunner::Create(options.flow, !engine.headless) == nullptr)
         return;
 

@@ -1,7 +1,7 @@
 #include "HeadlessJob.h"
 
 #include <cstdio>
-#include <limits>
+#include <cstdlib>
 
 #include <fmt/format.h>
 
@@ -16,21 +16,16 @@
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
-#include "simulation/FacilityPurchase.h"
 #include "simulation/game/GameManager.h"
 #include "simulation/GameTimeManager.h"
-#include "simulation/movies/MoviesManager.h"
 #include "simulation/rooms/ScreeningRoomsManager.h"
 
 namespace Lumora
 {
 namespace
 {
-// The player looks for a purchase once per second of play, and spends at most half its cash on
-// one, so its purse grows with the cinema.
-constexpr float PurchaseInterval = 1.0f;
-constexpr std::int32_t SpendShare = 2;
-constexpr std::int32_t MaxPredecessorSteps = 4;
+// The player looks around once per second of play.
+constexpr float PlayInterval = 1.0f;
 // Runs shorter than this are all start-up; a run ending with a per-frame search exits with this.
 constexpr std::int64_t MinFramesForSearchCheck = 600;
 constexpr int ExitSearchEveryFrame = 3;
@@ -42,13 +37,14 @@ std::int32_t Rating()
 }
 } // namespace
 
-HeadlessJob* HeadlessJob::Create(std::optional<std::int64_t> hours, bool autoBuild)
+HeadlessJob* HeadlessJob::Create(std::optional<std::int64_t> hours, bool autoBuild, bool verbose)
 {
     Engine::SceneObject* object = Engine::SceneObject::Create("HeadlessJob");
     object->KeepAcrossScenes();
     auto* job = object->AddComponent<HeadlessJob>();
     job->hours = hours;
     job->autoBuild = autoBuild;
+    job->player.verbose = verbose;
     return job;
 }
 
@@ -88,6 +84,7 @@ void HeadlessJob::OnFrame()
     }
 
     ++framesSinceStart;
+    CountDiamonds();
     std::int32_t building = 0;
     for (const auto& [id, district] : districts->DistrictControllers)
         building += district->IsBuilding() ? 1 : 0;
@@ -100,10 +97,8 @@ void HeadlessJob::OnFrame()
         nextPurchase -= Engine::Time::DeltaTime();
         if (nextPurchase <= 0.0f)
         {
-            nextPurchase = PurchaseInterval;
-            if (!SaveForFirstRoom())
-                BuyCheapest();
-            ScheduleComingShows();
+            nextPurchase = PlayInterval;
+            player.Play(*districts);
         }
     }
 
@@ -121,7 +116,7 @@ void HeadlessJob::OnFrame()
 void HeadlessJob::OnQuit()
 {
     if (autoBuild)
-        Engine::Log::Info("The built-in player made {} purchases", purchases);
+        Engine::Log::Info("The built-in player made {} purchases", player.Purchases());
 }
 
 void HeadlessJob::PrintHour()
@@ -132,13 +127,42 @@ void HeadlessJob::PrintHour()
     salesAtHourStart = districts->SalesCash();
     servedAtHourStart = districts->ServedCount();
     ++printedHours;
-    std::fputs(fmt::format("{:02}:{:02} cash={} diamonds={} tips={} tickets={} sales={} served={} operating={} rating={}\n",
+    std::fputs(fmt::format("{:02}:{:02} cash={} diamonds={} tips={} tickets={} sales={} served={} operating={} rating={} "
+                           "purchases={} earned={} spent={} season={} tasks={} opened={} rooms={}\n",
                            record.GameHour, record.GameMinute, record.Cash(), record.Diamond(),
                            clock->LastSettlement().tips, clock->LastSettlement().tickets, sales, served,
-                           OperatingDistricts(), Rating())
+                           OperatingDistricts(), Rating(), player.Purchases(), diamondsEarned, diamondsSpent,
+                           record.CurrentSeasonLevel, player.TasksClaimed(), OpenedDistricts(), OpenedRooms())
                    .c_str(),
                stdout);
     std::fflush(stdout);
+}
+
+std::int32_t HeadlessJob::OpenedDistricts() const
+{
+    std::int32_t opened = 0;
+    for (const auto& [id, district] : districts->DistrictControllers)
+    {
+        // A level under construction is already written; the first one counts once it is done.
+        const FacilityController* mainBody = district->MainBodyController();
+        const std::int32_t level = mainBody != nullptr ? mainBody->Level() : 0;
+        opened += level >= 2 || (level == 1 && !district->IsBuilding()) ? 1 : 0;
+    }
+    return opened;
+}
+
+std::int32_t HeadlessJob::OpenedRooms() const
+{
+    const ScreeningRoomsManager* rooms = ScreeningRoomsManager::Instance();
+    return rooms != nullptr && rooms->Initted() ? rooms->GetUnlockedScreeningRoomCount() : 0;
+}
+
+void HeadlessJob::CountDiamonds()
+{
+    const std::int32_t now = Corvane::RecordManager::Data().Diamond();
+    if (lastDiamonds >= 0)
+        (now > lastDiamonds ? diamondsEarned : diamondsSpent) += std::abs(now - lastDiamonds);
+    lastDiamonds = now;
 }
 
 void HeadlessJob::Finish()
@@ -147,7 +171,7 @@ void HeadlessJob::Finish()
     std::fputs(fmt::format("total hours={} cash={} diamonds={} tips={} tickets={} sales={} served={} purchases={} "
                            "constructions={} operating={} rating={}\n",
                            printedHours, record.Cash(), record.Diamond(), totalTips, totalTickets, districts->SalesCash(),
-                           districts->ServedCount(), purchases, constructionsCompleted, OperatingDistricts(), Rating())
+                           districts->ServedCount(), player.Purchases(), constructionsCompleted, OperatingDistricts(), Rating())
                    .c_str(),
                stdout);
     std::fflush(stdout);
@@ -164,96 +188,6 @@ void HeadlessJob::Finish()
         return;
     }
     Engine::Application::Quit(0);
-}
-
-bool HeadlessJob::SaveForFirstRoom()
-{
-    ScreeningRoomsManager* rooms = ScreeningRoomsManager::Instance();
-    if (rooms == nullptr || !rooms->Initted() || rooms->GetUnlockedScreeningRoomCount() > 0)
-        return false;
-    FacilityController* wanted = rooms->ScreeningRoomInfos[1].ScreeningRoomController;
-    if (wanted == nullptr || wanted->Level() != 0)
-        return false;
-    // The room waits for the district it builds on, and that one perhaps for its own.
-    for (std::int32_t step = 0; step < MaxPredecessorSteps && wanted != nullptr; ++step)
-    {
-        const FacilityLevels& levels = wanted->Levels();
-        if (wanted->DistrictIsBuilding() || levels.UpCostDiamond() > 0)
-            return false;
-        if (!levels.IsUpdateDistrictLevelEnough())
-        {
-            const DistrictController* predecessor = districts->GetDistrict(levels.PreDistrictId());
-            wanted = predecessor != nullptr ? predecessor->MainBodyController() : nullptr;
-            continue;
-        }
-        // Power or rank still missing is bought with the cinema's other facilities.
-        if (!levels.IsUpdatePowerEnough() || !levels.IsUpdateRankEnough())
-            return false;
-        // Until the purse covers it the cinema keeps growing, which the room's audience needs too.
-        if (!levels.IsUpdateConditionEnough())
-            return false;
-        if (FacilityPurchase::Buy(*wanted) != FacilityPurchase::Outcome::Refused)
-            ++purchases;
-        return true;
-    }
-    return false;
-}
-
-void HeadlessJob::ScheduleComingShows()
-{
-    ScreeningRoomsManager* rooms = ScreeningRoomsManager::Instance();
-    MoviesManager* movies = MoviesManager::Instance();
-    if (rooms == nullptr || !rooms->Initted() || movies == nullptr || !movies->Initted())
-        return;
-    const std::int32_t now = Corvane::RecordManager::Data().GameHour;
-    // The rooms take the movie of the hour after next at the coming full hour.
-    const std::int32_t hour = (now + 2) % MoviesManager::HoursPerDay;
-    bool changed = false;
-    for (std::int32_t room = 1; room <= ScreeningRoomsManager::RoomCount; ++room)
-    {
-        if (!rooms->ScreeningRoomInfos[static_cast<std::size_t>(room)].IsUnlocked() || movies->GetScheduledMovie(room, hour) > 0)
-            continue;
-        for (std::int32_t id : movies->UnlockedMovieIds)
-        {
-            const Corvane::MovieRecordData& record = movies->GetMovieRecordData(id);
-            // A movie of this hour or the next already has its audience; any other moves forward.
-            const bool showing = record.ScreeningRoomIndex >= 1 && record.ScreeningRoomIndex <= ScreeningRoomsManager::RoomCount &&
-                                 rooms->ScreeningRoomInfos[static_cast<std::size_t>(record.ScreeningRoomIndex)].IsUnlocked() &&
-                                 (record.Clock == now || record.Clock == (now + 1) % MoviesManager::HoursPerDay);
-            if (record.IsTodayPlayed || showing)
-                continue;
-            movies->UnScheduleMovie(id);
-            movies->ScheduleMovie(room, hour, id);
-            changed = true;
-            break;
-        }
-    }
-    if (changed)
-        Corvane::Messenger::Broadcast("OnMovieInfoFresh");
-}
-
-bool HeadlessJob::BuyCheapest()
-{
-    FacilityController* cheapest = nullptr;
-    std::int32_t lowest = std::numeric_limits<std::int32_t>::max();
-    for (const auto& [id, facility] : districts->FacilityControllers)
-    {
-        if (facility->IsMaxLevel() || facility->Levels().UpCostDiamond() > 0 || !facility->Levels().IsUpdateConditionEnough())
-            continue;
-        const std::int32_t cost = facility->Levels().UpCostCash();
-        if (cost >= 0 && cost < lowest && cost <= Corvane::RecordManager::Data().Cash() / SpendShare)
-        {
-            lowest = cost;
-            cheapest = facility;
-        }
-    }
-    if (cheapest == nullptr)
-        return false;
-
-    if (FacilityPurchase::Buy(*cheapest) == FacilityPurchase::Outcome::Refused)
-        return false;
-    ++purchases;
-    return true;
 }
 
 } // namespace Lumora

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "BuiltInPlayer.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/game/GameManager.h"
 #include "simulation/GameTimeManager.h"
@@ -14,11 +15,10 @@ namespace Lumora
 
 // The headless main job: once the game scene has started, prints one ledger line per game hour
 // (time, cash, diamonds, the hour's tips, tickets, sales and customers served, districts
-// operating, rating) and ends the run after the asked number of game hours with a summary line;
-// without a number of hours it keeps no ledger and the run ends as the engine's run length says.
-// and with auto-build lets a simple player choose the cheapest affordable facility and buy its
-// next level through the one purchase operation the pages use, save for the first screening
-// room and keep the built rooms' coming hours filled with owned movies.
+// operating, rating, then the running counts of purchases, diamonds earned and spent, the season
+// level, the tasks claimed, the districts opened and the screening rooms built) and ends the run after the asked number of game hours with a
+// summary line; without a number of hours it keeps no ledger and the run ends as the engine's run
+// length says. With auto-build the built-in player plays once a second of play.
 class HeadlessJob : public Engine::Component
 {
 public:
@@ -26,7 +26,7 @@ public:
     bool autoBuild = false;
 
     // Creates the job on an object that survives the scene change.
-    static HeadlessJob* Create(std::optional<std::int64_t> hours, bool autoBuild);
+    static HeadlessJob* Create(std::optional<std::int64_t> hours, bool autoBuild, bool verbose);
 
 protected:
     void OnFrame() override;
@@ -38,15 +38,10 @@ private:
     bool HoldManagers();
     void PrintHour();
     void Finish();
-    // One purchase of the cheapest affordable next level; false when nothing can be bought.
-    bool BuyCheapest();
-    // Until the first screening room is built, the player buys it as soon as it is affordable and
-    // saves for it meanwhile; true while it saves or has just bought it.
-    bool SaveForFirstRoom();
-    // Like a player filling the timetable: every empty hour after next in a built room gets an
-    // owned movie not yet played today whose own slot is past or in a room not built.
-    void ScheduleComingShows();
+    void CountDiamonds();
     std::int32_t OperatingDistricts() const;
+    std::int32_t OpenedDistricts() const;
+    std::int32_t OpenedRooms() const;
 
     bool started = false;
     std::int64_t printedHours = 0;
@@ -55,7 +50,10 @@ private:
     std::int64_t servedAtHourStart = 0;
     std::int64_t totalTips = 0;
     std::int64_t totalTickets = 0;
-    std::int64_t purchases = 0;
+    BuiltInPlayer player;
+    std::int32_t lastDiamonds = -1;
+    std::int64_t diamondsEarned = 0;
+    std::int64_t diamondsSpent = 0;
     std::int64_t constructionsCompleted = 0;
     std::int32_t buildingDistricts = 0;
     float nextPurchase = 0.0f;

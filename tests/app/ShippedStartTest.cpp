@@ -22,6 +22,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "simulation/presentation/DistrictHintManager.h"
 #include "simulation/presentation/FacilityEffectManager.h"
+#include "simulation/movies/MoviesManager.h"
 #include "simulation/rooms/ScreeningRoomsManager.h"
 #include "simulation/services/SeamRegistry.h"
 
@@ -197,8 +198,9 @@ TEST(ShippedStart, AFinishedBuildingSoundsItsCompletion)
         });
 }
 
-// A game starts between two shows: the built rooms show nothing yet, so their marker asks for a
-// movie. At get-in the start of the show sounds, and once the show runs the marker goes away.
+// A newly built room shows nothing yet, so its marker asks for a movie. Once a movie is put in
+// its timetable, the start of the show sounds at get-in, and once the show runs the marker goes
+// away.
 TEST(ShippedStart, ARoomWithoutAMovieIsMarkedUntilItsShowStartsWithItsSound)
 {
     EXPECT_IN_OWN_PROCESS(
@@ -210,6 +212,7 @@ TEST(ShippedStart, ARoomWithoutAMovieIsMarkedUntilItsShowStartsWithItsSound)
             bool sounded = false;
             int framesShowing = 0;
             bool raised = false;
+            bool scheduled = false;
             return ProbeShippedGame(
                 NewPlayer, dataDir,
                 [&](std::string& problem)
@@ -217,20 +220,45 @@ TEST(ShippedStart, ARoomWithoutAMovieIsMarkedUntilItsShowStartsWithItsSound)
                     Lumora::ScreeningRoomsManager& rooms = *Lumora::ScreeningRoomsManager::Instance();
                     if (!raised)
                     {
-                        // A new player has no room yet.
+                        // A new player has one room only.
                         Lumora::DistrictsManager::Instance()->RaiseEverythingToTheTop();
                         raised = true;
                         return false;
                     }
+                    if (!scheduled)
+                    {
+                        // The new cinema's movies all play in the first room; its last one of the
+                        // day moves to the second room, at the hour after next so that the coming
+                        // full hour takes it whatever the minute now.
+                        Lumora::MoviesManager& movies = *Lumora::MoviesManager::Instance();
+                        const std::int32_t hour = Corvane::RecordManager::Data().GameHour;
+                        const std::int32_t showHour = (hour + 2) % Lumora::MoviesManager::HoursPerDay;
+                        std::int32_t movie = 0;
+                        for (std::int32_t later = Lumora::MoviesManager::HoursPerDay - 1;
+                             movie <= 0 && later > hour + 2; --later)
+                            movie = movies.GetScheduledMovie(1, later);
+                        if (movie <= 0)
+                            return problem = "the first room has no movie later in the day", true;
+                        const Lumora::ScreeningRoomInfo& second = rooms.ScreeningRoomInfos[2];
+                        if (second.ScreeningRoomController == nullptr || second.ScreeningRoomController->Level() == 0)
+                            return problem = "the second room was not built", true;
+                        if (second.LastMovieId > 0 || movies.GetScheduledMovie(2, showHour) > 0)
+                            return problem = "the second room is not empty", true;
+                        movies.UnScheduleMovie(movie);
+                        movies.ScheduleMovie(2, showHour, movie);
+                        scheduled = true;
+                        return false;
+                    }
                     if (room == nullptr)
                     {
-                        for (const Lumora::ScreeningRoomInfo& info : rooms.ScreeningRoomInfos)
-                            if (room == nullptr && info.ScreeningRoomController != nullptr &&
-                                info.ScreeningRoomController->Level() > 0 && info.LastMovieId <= 0 &&
-                                info.NextMovieId > 0)
-                                room = info.ScreeningRoomController->DistrictController();
-                        if (room == nullptr)
-                            return problem = "no built room waits for its first show", true;
+                        // The room is marked from its building on, before its movie is next.
+                        const Lumora::ScreeningRoomInfo& second = rooms.ScreeningRoomInfos[2];
+                        Lumora::DistrictController* district = second.ScreeningRoomController->DistrictController();
+                        marked = marked || (district->Hint().HintObject() != nullptr &&
+                                            district->Hint().ShownType() == Lumora::HintType::NoMovie);
+                        if (second.NextMovieId <= 0)
+                            return false;
+                        room = district;
                     }
                     const Lumora::ScreeningRoomInfo* info = rooms.GetRoomByMainBody(room->MainBodyController());
                     const bool showing = room->Hint().HintObject() != nullptr &&
@@ -254,7 +282,8 @@ TEST(ShippedStart, ARoomWithoutAMovieIsMarkedUntilItsShowStartsWithItsSound)
                     if (showing)
                         problem += "the marker stayed over a room showing a movie\n";
                     return true;
-                });
+                },
+                60 * 60 * 4);
         });
 }
 

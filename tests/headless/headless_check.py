@@ -19,7 +19,7 @@ import sys
 import tempfile
 
 LINE = re.compile(r"^(\d\d):00 cash=(-?\d+) diamonds=(\d+) tips=(\d+) tickets=(\d+) sales=(\d+) served=(\d+) "
-                  r"operating=(\d+) rating=(\d+)$")
+                  r"operating=(\d+) rating=(\d+)(?: \w+=-?\d+)*$")
 
 
 def run(game, data_dir, hours, *extra):

@@ -27,10 +27,13 @@ class BalanceTest(unittest.TestCase):
         self.assertTrue(all(gap <= 15 * MINUTE for gap in gaps[:5]), gaps[:5])
         self.assertTrue(all(gap >= HOUR for gap in gaps[-6:]), gaps[-6:])
 
-    def test_construction_grows_from_seconds_to_hours(self):
+    def test_construction_grows_from_seconds_to_minutes_within_half_a_game_day(self):
+        # A district is closed while it builds: even the last levels must reopen it within twelve
+        # game hours (30 s of play each).
         times = self.result["build_times"]
         self.assertLess(min(times), MINUTE)
-        self.assertGreaterEqual(max(times), 4 * HOUR)
+        self.assertGreaterEqual(max(times), 5 * MINUTE)
+        self.assertLessEqual(max(times), 12 * 30)
 
     def test_late_levels_take_days(self):
         self.assertIsNone(self.result["stuck"])

@@ -10,6 +10,10 @@ from .enums import FACILITY_DATA_TYPES, FACILITY_TYPES, GACHA_BOX_TYPES, KEY_TYP
 from .movies import LEVEL_UP_PIECES, movie_ids_of
 from .shop import FUND_TOTAL_DIAMOND, MAIN_PAGE_GIFTS
 
+# Movies a new cinema owns: every one of the commonest quality and some of the next, enough for
+# the first room to play most hours from its first day on; boxes bring the rest.
+START_MOVIES = {"C": 14, "B": 7}
+
 # Cinema ratings that open the shop's offers, the collections and the season pass.
 GATES = {
     "rankForOnlyOncePack": 80,
@@ -17,8 +21,8 @@ GATES = {
     "rankForNoAds": 160,
     "rankForCollect": 150,
     "rankForFund": 200,
-    "ShowSeasonRank": 300,
-    "EnableSeasonRank": 400,
+    "ShowSeasonRank": 100,
+    "EnableSeasonRank": 150,
 }
 
 TIPS = [
@@ -72,17 +76,18 @@ def vector2(x, y):
 
 
 def game_config(terms):
-    c_movies = movie_ids_of("C")
+    start_movies = [movie for quality, count in START_MOVIES.items() for movie in movie_ids_of(quality)[:count]]
     return {
         "InitCashCount": 6000,
         "InitDiamondCount": 50,
-        # A new cinema starts with three movies scheduled in the first room.
+        # A new cinema starts with its movies in the first room's timetable, up to the day's last hour.
         "InitUnlockMovieData": [
-            {"MovieId": c_movies[0], "ScreeningRoomIndex": 1, "Clock": 9},
-            {"MovieId": c_movies[1], "ScreeningRoomIndex": 1, "Clock": 10},
-            {"MovieId": c_movies[2], "ScreeningRoomIndex": 1, "Clock": 11},
+            {"MovieId": movie, "ScreeningRoomIndex": 1, "Clock": 24 - len(start_movies) + n}
+            for n, movie in enumerate(start_movies)
         ],
-        "NoviceMovieData": {"MovieId": movie_ids_of("B")[0], "ScreeningRoomIndex": 1, "Clock": 12},
+        # The tutorial's movie is one the cinema does not own yet, in an hour left free.
+        "NoviceMovieData": {"MovieId": movie_ids_of("B")[START_MOVIES["B"]], "ScreeningRoomIndex": 1,
+                            "Clock": 23 - len(start_movies)},
         "GameTimeScale": 0.5,
         "UpCostTimeToDiamond": 3,
         "ReservoirType": [FACILITY_TYPES["HallSeat"], FACILITY_TYPES["HallMainBody"]],
@@ -168,9 +173,9 @@ def store_config():
         "rankForGiftPack": GATES["rankForGiftPack"],
         "rankForNoAds": GATES["rankForNoAds"],
         "rankForFund": GATES["rankForFund"],
-        "FreeBoxCount": 6,
+        "FreeBoxCount": 10,
         "RefreshOpenBoxCd": 180,
-        "FreeBoxCd": 120,
+        "FreeBoxCd": 5,
         "ShopwindowCosts": [100, 300, 1000],
         "ShopwindowDiscountCosts": [40, 100, 300],
         "ShopwindowDiscounts": [60.0, 67.0, 70.0],

@@ -19,11 +19,13 @@ MAIN_BODY_COST_FACTOR = 6.0
 MAIN_BODY_COST_GROWTH = 1.62
 FACILITY_COST_GROWTH = 1.37
 
-# Construction time of a main body: base seconds, growth per district and per level, cap.
+# Construction time of a main body: base seconds, growth per district and per level, cap. A
+# district is closed while it builds, so even the last levels stay within a game day (30 s of play
+# a game hour); the free videos and diamonds shorten them further.
 BUILD_TIME_BASE = 6.0
-BUILD_TIME_PER_DISTRICT = 1.5
-BUILD_TIME_PER_LEVEL = 1.95
-BUILD_TIME_CAP = 12 * 3600
+BUILD_TIME_PER_DISTRICT = 1.25
+BUILD_TIME_PER_LEVEL = 1.45
+BUILD_TIME_CAP = 12 * 30
 
 # Cinema rating needed to build each district's main body (by unlock index).
 DISTRICT_RANK = [0, 0, 2, 5, 9, 14, 20, 27, 36, 46, 58, 72, 88, 105, 125, 150, 180, 215]
@@ -49,8 +51,8 @@ QUEUE_TIME_FIRST = {"TicketCenter": 3.0, "FoodCounter": 4.0, "EntranceSquare": 5
                     "Lounge": 5.0, "SouvenirShop": 4.0, "KTV": 5.0}
 QUEUE_TIME_LEVEL_FACTOR = 0.96
 REDUCE_QUEUE_PER_LEVEL = 0.05
-TRAFFIC = {"EntranceSquareMainBody": (6.0, 1.0), "EntranceSquareBusStation": (3.0, 1.2),
-           "EntranceSquareDropOffPoint": (2.0, 0.8), "EntranceSquareUndergroundTunnel": (2.0, 0.6)}
+TRAFFIC = {"EntranceSquareMainBody": (30.0, 4.0), "EntranceSquareBusStation": (15.0, 3.0),
+           "EntranceSquareDropOffPoint": (10.0, 2.0), "EntranceSquareUndergroundTunnel": (10.0, 2.0)}
 # Waiting places (first level, step per level). The hall's benches start with enough waiting
 # customers for the screening rooms' line-up to seat an audience at the first show.
 CAPACITY = {"HallMainBody": (6, 1), "HallSeat": (20, 1)}

@@ -15,7 +15,7 @@ SEATS_PER_ROOM = 20
 VISIT_SHARE = {"TicketCenter": 1.0, "FoodCounter": 0.7, "EntranceSquare": 0.3, "ArcadeHall": 0.35,
                "Lounge": 0.3, "SouvenirShop": 0.4, "KTV": 0.3}
 AUDIENCE_SHARE = 0.8
-START_MOVIES = 3
+START_MOVIES = 21
 MOVIES_PER_HOUR = 1.0
 MAX_MOVIES = 44
 AVERAGE_QUALITY_FACTOR = 1.2

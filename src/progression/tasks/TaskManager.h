@@ -64,6 +64,8 @@ public:
     void CheckShowTaskPopUp(Cfg::Lumora::DistrictType districtType, Cfg::Lumora::FacilityType facilityType);
     // The number of claimable tasks (the main page's task badge).
     std::int32_t HasCompletedTask();
+    // Whether a task's goal is reached (its reward can be claimed).
+    bool IsFinished(std::int32_t taskIndex) const;
     bool IsAllNormalTaskDone();
     std::int32_t GetNextNormalTaskIndex(std::int32_t slotIndex);
     std::int32_t GetNextAdTaskIndex();
@@ -101,7 +103,6 @@ private:
     void CheckSavedIndices();
     std::int32_t MainBodyProgress(const Cfg::Lumora::TaskData& row) const;
     std::int32_t FacilityCount(const Cfg::Lumora::TaskData& row, std::int32_t atLeastLevel) const;
-    bool IsFinished(std::int32_t taskIndex) const;
     void Announce(std::int32_t slotIndex, std::int32_t taskIndex);
 
     bool isInit = false;
