@@ -317,6 +317,20 @@ TEST(ExtraCustomerCar, ComesWaitsLetsTheCrowdOutOneASecondAndLeaves)
     Lumora::InstallPageService(nullptr);
 }
 
+TEST(ExtraCustomerCar, StopsAtItsStationEvenOnSlowFrames)
+{
+    CustomerTestWorld world;
+    MakeEntrance(world, 0, 40.0f);
+    world.StartAll();
+    world.services.tutorial->arrivals = false;
+    ExCarScene scene;
+    scene.manager->CallCar(true);
+    // 1.8 units a frame against a reach of 0.5 around the station.
+    world.RunFrames(30, 0.3);
+    EXPECT_EQ(scene.manager->State(), Lumora::CarState::InStation);
+    EXPECT_NEAR(scene.car->Position().x, 0.0f, 1e-3f);
+}
+
 TEST(ExtraCustomerCar, TheCrowdIsAShareOfTheTrafficAndNeverBelowEleven)
 {
     struct Case

@@ -81,6 +81,7 @@ void ExCustomerManager::CallCar(bool isComing)
             return;
         dstTravelled = 0.0f;
         closestPointInPath = roadPath->Path().ClosestPoint(spawnPoint->Position());
+        stationDistance = roadPath->Path().ClosestDistance(spawnPoint->Position());
         PlaceCar();
         vehicle->SetActive(true);
         spawnState = 0;
@@ -138,7 +139,10 @@ void ExCustomerManager::OnFrame()
     if ((carState == CarState::Coming || carState == CarState::Leaving) && spawnState != 1 && CarShown()
         && roadPath != nullptr)
     {
-        dstTravelled = std::min(dstTravelled + vehicleSpeed * dt, roadPath->Path().Length());
+        // A coming car stops at its station however long the frame: a slow frame's stride would
+        // otherwise carry it past the stop, and it would drive on without ever waiting.
+        const float end = carState == CarState::Coming ? stationDistance : roadPath->Path().Length();
+        dstTravelled = std::min(dstTravelled + vehicleSpeed * dt, std::max(end, dstTravelled));
         PlaceCar();
     }
     if (carState == CarState::Coming && spawnState == 0 && vehicle != nullptr

@@ -67,6 +67,7 @@ private:
 
     glm::vec3 closestPointInPath{0.0f};
     float dstTravelled = 0.0f;
+    float stationDistance = 0.0f;
     int spawnState = 0;
     std::int32_t customerCount = 0;
     CarState carState = CarState::Ready;
