@@ -756,6 +756,141 @@ TUTORIAL_SPRITES = [
 SPRITES = SPRITES + TUTORIAL_SPRITES
 
 
+# ---- the named art: every sprite a table or configuration asset names, drawn from one small
+# palette: a district's own colour, white marks, and the quality colours above
+
+from lumora_data import districts as district_rows  # noqa: E402
+from lumora_data.enums import DISTRICT_TYPES  # noqa: E402
+
+PALETTE = {"ink": "#263238", "mark": "#FFFFFF", "gold": "#FFB300", "green": "#43A047", "blue": "#1E88E5",
+           "purple": "#8E24AA", "red": "#E53935", "teal": "#00897B", "slate": "#5C6BC0", "orange": "#FB8C00"}
+DISTRICT_COLOURS = {"EntranceSquare": "slate", "FoodCounter": "orange", "TicketCenter": "blue", "Hall": "teal",
+                    "Restroom": "green", "ScreeningRoom": "purple", "ArcadeHall": "red", "Lounge": "gold",
+                    "ElectricRoom": "gold", "SouvenirShop": "orange", "KTV": "purple"}
+
+
+def shade(colour):
+    """The darker edge of a palette colour."""
+    r, g, b, _a = hex_colour(PALETTE[colour])
+    return "#{:02X}{:02X}{:02X}".format(r * 5 // 8, g * 5 // 8, b * 5 // 8)
+
+
+# A facility's mark by the first word of its kind that the list knows; any other kind gets a dot.
+def mark_seat(w, h):
+    return [polygon([(w * 0.3, h * 0.25), (w * 0.45, h * 0.25), (w * 0.45, h * 0.55), (w * 0.72, h * 0.55),
+                     (w * 0.72, h * 0.75), (w * 0.3, h * 0.75)])]
+
+
+def mark_screen(w, h):
+    return [box(w * 0.22, h * 0.3, w * 0.78, h * 0.62), box(w * 0.45, h * 0.62, w * 0.55, h * 0.74)]
+
+
+def mark_counter(w, h):
+    return [box(w * 0.2, h * 0.5, w * 0.8, h * 0.72), box(w * 0.3, h * 0.3, w * 0.5, h * 0.5)]
+
+
+def mark_machine(w, h):
+    return [box(w * 0.3, h * 0.22, w * 0.7, h * 0.78)]
+
+
+def mark_light(w, h):
+    return [star(w / 2, h / 2, w * 0.3, w * 0.13, points=8)]
+
+
+def mark_house(w, h):
+    return [polygon([(w * 0.5, h * 0.2), (w * 0.8, h * 0.45), (w * 0.72, h * 0.45), (w * 0.72, h * 0.78),
+                     (w * 0.28, h * 0.78), (w * 0.28, h * 0.45), (w * 0.2, h * 0.45)])]
+
+
+def mark_star(w, h):
+    return [star(w / 2, h * 0.52, w * 0.3, w * 0.13)]
+
+
+def mark_dot(w, h):
+    return [circle(w / 2, h / 2, w * 0.16)]
+
+
+FACILITY_MARKS = [("MainBody", mark_house), ("Decorate", mark_star), ("Seat", mark_seat), ("Couch", mark_seat),
+                  ("Chair", mark_seat), ("Screen", mark_screen), ("LED", mark_screen), ("PC", mark_screen),
+                  ("Signboard", mark_screen), ("Counter", mark_counter), ("Cashier", mark_counter),
+                  ("Bar", mark_counter), ("Machine", mark_machine), ("Freezer", mark_machine),
+                  ("Generator", mark_machine), ("Battery", mark_machine), ("Console", mark_machine),
+                  ("Light", mark_light), ("Projector", mark_light), ("Dancing", mark_light), ("Dance", mark_light)]
+
+
+def marked_tile(colour, marks):
+    def layers(w, h):
+        drawn = [(rounded_rect(0, 0, w, h, w * 0.2), hex_colour(shade(colour))),
+                 (rounded_rect(w * 0.06, h * 0.06, w * 0.94, h * 0.94, w * 0.16), hex_colour(PALETTE[colour]))]
+        return drawn + [(shape, hex_colour(PALETTE["mark"])) for shape in marks(w, h)]
+    return layers
+
+
+def facility_mark(item):
+    return next((mark for word, mark in FACILITY_MARKS if word in item), mark_dot)
+
+
+def district_preview(colour):
+    def layers(w, h):
+        return [(rounded_rect(0, 0, w, h, h * 0.12), hex_colour("#90CAF9")),
+                (box(0, h * 0.72, w, h), hex_colour("#9E9E9E")),
+                (box(w * 0.2, h * 0.3, w * 0.8, h * 0.78), hex_colour(PALETTE[colour])),
+                (polygon([(w * 0.14, h * 0.32), (w * 0.5, h * 0.1), (w * 0.86, h * 0.32)]), hex_colour(shade(colour))),
+                (box(w * 0.42, h * 0.55, w * 0.58, h * 0.78), hex_colour(PALETTE["mark"]))]
+    return layers
+
+
+def up_arrow(colour):
+    def layers(w, h):
+        return [(polygon([(w * 0.5, h * 0.1), (w * 0.9, h * 0.55), (w * 0.65, h * 0.55), (w * 0.65, h * 0.9),
+                          (w * 0.35, h * 0.9), (w * 0.35, h * 0.55), (w * 0.1, h * 0.55)]), hex_colour(colour))]
+    return layers
+
+
+# The facility page's value kinds: a disc of its colour with a mark.
+PROPERTY_LOOKS = {"Tip": ("gold", mark_star), "Spending": ("orange", mark_counter), "QueueTime": ("blue", mark_dot),
+                  "Efficiency": ("green", mark_light), "CostPower": ("red", mark_machine),
+                  "Traffic": ("slate", mark_seat), "SpawnInterval": ("teal", mark_dot),
+                  "Rating": ("gold", mark_star), "ReduceQueueTime": ("green", mark_dot),
+                  "TicketPrice": ("purple", mark_screen), "Capacity": ("slate", mark_house)}
+
+
+def marked_disc(colour, marks):
+    def layers(w, h):
+        return ([(circle(w / 2, h / 2, w * 0.48), hex_colour(shade(colour))),
+                 (circle(w / 2, h / 2, w * 0.42), hex_colour(PALETTE[colour]))]
+                + [(shape, hex_colour(PALETTE["mark"])) for shape in marks(w, h)])
+    return layers
+
+
+def facility_kinds():
+    seen = {}
+    for district in district_rows.district_order():
+        group = DISTRICT_TYPES[district][1]
+        for _fid, kind_name, item, *_rest in district_rows.facilities_of(district):
+            seen.setdefault(kind_name, (group, item))
+    return seen
+
+
+NAMED_SPRITES = [(f"Icon_{kind_name}", 40, 40, marked_tile(DISTRICT_COLOURS[group], facility_mark(item)))
+                 for kind_name, (group, item) in facility_kinds().items()]
+NAMED_SPRITES += [(f"Icon_District_{district}", 40, 40, marked_tile(DISTRICT_COLOURS[group], mark_house))
+                  for district, (_id, group) in DISTRICT_TYPES.items() if group != "ScreeningRoom"]
+NAMED_SPRITES += [(f"Preview_District_{district}", 72, 48, district_preview(DISTRICT_COLOURS[group]))
+                  for district, (_id, group) in DISTRICT_TYPES.items()]
+NAMED_SPRITES += [(f"Prop_{name}", 40, 40, marked_disc(colour, marks)) for name, (colour, marks) in PROPERTY_LOOKS.items()]
+NAMED_SPRITES += [(f"Quality_AdditionBg_{q}", 64, 28, tile(fill, PALETTE["ink"])) for q, (fill, _ink) in QUALITY_LOOKS.items()]
+NAMED_SPRITES += [(f"Quality_Arrow_{q}", 24, 24, up_arrow(fill)) for q, (fill, _ink) in QUALITY_LOOKS.items()]
+NAMED_SPRITES += [
+    ("Common/Button_Blue", 128, 48, button(PALETTE["blue"], shade("blue"))),
+    ("Common/Button_Purple", 128, 48, button(PALETTE["purple"], shade("purple"))),
+    ("Icon_Cash", 48, 48, coin),
+    ("Icon_Diamond", 48, 48, gem),
+    ("Icon_Star", 48, 48, lambda w, h: [(star(w / 2, h * 0.53, w * 0.46, w * 0.2), hex_colour(PALETTE["gold"]))]),
+]
+SPRITES = SPRITES + NAMED_SPRITES
+
+
 def paint(width, height, layers):
     pixels = bytearray(width * height * 4)
     step = 1.0 / SAMPLES

@@ -1,5 +1,8 @@
 #include "tutorial/NoviceManager.h"
 
+#include <cassert>
+#include <vector>
+
 #include <string>
 
 #include "config/assets/AudioConfig.h"
@@ -15,6 +18,7 @@
 #include "tutorial/DialogManager.h"
 #include "tutorial/GuideManager.h"
 #include "tutorial/NoviceNPCRenderer.h"
+#include "tutorial/NoviceScriptChecker.h"
 #include "ui/screens/MainPage.h"
 #include "world/camera/CameraController.h"
 
@@ -63,12 +67,27 @@ void NoviceManager::Init()
     GuidePlaying = false;
     EntranceCanSpawn = false;
     ShowCharacter(false);
+    CheckScript();
     ExecutePhase(StartPhase.Get(), 0);
     if (Corvane::BuildConfig::IsDebug())
         Corvane::DebugInstructions::Add([self = Engine::Handle<NoviceManager>(this)](Corvane::DebugInstructionUi& ui) {
             if (NoviceManager* manager = self.Get())
                 manager->RegisterGMHelper(ui);
         });
+}
+
+void NoviceManager::CheckScript() const
+{
+    for (const NovicePhase* phase : {StartPhase.Get(), ScreeningRoomPhase.Get(), SeasonPhase.Get()})
+    {
+        if (phase == nullptr)
+            continue;
+        const std::vector<std::string> faults = NoviceScriptChecker::Check(*phase);
+        for (const std::string& fault : faults)
+            Engine::Log::Error("Tutorial: {}", fault);
+        // A step that can never finish would hold a new player in the tutorial for good.
+        assert(faults.empty());
+    }
 }
 
 NovicePhase* NoviceManager::PhaseNamed(std::string_view name) const

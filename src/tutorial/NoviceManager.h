@@ -54,6 +54,8 @@ protected:
     void OnCreate() override;
 
 private:
+    // Logs the steps of the phases that could never finish.
+    void CheckScript() const;
     bool IsStartPhase(const NovicePhase* phase) const;
     void EndPhase();
     void SaveEndOf(const NovicePhase* phase);

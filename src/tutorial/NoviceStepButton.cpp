@@ -5,7 +5,7 @@
 #include "framework/app/pages/UIBasePage.h"
 #include "framework/app/pages/UIManager.h"
 #include "tutorial/GuideManager.h"
-#include "tutorial/NoviceManager.h"
+#include "tutorial/NoviceStepSupport.h"
 #include "tutorial/StepRectPlacement.h"
 #include "ui/widgets/UIGuideTargets.h"
 
@@ -56,9 +56,7 @@ void NoviceStepButton::PostExecute()
 {
     if (!executed)
         return;
-    NoviceStepBase::PostExecute();
-    if (NoviceManager* manager = NoviceManager::Existing())
-        manager->NextStep();
+    AdvanceFrom(*this);
 }
 
 } // namespace Lumora

@@ -116,15 +116,22 @@ protected:
     std::vector<T*> ScriptStart(int count)
     {
         Lumora::NovicePhase* phase = manager->StartPhase.Get();
-        for (FakeStep* old : steps[0])
-            Engine::Destroy(&old->Owner());
-        steps[0].clear();
+        ClearStart();
         std::vector<T*> made;
         for (int i = 0; i < count; ++i)
             made.push_back(Box(("Real" + std::to_string(i)).c_str(), &phase->Owner(), {80, 40})->AddComponent<T>());
         phase->CollectSteps();
         manager->GuidePlaying = false;
         return made;
+    }
+
+    // Every step of the start phase gone, those of an earlier case of a table included.
+    void ClearStart()
+    {
+        const std::vector<Engine::SceneObject*> old = manager->StartPhase->Owner().Children();
+        for (Engine::SceneObject* child : old)
+            Engine::Destroy(child);
+        steps[0].clear();
     }
 
     void BuildMask()

@@ -199,7 +199,7 @@ def ui_config(terms):
     for name, (english, chinese, icon) in PROPERTIES.items():
         properties.append({
             "facilityDataType": FACILITY_DATA_TYPES.index(name),
-            "Icon": f"Icons/{icon}",
+            "Icon": icon,
             "NameIDT": terms.add(f"Property_Name_{name}", english, chinese),
             "TMPIcon": icon,
         })
@@ -230,7 +230,7 @@ def ui_config(terms):
         "FacilityAlphaRangeWhite": vector2(0.39, 0.75),
         "FacilityAlphaDurationWhite": 0.7,
         "spriteAtlas": list(ATLASES),
-        "sprites": ["Common/Icon_Cash", "Common/Icon_Diamond", "Common/Icon_Star"],
+        "sprites": ["Icon_Cash", "Icon_Diamond", "Icon_Star"],
         "spriteIconCash": "Buff_Cash",
         "spriteIconCustomer": "Buff_Customer",
         "spriteIconTime": "Buff_Time",

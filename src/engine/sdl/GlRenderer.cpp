@@ -25,6 +25,9 @@ constexpr GLuint GlowAttribute = 8;
 constexpr float ShadowGroundHeight = 0.13f;
 constexpr float ShadowColor[4] = {0.05f, 0.06f, 0.12f, 0.28f};
 constexpr GLuint UvAttribute = 9;
+// What lies no higher than this above the lowest point of its mesh (or above the ground, for a
+// whole draw) counts as floor: floors, rugs, road markings.
+constexpr float FloorHeight = 0.25f;
 
 void CopyMatrix(const glm::mat4& matrix, float* out)
 {
@@ -166,6 +169,32 @@ void GlRenderer::ReleaseDestroyedMeshes()
     }
 }
 
+const std::vector<std::uint32_t>& GlRenderer::FloorsLast(const Mesh& mesh)
+{
+    // The camera looks down on the world, so the floors lie under everything else: drawn last,
+    // their covered pixels fail the depth test before they are shaded, which is most of a software
+    // renderer's frame. Both groups keep their order, so coplanar parts (a rug on its floor, a
+    // sign on its wall) still settle as they did.
+    const std::vector<Vertex>& vertices = mesh.Vertices();
+    const std::vector<std::uint32_t>& indices = mesh.Indices();
+    const float floorTop = mesh.LocalBounds().Min().y + FloorHeight;
+    sortedIndices_.clear();
+    floorIndices_.clear();
+    const std::size_t corners = indices.size() / 3 * 3;
+    for (std::size_t t = 0; t < corners; t += 3)
+    {
+        bool low = true;
+        for (std::size_t corner = t; corner < t + 3; ++corner)
+            low = low && indices[corner] < vertices.size() && vertices[indices[corner]].position.y <= floorTop;
+        std::vector<std::uint32_t>& into = low ? floorIndices_ : sortedIndices_;
+        into.insert(into.end(), indices.begin() + static_cast<std::ptrdiff_t>(t),
+                    indices.begin() + static_cast<std::ptrdiff_t>(t + 3));
+    }
+    sortedIndices_.insert(sortedIndices_.end(), floorIndices_.begin(), floorIndices_.end());
+    sortedIndices_.insert(sortedIndices_.end(), indices.begin() + static_cast<std::ptrdiff_t>(corners), indices.end());
+    return sortedIndices_;
+}
+
 GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh)
 {
     GpuMesh& gpu = meshes_[mesh.Id()];
@@ -206,15 +235,16 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh)
     {
         gl_.BindVertexArray(gpu.vao);
     }
+    gpu.opaque = std::all_of(mesh.Vertices().begin(), mesh.Vertices().end(),
+                             [](const Vertex& vertex) { return vertex.color.a >= 1.0f; });
     gl_.BindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
     gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(Vertex)),
                    mesh.Vertices().data(), GL_STATIC_DRAW);
-    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
-                   mesh.Indices().data(), GL_STATIC_DRAW);
+    const std::vector<std::uint32_t>& indices = gpu.opaque ? FloorsLast(mesh) : mesh.Indices();
+    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                   indices.data(), GL_STATIC_DRAW);
     gl_.BindVertexArray(0);
     gpu.indexCount = static_cast<GLsizei>(mesh.Indices().size());
-    gpu.opaque = std::all_of(mesh.Vertices().begin(), mesh.Vertices().end(),
-                             [](const Vertex& vertex) { return vertex.color.a >= 1.0f; });
     gpu.version = mesh.Version();
     return gpu;
 }
@@ -271,6 +301,7 @@ void GlRenderer::PresentWorldTarget()
 void GlRenderer::BeginFrame(const Camera* camera)
 {
     ReleaseDestroyedMeshes();
+    pendingMeshes_.clear();
     worldTargetBound_ = BindWorldTarget();
     if (!worldTargetBound_)
         gl_.Viewport(0, 0, Width(), Height());
@@ -357,16 +388,49 @@ void GlRenderer::FillInstances(const std::vector<glm::mat4>& transforms, const s
     }
 }
 
-void GlRenderer::DrawMesh(const MeshDraw& draw, const Camera& camera)
+bool GlRenderer::Opaque(const Mesh& mesh, const Material& material)
 {
-    instances_.resize(1);
-    CopyMatrix(draw.world, instances_[0].model);
-    std::fill(std::begin(instances_[0].tint), std::end(instances_[0].tint), 1.0f);
-    DrawInstances(*draw.mesh, draw.material ? *draw.material : *Material::Shared(), camera);
+    return Upload(mesh).opaque && material.Tint().a >= 1.0f && !material.Values().GetTexture("_MainTex");
+}
+
+void GlRenderer::DrawMesh(const MeshDraw& draw, const Camera&)
+{
+    pendingMeshes_.push_back(&draw);
+}
+
+void GlRenderer::FlushPendingMeshes(const Camera& camera)
+{
+    if (pendingMeshes_.empty())
+        return;
+    // Opaque models go first and the floors and the ground after them, so the depth test skips the
+    // floor pixels they cover before those are shaded. Each group keeps its order, so coplanar
+    // draws settle as before; what lets the world show through comes last, in its own order, so it
+    // blends over everything behind it.
+    pendingOrder_.clear();
+    for (const MeshDraw* draw : pendingMeshes_)
+    {
+        const Material& material = draw->material ? *draw->material : *Material::Shared();
+        int group = 2;
+        if (Opaque(*draw->mesh, material))
+            group = draw->mesh->LocalBounds().Transformed(draw->world).Max().y <= FloorHeight ? 1 : 0;
+        pendingOrder_.push_back({draw, group});
+    }
+    std::stable_sort(pendingOrder_.begin(), pendingOrder_.end(),
+                     [](const PendingMesh& a, const PendingMesh& b) { return a.group < b.group; });
+    for (const PendingMesh& pending : pendingOrder_)
+    {
+        const MeshDraw& draw = *pending.draw;
+        instances_.resize(1);
+        CopyMatrix(draw.world, instances_[0].model);
+        std::fill(std::begin(instances_[0].tint), std::end(instances_[0].tint), 1.0f);
+        DrawInstances(*draw.mesh, draw.material ? *draw.material : *Material::Shared(), camera);
+    }
+    pendingMeshes_.clear();
 }
 
 void GlRenderer::DrawInstanced(const InstancedDraw& draw, const Camera& camera)
 {
+    FlushPendingMeshes(camera);
     FillInstances(draw.transforms, draw.tints);
     DrawInstances(*draw.mesh, draw.material ? *draw.material : *Material::Shared(), camera);
 }
@@ -385,6 +449,7 @@ void GlRenderer::SubmitInstances(const Mesh& mesh)
 
 void GlRenderer::DrawShadows(const RenderQueue& queue, const Camera& camera)
 {
+    FlushPendingMeshes(camera);
     if (shadowProgram_ == 0)
         return;
     const NamedValues& globals = ShaderGlobals::Values();

@@ -73,9 +73,20 @@ private:
         std::unordered_map<std::string, GLint> uniforms;
     };
 
+    // A plain draw waits for the frame's other plain draws, so they go out in the cheapest order.
+    struct PendingMesh
+    {
+        const MeshDraw* draw = nullptr;
+        int group = 0; // 0 opaque models, 1 opaque floors, 2 what can be seen through
+    };
+
     GLuint Compile(const char* vertex, const char* fragment, const char* defines = "");
     GpuMesh& Upload(const Mesh& mesh);
+    // The mesh's indices with its floor-level triangles moved to the end.
+    const std::vector<std::uint32_t>& FloorsLast(const Mesh& mesh);
     void ReleaseDestroyedMeshes();
+    bool Opaque(const Mesh& mesh, const Material& material);
+    void FlushPendingMeshes(const Camera& camera);
     void UseLitProgram(const Camera& camera, const Material& material, bool opaqueMesh);
     void DrawInstances(const Mesh& mesh, const Material& material, const Camera& camera);
     // Draws the mesh once per entry of instances_ with the program in use.
@@ -108,6 +119,10 @@ private:
     std::uint32_t glyphGeneration_ = 0;
     std::unordered_map<std::uint32_t, GpuTexture> textures_;
     std::vector<Instance> instances_;
+    std::vector<std::uint32_t> sortedIndices_;
+    std::vector<std::uint32_t> floorIndices_;
+    std::vector<const MeshDraw*> pendingMeshes_;
+    std::vector<PendingMesh> pendingOrder_;
     std::vector<UiVertex> uiVertices_;
     GLuint worldFramebuffer_ = 0;
     GLuint worldColour_ = 0;

@@ -6,7 +6,10 @@ namespace Engine::Sdl::Shaders
 // Sources without their version line: the renderer prefixes "#version 300 es" (with a default
 // precision) on ES contexts and "#version 330 core" on desktop ones.
 
-// Lit, vertex-coloured, instanced: every draw passes its transforms and tints per instance.
+// Lit, vertex-coloured, instanced: every draw passes its transforms and tints per instance. The
+// models are low-poly with flat faces, so the light is worked out per corner: a face's corners
+// share its normal and the picture is the same, while a software renderer shades far fewer pixels'
+// worth of arithmetic.
 inline constexpr const char* LitVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -19,8 +22,12 @@ layout(location = 7) in vec4 a_tint;
 layout(location = 8) in float a_glow;
 layout(location = 9) in vec2 a_uv;
 uniform mat4 u_viewProjection;
-out vec3 v_normal;
-out vec4 v_color;
+uniform vec4 u_materialColor;
+uniform vec3 u_lightDirection;
+uniform vec3 u_lightColor;
+uniform vec3 u_ambient;
+out vec4 v_base;
+out vec3 v_light;
 out vec2 v_ground;
 out float v_glow;
 out vec2 v_uv;
@@ -28,9 +35,11 @@ void main()
 {
     mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
     v_uv = a_uv;
-    v_normal = mat3(model) * a_normal;
-    v_color = a_color * a_tint;
-    v_glow = a_glow;
+    vec3 normal = mat3(model) * a_normal;
+    float diffuse = dot(normal, normal) > 0.0 ? max(dot(normalize(normal), -u_lightDirection), 0.0) : 0.0;
+    v_light = u_ambient + u_lightColor * diffuse;
+    v_base = a_color * a_tint * u_materialColor;
+    v_glow = clamp(a_glow, 0.0, 1.0);
     vec4 world = model * vec4(a_position, 1.0);
     v_ground = world.xz;
     gl_Position = u_viewProjection * world;
@@ -38,21 +47,17 @@ void main()
 )";
 
 inline constexpr const char* LitFragment = R"(
-in vec3 v_normal;
-in vec4 v_color;
+in vec4 v_base;
+in vec3 v_light;
 in vec2 v_ground;
 in float v_glow;
 in vec2 v_uv;
-uniform vec4 u_materialColor;
 #ifdef TEXTURED
 // The material's picture ("_MainTex"). Texture coordinates count v up from the picture's bottom
 // row, while pictures are stored top row first.
 uniform sampler2D u_mainTex;
 #endif
 uniform vec4 u_emission;
-uniform vec3 u_lightDirection;
-uniform vec3 u_lightColor;
-uniform vec3 u_ambient;
 uniform float u_nightRatio;
 uniform vec4 u_nightColor;
 // The ground mask scales the night by place (red 1: full night); it spans ±u_maskHalfLength.
@@ -61,13 +66,11 @@ uniform float u_maskHalfLength;
 out vec4 o_color;
 void main()
 {
-    vec3 normal = normalize(v_normal);
-    float diffuse = max(dot(normal, -u_lightDirection), 0.0);
-    vec4 base = v_color * u_materialColor;
+    vec4 base = v_base;
 #ifdef TEXTURED
     base *= texture(u_mainTex, vec2(v_uv.x, 1.0 - v_uv.y));
 #endif
-    vec3 lit = base.rgb * (u_ambient + u_lightColor * diffuse) + u_emission.rgb;
+    vec3 lit = base.rgb * v_light + u_emission.rgb;
     float mask = 1.0;
     // By day the night's mask changes nothing, so its texture is not read.
     if (u_maskHalfLength > 0.0 && u_nightRatio > 0.0)
@@ -75,7 +78,7 @@ void main()
     float night = clamp(u_nightRatio, 0.0, 1.0) * mask;
     lit = mix(lit, lit * u_nightColor.rgb, night);
     // Glowing parts keep their own colour by night and shine a little beyond it.
-    lit = mix(lit, base.rgb * (1.0 + 0.35 * night), clamp(v_glow, 0.0, 1.0) * max(night, 0.35));
+    lit = mix(lit, base.rgb * (1.0 + 0.35 * night), v_glow * max(night, 0.35));
     o_color = vec4(lit, base.a);
 }
 )";
