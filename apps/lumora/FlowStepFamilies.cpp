@@ -5,6 +5,7 @@
 #include "FlowTutorialSteps.h"
 #include "FlowSettingsSteps.h"
 #include "FlowDailySteps.h"
+#include "FlowMonkeySteps.h"
 #include "FlowWorldSteps.h"
 
 namespace Lumora
@@ -19,6 +20,7 @@ std::vector<std::unique_ptr<FlowStepFamily>> MakeFlowStepFamilies()
     families.push_back(std::make_unique<FlowTutorialSteps>());
     families.push_back(std::make_unique<FlowSettingsSteps>());
     families.push_back(std::make_unique<FlowDailySteps>());
+    families.push_back(std::make_unique<FlowMonkeySteps>());
     return families;
 }
 

@@ -3,6 +3,7 @@
 // A grown cinema for the label checks, made in the running shipped game: the season runs, every
 // district but one is built to its top, and that one's construction is under way.
 
+#include "DistrictGrowth.h"
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
@@ -28,17 +29,8 @@ inline Lumora::DistrictController* GrowAllButOneUnderConstruction()
     if (site == nullptr)
         return nullptr;
     for (const auto& [id, district] : districts.DistrictControllers)
-        if (Lumora::FacilityController* main = district->MainBodyController(); district != site && main != nullptr)
-        {
-            if (!main->IsMaxLevel())
-            {
-                district->Building(main->MaxLevel());
-                district->BuildingSpeedUp(100'000'000);
-            }
-            for (const auto& [facilityId, facility] : district->FacilityControllers())
-                if (facility != nullptr && facility != main && !facility->IsMaxLevel())
-                    district->UpdateFacility(facilityId, facility->MaxLevel());
-        }
+        if (district != site)
+            Lumora::GrowToTop(*district);
     site->Building(1);
     return site->IsBuilding() ? site : nullptr;
 }
