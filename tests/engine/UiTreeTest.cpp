@@ -102,6 +102,12 @@ TEST_F(UiRaycast, PaddingMovesTheTouchEdgeWithoutChangingTheDrawing)
     EXPECT_TRUE(UISystem::RaycastAll(Centre() + glm::vec2(91, 0)).empty());
     image->raycastPadding = {10, 0, 0, 0};
     EXPECT_TRUE(UISystem::RaycastAll(Centre() + glm::vec2(-45, 0)).empty());
+    image->raycastPadding = {0, 0, 0, 0};
+    // Scaled to nothing, it takes no tap anywhere, not even at its pivot.
+    object->SetLocalScale({0.0f, 0.0f, 1.0f});
+    EXPECT_TRUE(UISystem::RaycastAll(Centre()).empty());
+    EXPECT_TRUE(UISystem::RaycastAll(Centre() + glm::vec2(300, 300)).empty());
+    object->SetLocalScale({1.0f, 1.0f, 1.0f});
 
     Engine::UiDrawList list;
     UISystem::BuildDrawList(list);

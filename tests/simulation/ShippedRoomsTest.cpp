@@ -52,7 +52,7 @@ TEST(ShippedRooms, RoomsAndSpecialFacilitiesComeUp)
         auto* districts = Engine::SceneManager::FindObjectOfType<Lumora::DistrictsManager>();
         ASSERT_NE(districts, nullptr);
         districts->Init();
-        Lumora::MoviesManager::Instance()->Init(); // the first movies play in room 1 from 9:00
+        Lumora::MoviesManager::Instance()->Init();
         auto& rooms = *Lumora::ScreeningRoomsManager::Instance();
         ASSERT_NO_THROW(rooms.Init());
 
@@ -63,7 +63,8 @@ TEST(ShippedRooms, RoomsAndSpecialFacilitiesComeUp)
             EXPECT_EQ(info.ScreeningRoomController->Points().size(), 8u) << room;
             EXPECT_EQ(districts->GetFacility(info.ScreeningRoomId + 1)->Points().size(), 20u) << room;
         }
-        EXPECT_EQ(rooms.ScreeningRoomInfos[1].LastMovieId, 3001);
+        // A new game's rooms take up the starting timetable's show of the hour they start at.
+        EXPECT_EQ(rooms.ScreeningRoomInfos[1].LastMovieId, Lumora::MoviesManager::Instance()->GetScheduledMovie(1, 9));
 
         auto* toilet = dynamic_cast<Lumora::ToiletController*>(districts->GetFacility(10402));
         ASSERT_NE(toilet, nullptr);

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/app/record/RecordManager.h"
 #include "framework/core/localization/Loc.h"
+#include "config/assets/GameConfig.h"
 #include "config/lumora/SeasonData.h"
 #include "engine/core/WallClock.h"
 #include "progression/seasonpass/SeasonPassManager.h"
@@ -148,7 +149,10 @@ TEST_F(SeasonPassPageTest, ALockedSeasonShowsTheRatingItNeeds)
     Record().SeasonPassState = SeasonPassState::Locked;
     SeasonPassPage* page = Open();
     EXPECT_TRUE(page->unlockedRequireInfo->ActiveSelf());
-    EXPECT_NE(page->requireInfoText->text.find("400"), std::string::npos) << page->requireInfoText->text;
+    const GameConfig* config = GameConfig::Instance();
+    ASSERT_NE(config, nullptr);
+    EXPECT_NE(page->requireInfoText->text.find(std::to_string(config->EnableSeasonRank)), std::string::npos)
+        << page->requireInfoText->text;
 }
 
 TEST_F(SeasonPassPageTest, TheBoughtPassDisablesTheBuyButton)
