@@ -227,7 +227,7 @@ def room_item(room):
             node("Inner", [stretch(6, 6, 6, 6), image(CELL, raycast=False)])], active=False),
         node("Image", [rect((0.5, 1), pivot=(0.5, 1), size=(96, 96), pos=(0, -10)), image("#FFFFFF", raycast=False)]),
         node("Name", [rect((0, 0), (1, 0), (0.5, 0), (-8, 50), (0, 6)), text("", 20, "#FFFFFF")]),
-        node("EliteTip", [rect((0, 1), pivot=(0, 1), size=(74, 30), pos=(2, -2)), image(PURPLE, raycast=False)], [
+        node("EliteTip", [rect((0, 1), pivot=(0, 1), size=(96, 30), pos=(2, -2)), image(PURPLE, raycast=False)], [
             node("Icon", [rect((0, 0.5), pivot=(0, 0.5), size=(26, 26), pos=(2, 0)), image("#FFFFFF", "elite_crown", raycast=False)]),
             label("Caption", "Movie_Elite_Tip", stretch(28, 2, 0, 0), 16, "#FFFFFF", align=3, bold=True)], active=False),
     ])

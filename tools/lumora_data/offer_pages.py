@@ -99,10 +99,10 @@ def gift_pack_page():
             node("Badge", [rect((120, 60), (220, 190)), image("#E53935")]),
             text_node("discount", (120, 56), (220, 190), 28, WHITE, bold=True),
             text_node("Contents", (540, 60), (0, -40), 24, INK, f"Offer_Gift_Contents_{index}"),
-            node("paneConvert", [rect((360, 50), (0, -100)), image("#FFF3E0")], [
-                text_node("note", (230, 46), (-50, 0), 20, "#6D4C41", "Offer_Gift_Convert"),
-                node("Gem", [rect((36, 36), (90, 0)), image(WHITE, "gemIcon1")]),
-                text_node("text", (90, 46), (145, 0), 24, "#1565C0", bold=True),
+            node("paneConvert", [rect((440, 64), (0, -100)), image("#FFF3E0")], [
+                text_node("note", (290, 60), (-70, 0), 20, "#6D4C41", "Offer_Gift_Convert"),
+                node("Gem", [rect((36, 36), (100, 0)), image(WHITE, "gemIcon1")]),
+                text_node("text", (90, 56), (168, 0), 24, "#1565C0", bold=True),
             ], active=False),
         ], active=False))
     panel = offer_panel("Offer_Gift_Title", "Offer_Gift_Desc", packs)
@@ -127,13 +127,13 @@ def no_ads_page():
 def only_once_pack_page():
     panel = offer_panel("Offer_Once_Title", "Offer_Once_Desc", [
         node("Picture", [rect((150, 150), (0, 120)), image(WHITE, "icon_pack")]),
-        node("Cash", [rect((360, 60), (0, 10)), image("#FFF8E1")], [
-            node("Icon", [rect((44, 44), (-140, 0)), image(WHITE, "icon_money_70")]),
-            text_node("textCash", (280, 56), (20, 0), 30, "#2E7D32", bold=True),
+        node("Cash", [rect((440, 60), (0, 10)), image("#FFF8E1")], [
+            node("Icon", [rect((44, 44), (-180, 0)), image(WHITE, "icon_money_70")]),
+            text_node("textCash", (360, 56), (20, 0), 30, "#2E7D32", bold=True),
         ]),
-        node("Gems", [rect((360, 60), (0, -60)), image("#E3F2FD")], [
-            node("Icon", [rect((44, 44), (-140, 0)), image(WHITE, "gemIcon1")]),
-            text_node("text", (280, 56), (20, 0), 26, "#1565C0", "Offer_Once_Contents", bold=True),
+        node("Gems", [rect((440, 80), (0, -70)), image("#E3F2FD")], [
+            node("Icon", [rect((44, 44), (-180, 0)), image(WHITE, "gemIcon1")]),
+            text_node("text", (360, 76), (20, 0), 26, "#1565C0", "Offer_Once_Contents", bold=True),
         ]),
     ])
     return offer_page("OnlyOncePackPage", {"textCash": ref("Panel/Cash/textCash"), "iapId": "OnlySoldOnce",

@@ -136,9 +136,9 @@ def gacha_box(index):
         node("icon", [rect((44, 44), (-50, 0)), image(WHITE, f"key{index + 1}")]),
         text_node("key_text", (100, 56), (20, 0), 28, WHITE, bold=True)], active=False)
     return node(f"Box{index}", [rect((216, 380), (-228 + 228 * index, -170)), image("#FFFFFF")], [
-        text_node("Name", (200, 48), (0, 160), 26, INK, f"Shop_Box_{index}", bold=True),
+        text_node("Name", (200, 64), (0, 154), 26, INK, f"Shop_Box_{index}", bold=True),
         node("Model", [rect((150, 150), (0, 40)), image(body)], [node("Lid", [rect((160, 36), (0, 60)), image(lid)])]),
-        text_node("Hint", (200, 40), (0, -70), 20, "#6B6B6B", f"Shop_Box_Hint_{index}"),
+        text_node("Hint", (200, 52), (0, -76), 20, "#6B6B6B", f"Shop_Box_Hint_{index}"),
         node("buttonRoot", [rect((200, 70), (0, -140))], [gem_button, key_button]),
     ])
 

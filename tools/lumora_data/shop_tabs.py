@@ -185,10 +185,10 @@ def pack_card(k, product, pos):
     if k >= 2:
         kids += [ui.node("discountBg", [ui.rect((84, 40), (118, 66)), ui.image(DISCOUNT_RED, "badge_red")]),
                  ui.text_node("discount", (80, 36), (118, 66), 20, ui.WHITE, bold=True),
-                 ui.node("paneConvert", [ui.rect((200, 34), (40, -36)), ui.image("#C8E6C9")], [
-                     ui.text_node("label", (110, 32), (-40, 0), 16, "#2E7D32", "Shop_Pack_Convert"),
-                     ui.node("icon", [ui.rect((24, 24), (26, 0)), ui.image(ui.WHITE, "gemIcon1")]),
-                     ui.text_node("text", (70, 32), (70, 0), 18, "#2E7D32", bold=True)], active=False)]
+                 ui.node("paneConvert", [ui.rect((250, 34), (40, -36)), ui.image("#C8E6C9")], [
+                     ui.text_node("label", (156, 32), (-45, 0), 16, "#2E7D32", "Shop_Pack_Convert"),
+                     ui.node("icon", [ui.rect((24, 24), (46, 0)), ui.image(ui.WHITE, "gemIcon1")]),
+                     ui.text_node("text", (64, 32), (92, 0), 18, "#2E7D32", bold=True)], active=False)]
     kids += [purchase_button((180, 56), (60, -76)), purchased((180, 56), (60, -76))]
     return card_frame(f"Pack{k}", (336, 200), pos, PACK_COLOURS[k], kids)
 
