@@ -66,7 +66,7 @@ def movies_pane():
     return node("PaneMovies", pane_rect(), tab, children=[
         list_view("PaneMovies", list_rect(PANE_HEIGHT - 110)),
         button("BtnGo", rect((360, 80), (0, 50), anchor=(0.5, 0)), "Common/Button_Green",
-               term_label("Text", "Collect_Movie_Go", rect((340, 60)), 26, "#FFFFFF", True)),
+               term_label("Text", "Collect_Movie_Go", rect((340, 76)), 26, "#FFFFFF", True)),
     ], active=False)
 
 
@@ -77,11 +77,11 @@ def elite_pane():
     return node("PaneEliteManagers", pane_rect(), tab, children=[
         list_view("PaneEliteManagers", list_rect(PANE_HEIGHT - 120)),
         button("BtnDiamond", rect((380, 90), (0, 55), anchor=(0.5, 0)), "Common/Button_Yellow",
-               term_label("Caption", "Collect_Box_Buy", rect((220, 60), (-60, 0)), 26, "#7E2A06", True),
+               term_label("Caption", "Collect_Box_Buy", rect((220, 84), (-60, 0)), 26, "#7E2A06", True),
                node("Icon", rect((44, 44), (90, 0)), image(sprite="gemIcon1")),
                node("Price", rect((80, 56), (145, 0)), text("", 28, "#7E2A06", True))),
         node("BtnMax", rect((380, 90), (0, 55), anchor=(0.5, 0)), image(sprite="Common/Button_Disabled"), children=[
-            term_label("Text", "Collect_Box_AllMax", rect((360, 60)), 26, "#FFFFFF", True)], active=False),
+            term_label("Text", "Collect_Box_AllMax", rect((360, 84)), 26, "#FFFFFF", True)], active=False),
     ], active=False)
 
 

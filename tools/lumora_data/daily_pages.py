@@ -195,8 +195,8 @@ def offline_page():
             node("Value", rect((240, 44), (150, 0)), text("", 26, GOLD, True)),
         ]),
         button("BtnShop", rect((400, 70), (0, -20)), "button_purple", "Offline_Button_Shop", active=False),
-        node("Complete", rect((400, 60), (0, -20)), active=False, children=[
-            term_label("Caption", "Offline_Txt_Complete", rect((400, 50)), 24, GREEN, True),
+        node("Complete", rect((400, 70), (0, -20)), active=False, children=[
+            term_label("Caption", "Offline_Txt_Complete", rect((400, 70)), 24, GREEN, True),
         ]),
         node("BtnAd", rect((400, 96), (0, -130)), image(sprite="Common/Button_Green"), {"type": "CorvaneButton"},
              active=False, children=[
@@ -210,8 +210,8 @@ def offline_page():
              ]),
         node("BtnSkipAd", rect((400, 96), (0, -130)), image(sprite="Common/Button_Green"), {"type": "CorvaneButton"},
              active=False, children=[
-                 term_label("Caption", "Offline_Button_Skip", rect((160, 60), (-100, 0)), 28, bold=True),
-                 node("text", rect((200, 60), (90, 0)), text("", 34, bold=True)),
+                 term_label("Caption", "Offline_Button_Skip", rect((180, 84), (-95, 0)), 28, bold=True),
+                 node("text", rect((180, 60), (95, 0)), text("", 34, bold=True)),
              ]),
         node("BtnDiamond", rect((400, 96), (0, -245)), image(sprite="Common/Button_Yellow"), {"type": "CorvaneButton"},
              children=[node("layout", rect((380, 80)), children=[

@@ -85,17 +85,17 @@ def switch(name, at):
 
 def settings_page():
     rows = [
-        label("NameLabel", "Settings_CinemaName", (-150, 195)),
+        label("NameLabel", "Settings_CinemaName", (-50, 195), (440, 50)),
         plain("TextName", (-90, 140), (360, 50), bold=True),
-        heavy(button("BtnName", (160, 64), (190, 140), "Common/Button_Yellow", "#FFFFFF", "Settings_Button_Rename")),
+        heavy(button("BtnName", (190, 64), (190, 140), "Common/Button_Yellow", "#FFFFFF", "Settings_Button_Rename")),
         label("LanguageLabel", "Settings_Language", (-150, 50)),
         heavy(button("BtnLanguage", (260, 64), (140, 50), "button_big_blue", "#FFFFFF", "Settings_Button_Language")),
         label("MusicLabel", "Settings_Music", (-150, -60)),
         switch("BtnMusic", (190, -60)),
         label("SoundLabel", "Settings_Sound", (-150, -150)),
         switch("BtnSound", (190, -150)),
-        heavy(button("BtnProtocol", (240, 60), (-135, -250), "", "#90A4AE", "Settings_Button_Protocol")),
-        heavy(button("BtnPrivacy", (240, 60), (135, -250), "", "#90A4AE", "Settings_Button_Privacy")),
+        heavy(button("BtnProtocol", (260, 84), (-135, -250), "", "#90A4AE", "Settings_Button_Protocol")),
+        heavy(button("BtnPrivacy", (260, 84), (135, -250), "", "#90A4AE", "Settings_Button_Privacy")),
         node("LanguageBar", [rect((540, 2), (0, 0)), image("#D7CCC8")]),
     ]
     component = {"type": "SettingsPage", "btnBgClose": {"ref": "BgClose"}, "btnClose": {"ref": "Panel/BtnClose"},

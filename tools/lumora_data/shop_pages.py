@@ -148,7 +148,7 @@ def video_faces(button_width, caption="Shop_Button_Video"):
     x = -button_width / 2 + 30
     return [node("hasAds", [rect((28, 28), (x, 0)), image("#FFFFFF")]),
             node("noAds", [rect((28, 28), (x, 0)), image("#9E9E9E")], active=False),
-            text_node("Caption", (button_width - 60, 60), (20, 0), 26, WHITE, caption, bold=True)]
+            text_node("Caption", (button_width - 60, 66), (20, 0), 26, WHITE, caption, bold=True)]
 
 
 def gacha_tab():
@@ -331,8 +331,8 @@ def free_box_pop():
         text_node("Title", (480, 60), (0, 188), 34, WHITE, "Shop_Free_Title", bold=True),
         node("Chest", [rect((150, 150), (0, 50)), image(BOX_COLOURS[0][0])],
              [node("Lid", [rect((160, 36), (0, 60)), image(BOX_COLOURS[0][1])])]),
-        node("TimeNode", [rect((420, 48), (0, -60)), image("#00000022")],
-             [text_node("TimeText", (400, 44), (0, 0), 26, INK, "Shop_Free_NextIn")], active=False),
+        node("TimeNode", [rect((520, 76), (0, -64)), image("#00000022")],
+             [text_node("TimeText", (500, 72), (0, 0), 26, INK, "Shop_Free_NextIn")], active=False),
         button("BtnClose", (60, 60), (262, 188), "#D9534F", caption="Shop_Button_Close_Mark", font=30),
         button("BtnFree", (260, 84), (0, -160), WHITE, "Common/Button_Yellow", "Shop_Button_Free", active=False,
                caption_colour="#7E2A06"),
