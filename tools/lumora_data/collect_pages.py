@@ -3,6 +3,7 @@ end rows, the elite-manager and collection rows, the movie detail pop-up and the
 opening, laid out at 720 x 1280."""
 
 from .season_pages import full, image, node, page_animator, particles, rect, ref, term_label, text
+from .page_grid import CLOSE_INSET, CLOSE_SIZE
 
 PANEL = "#243047F2"
 DARK = "#141B2B"
@@ -103,7 +104,7 @@ def collect_page():
         "children": [
             node("Bg", full(), image(DARK)),
             term_label("Title", "Collect_Title", rect((400, 56), (0, -215), anchor=(0.5, 1)), 36, GOLD, True),
-            node("BtnClose", rect((64, 64), (-50, -215), anchor=(1, 1)), image("#E57373"), {"type": "CorvaneButton"},
+            node("BtnClose", rect((CLOSE_SIZE, CLOSE_SIZE), (-CLOSE_INSET, -215), anchor=(1, 1)), image("#E57373"), {"type": "CorvaneButton"},
                  children=[node("X", rect((64, 64)), text("X", 30, bold=True))]),
             node("Tabs", full(), children=[tab_button(i) for i in range(3)]),
             movies_pane(), elite_pane(), collection_pane(),
@@ -242,7 +243,7 @@ def movie_info_page():
                 node("Name", rect((500, 56), (0, -120)), text("", 32, GOLD, True)),
                 node("DescBg", rect((500, 170), (0, -250)), image(sprite=QUALITY_BGS[0]), children=[
                     node("Desc", rect((470, 150)), text("", 24, "#FFFFFF"))]),
-                node("BtnClose", rect((64, 64), (-20, -20), anchor=(1, 1)), image("#E57373"), {"type": "CorvaneButton"},
+                node("BtnClose", rect((CLOSE_SIZE, CLOSE_SIZE), (-CLOSE_INSET, -CLOSE_INSET), anchor=(1, 1)), image("#E57373"), {"type": "CorvaneButton"},
                      children=[node("X", rect((64, 64)), text("X", 30, bold=True))]),
             ]),
         ],

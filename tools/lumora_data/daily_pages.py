@@ -3,6 +3,7 @@ online-time tabs, an online-time row and a bar mark, the offline earnings page a
 loading page."""
 
 from .season_pages import full, image, node, page_animator, rect, ref, term_label, text
+from .page_grid import TITLE_HEIGHT, popup_close_at, popup_title_at
 
 PANEL = "#243047F2"
 CARD = "#34405C"
@@ -158,8 +159,8 @@ def sign_in_page():
             "paneDarkTags": [ref("Panel/Tabs/BtnSignIn/bgDark"), ref("Panel/Tabs/BtnOnlineTime/bgDark")],
             "paneRects": [ref("Panel/PaneSignIn"), ref("Panel/PaneOnlineTime")]}
     panel = node("Panel", rect((700, 1040)), image(PANEL, raycastTarget=True), children=[
-        term_label("Title", "SignIn_Title", rect((500, 60), (0, 480)), 36, GOLD, True),
-        close_button((310, 480)),
+        term_label("Title", "SignIn_Title", rect((500, TITLE_HEIGHT), popup_title_at((700, 1040))), 36, GOLD, True),
+        close_button(popup_close_at((700, 1040))),
         node("Tabs", rect((640, 80), (0, 400)), children=[
             tab("BtnSignIn", (-160, 0), "SignIn_Tab_SignIn"),
             tab("BtnOnlineTime", (160, 0), "SignIn_Tab_OnLine"),
@@ -179,8 +180,8 @@ def offline_page():
             "textMaxTime": ref("Panel/MaxTime/Value"), "btnShop": ref("Panel/BtnShop"),
             "btnComplete": ref("Panel/Complete")}
     panel = node("Panel", rect((640, 860)), image(PANEL, raycastTarget=True), children=[
-        term_label("Title", "Offline_Title", rect((500, 60), (0, 380)), 38, GOLD, True),
-        close_button((285, 395)),
+        term_label("Title", "Offline_Title", rect((500, TITLE_HEIGHT), popup_title_at((640, 860))), 38, GOLD, True),
+        close_button(popup_close_at((640, 860))),
         term_label("Desc", "Offline_Txt_Desc", rect((580, 40), (0, 300)), 24),
         node("Cash", rect((560, 110), (0, 210)), image("#00000055"), children=[
             node("Icon", rect((80, 80), (-220, 0)), image(sprite="Prop_Cash")),

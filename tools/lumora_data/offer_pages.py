@@ -2,6 +2,7 @@
 the growth fund. Widget trees at 720 x 1280; texts by term, no numbers of the game."""
 
 from .shop_pages import HEADER, INK, PAPER, WHITE, button, counter, image, node, rect, stretch, text_node
+from .page_grid import CLOSE_INSET, CLOSE_SIZE, SCREEN, popup_close_at
 
 
 def ref(path):
@@ -64,7 +65,7 @@ def diamond_buy_pop():
         node("Header", [rect((640, 90), (0, 235)), image(HEADER)]),
         text_node("Title", (520, 70), (0, 235), 34, WHITE, "Offer_Diamond_Title", bold=True),
         text_node("Desc", (560, 50), (0, 155), 24, INK, "Offer_Diamond_Desc"),
-        close_button((282, 235)),
+        close_button(popup_close_at((640, 560))),
     ] + items)
     component = {"btnClose": ref("Panel/BtnClose"), "items": [ref("Panel/Item0"), ref("Panel/Item1")],
                  "iapIdList": ["Diamond80", "Diamond500"]}
@@ -180,7 +181,7 @@ def fund_page():
             counter("DiamondBox", (190, 0), "gemIcon1", "DiamondText", "PsDiamond", "#4FC3F7"),
             node("PopParent", [rect((10, 10), (80, -40))]),
         ]),
-        button("BtnClose", (64, 64), (318, 0), "#D9534F", caption="Shop_Button_Close_Mark", font=30),
+        button("BtnClose", (CLOSE_SIZE, CLOSE_SIZE), (SCREEN[0] / 2 - CLOSE_INSET, 0), "#D9534F", caption="Shop_Button_Close_Mark", font=30),
     ])
     intro = node("Intro", [rect((680, 250), (0, -250), (0.5, 1), pivot=(0.5, 0.5)), image(PAPER)], [
         node("IconDiamond", [rect((110, 110), (-260, 40)), image(WHITE, "gemIcon1")]),

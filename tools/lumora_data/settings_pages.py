@@ -4,6 +4,7 @@ store-review prompt and the statistics page, as page templates."""
 from .page_animator import page_animator
 from .task_pages import button, image, node, rect, stretch, term, text
 from .terms_settings import OWN_NAMES
+from .page_grid import CLOSE_SIZE, HEADER_HEIGHT, popup_close_at, popup_title_at
 
 INK = "#3E2723"
 PANEL = "#F4F1EA"
@@ -46,11 +47,11 @@ def heavy(button_node):
 def page(name, size, page_component, body, title_term):
     """A pop-up: a background that closes it, a panel with a header, a title and a close button."""
     width, height = size
-    top = height / 2 - 45
-    close = button("BtnClose", (60, 60), (width / 2 - 38, top), "", "#D9534F")
+    top = popup_title_at(size)[1]
+    close = button("BtnClose", (CLOSE_SIZE, CLOSE_SIZE), popup_close_at(size), "", "#D9534F")
     close["children"][0]["components"][1]["text"] = "X"
     panel = node("Panel", [rect(size), image(PANEL, raycast=True)], [
-        node("Header", [rect((width, 90), (0, top)), image(HEADER)]),
+        node("Header", [rect((width, HEADER_HEIGHT), (0, top)), image(HEADER)]),
         node("Title", [rect((440, 60), (0, top)), text(30, "#FFFFFF", bold=True), term(title_term), english_material()]),
         close,
     ] + body)

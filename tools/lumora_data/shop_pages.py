@@ -2,6 +2,7 @@
 free-box pop-up. Widget trees at 720 x 1280; texts by term, no numbers of the game."""
 
 from . import shop_terms
+from .page_grid import CLOSE_INSET, CLOSE_SIZE, HEADER_HEIGHT, SCREEN, TITLE_HEIGHT, popup_close_at, popup_title_at
 
 WHITE = "#FFFFFF"
 INK = "#2B2B2B"
@@ -102,7 +103,7 @@ def top_bar():
             counter("DiamondBox", (190, 0), "gemIcon1", "DiamondText", "PsDiamond", "#4FC3F7"),
             node("PopParent", [rect((10, 10), (80, -40))]),
         ]),
-        button("BtnClose", (64, 64), (318, 0), "#D9534F", caption="Shop_Button_Close_Mark", font=30),
+        button("BtnClose", (CLOSE_SIZE, CLOSE_SIZE), (SCREEN[0] / 2 - CLOSE_INSET, 0), "#D9534F", caption="Shop_Button_Close_Mark", font=30),
     ])
 
 
@@ -155,8 +156,8 @@ def gacha_tab():
     free_pane = node("FreePane", [rect((680, 220), (0, 180)), image("#E7DFCF")], [
         node("Chest", [rect((150, 150), (-220, 0)), image(BOX_COLOURS[0][0])],
              [node("Lid", [rect((160, 36), (0, 60)), image(BOX_COLOURS[0][1])])]),
-        text_node("FreeTitle", (360, 44), (80, 70), 28, INK, "Shop_Free_Title", bold=True),
-        text_node("TextResidue", (200, 40), (220, 70), 26, INK),
+        text_node("FreeTitle", (330, 44), (65, 70), 28, INK, "Shop_Free_Title", bold=True),
+        text_node("TextResidue", (90, 40), (275, 70), 26, INK),
         text_node("TextFree", (360, 40), (80, 20), 24, "#2E7D32", "Shop_Free_Ready"),
         node("PaneCD", [rect((360, 44), (80, 20)), image("#00000022")], [
             node("Icon", [rect((32, 32), (-150, 0)), image(WHITE, "icon_clock")]),
@@ -327,13 +328,13 @@ def open_box_page():
 
 def free_box_pop():
     panel = node("Panel", [rect((600, 460)), image(PAPER)], [
-        node("Header", [rect((600, 84), (0, 188)), image(HEADER)]),
-        text_node("Title", (480, 60), (0, 188), 34, WHITE, "Shop_Free_Title", bold=True),
+        node("Header", [rect((600, HEADER_HEIGHT), popup_title_at((600, 460))), image(HEADER)]),
+        text_node("Title", (480, TITLE_HEIGHT), popup_title_at((600, 460)), 34, WHITE, "Shop_Free_Title", bold=True),
         node("Chest", [rect((150, 150), (0, 50)), image(BOX_COLOURS[0][0])],
              [node("Lid", [rect((160, 36), (0, 60)), image(BOX_COLOURS[0][1])])]),
         node("TimeNode", [rect((520, 76), (0, -64)), image("#00000022")],
              [text_node("TimeText", (500, 72), (0, 0), 26, INK, "Shop_Free_NextIn")], active=False),
-        button("BtnClose", (60, 60), (262, 188), "#D9534F", caption="Shop_Button_Close_Mark", font=30),
+        button("BtnClose", (CLOSE_SIZE, CLOSE_SIZE), popup_close_at((600, 460)), "#D9534F", caption="Shop_Button_Close_Mark", font=30),
         button("BtnFree", (260, 84), (0, -160), WHITE, "Common/Button_Yellow", "Shop_Button_Free", active=False,
                caption_colour="#7E2A06"),
         button("BtnAd", (260, 84), (0, -160), WHITE, "Common/Button_Green", children=video_faces(260), active=False),
