@@ -1,6 +1,5 @@
 #include <filesystem>
 #include <fstream>
-#include <set>
 
 #include <gtest/gtest.h>
 
@@ -106,16 +105,6 @@ TEST_F(PageTextFitTest, EveryPageFitsItsTextsInEveryLanguage)
     }
     ASSERT_GT(labels, 500u);
 
-    // Texts still waiting for shorter wording or a roomier box: each line "page widget language".
-    // A new overflow fails, and so does a line that fits by now, so the list only ever shrinks.
-    std::set<std::string> waiting;
-    {
-        std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "TextOverflowsToFix.txt");
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty() && line[0] != '#')
-                waiting.insert(line);
-    }
-    std::set<std::string> stillWaiting;
     std::vector<std::string> overflows;
     for (int value = 1; value <= 13; ++value)
     {
@@ -127,23 +116,12 @@ TEST_F(PageTextFitTest, EveryPageFitsItsTextsInEveryLanguage)
         for (const auto& page : pages)
             for (const auto& overflow : page->Check(std::string(Corvane::DefaultLanguageName(language)),
                                                    language == DefaultLanguage::English, Samples))
-            {
-                const std::string key = overflow.page + " " + overflow.widget + " " + overflow.language;
-                if (waiting.count(key) != 0)
-                    stillWaiting.insert(key);
-                else
-                    overflows.push_back(PageTextFit::Describe(overflow));
-            }
+                overflows.push_back(PageTextFit::Describe(overflow));
     }
     std::string all;
     for (const auto& line : overflows)
         all += line + "\n";
     EXPECT_TRUE(overflows.empty()) << overflows.size() << " texts do not fit:\n" << all;
-    std::string fitting;
-    for (const auto& key : waiting)
-        if (stillWaiting.count(key) == 0)
-            fitting += key + "\n";
-    EXPECT_TRUE(fitting.empty()) << "these fit now; take them off TextOverflowsToFix.txt:\n" << fitting;
 }
 
 } // namespace

@@ -278,7 +278,7 @@ def open_box_page():
                  children=[
                      node("Bg", rect((300, 300), (0, 190)), image(GOLD + "55")),
                      node("Icon", rect((256, 256), (0, 190)), image(sprite="EliteManager_Big_4001")),
-                     term_label("New", "Collect_Box_New", rect((140, 50), (150, 320)), 30, "#FF5252", True),
+                     term_label("New", "Collect_Box_New", rect((180, 50), (150, 320)), 30, "#FF5252", True),
                      term_label("AddOne", "Collect_Box_AddOne", rect((200, 50), (150, 320)), 28, "#76FF03", True),
                      node("Name", rect((540, 56), (0, 0)), text("", 34, GOLD, True)),
                      node("Desc", rect((360, 40), (-40, -60)), text("", 24, "#CFD8DC")),

@@ -171,7 +171,7 @@ def fund_cell():
 
 def fund_page():
     bar = node("TopBar", [rect((0, 110), (0, 0), (0, 1), (1, 1), (0.5, 1)), image(HEADER)], [
-        text_node("Title", (240, 60), (-230, 0), 34, WHITE, "Fund_Title", bold=True),
+        text_node("Title", (240, 100), (-230, 0), 34, WHITE, "Fund_Title", bold=True),
         node("InfoBar", [rect((460, 110), (40, 0)), {
             "type": "ShopInfoBar", "textCash": ref("TopBar/InfoBar/CashBox/CashText"),
             "textDiamond": ref("TopBar/InfoBar/DiamondBox/DiamondText"), "psSparkCash": ref("TopBar/InfoBar/CashBox/PsCash"),

@@ -211,7 +211,7 @@ def vip_tab():
         purchase_button((180, 56), (60, -60)), purchased((180, 56), (60, -60))])
     fund = card_frame("Fund", (336, 200), (174, top - 184), "#FFF8E1", [
         ui.node("Icon", [ui.rect((72, 72), (-118, 30)), ui.image(ui.WHITE, "icon_fund")]),
-        ui.text_node("Title", (220, 40), (40, 60), 20, ui.INK, "Shop_Vip_Fund", bold=True),
+        ui.text_node("Title", (220, 48), (40, 64), 20, ui.INK, "Shop_Vip_Fund", bold=True),
         ui.text_node("TextTotalDiamond", (220, 68), (40, 6), 18, "#555555", "Shop_Vip_Fund_Total"),
         ui.button("PurchaseButton", (180, 56), (60, -60), ui.WHITE, "Common/Button_Green", "Shop_Vip_Fund_Open",
                   font=24)])
