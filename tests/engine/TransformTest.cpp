@@ -97,12 +97,14 @@ TEST(TransformTest, WorldWritesUnderAnyParentMatchTheFullComputation)
         glm::vec3 parentEuler;
         glm::vec3 parentScale;
         bool grandparentMoved;
+        bool childAtRoot = false;
     };
     const Case cases[] = {
         {"identity parent", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, false},
         {"moved parent", {3, -1, 7}, {0, 0, 0}, {1, 1, 1}, false},
         {"turned and scaled parent", {0, 0, 0}, {10, 75, 0}, {2, 1, 0.5f}, false},
         {"identity parent under a moved grandparent", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, true},
+        {"no parent", {3, -1, 7}, {0, 0, 0}, {1, 1, 1}, false, true},
     };
     for (const Case& c : cases)
     {
@@ -118,7 +120,7 @@ TEST(TransformTest, WorldWritesUnderAnyParentMatchTheFullComputation)
         parent->SetLocalPosition(c.parentPosition);
         parent->SetLocalEulerAngles(c.parentEuler);
         parent->SetLocalScale(c.parentScale);
-        auto* child = SceneObject::Create("Child", parent);
+        auto* child = SceneObject::Create("Child", c.childAtRoot ? nullptr : parent);
         auto* grandchild = SceneObject::Create("Grandchild", child);
         grandchild->SetLocalPosition({0, 0.2f, 0});
 
@@ -134,6 +136,7 @@ TEST(TransformTest, WorldWritesUnderAnyParentMatchTheFullComputation)
             const glm::vec3 wanted = targets[step] + glm::vec3(0.25f, 0, 0);
             ExpectNear(child->Position(), wanted);
             ExpectNear(glm::vec3(FullWorld(*child)[3]), wanted);
+            ExpectNear(glm::vec3(child->LocalToWorld()[3]), wanted);
             ExpectNear(child->Forward(), Engine::Euler::ToQuat(headings[step]) * glm::vec3(0, 0, 1));
             ExpectNear(grandchild->Position(), glm::vec3(FullWorld(*grandchild)[3]));
             ExpectNear(child->InverseTransformPoint(grandchild->Position()), {0, 0.2f, 0});

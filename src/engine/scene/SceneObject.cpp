@@ -317,6 +317,10 @@ const glm::mat4& SceneObject::WorldToLocal() const
 
 glm::vec3 SceneObject::Position() const
 {
+    // Under an origin parent the world position is the local one: a walker read every frame
+    // costs no matrix then.
+    if (parent_ == nullptr || parent_->WorldIsIdentity())
+        return local_.position;
     return glm::vec3(LocalToWorld()[3]);
 }
 
@@ -330,6 +334,8 @@ void SceneObject::SetPosition(const glm::vec3& position)
 
 glm::quat SceneObject::Rotation() const
 {
+    if (parent_ == nullptr || parent_->WorldIsIdentity())
+        return local_.rotation;
     if (worldDirty_) RebuildWorld();
     return worldRotation_;
 }

@@ -207,6 +207,15 @@ struct RecordSerializerAccess
 
     // ---------------- writing ----------------
 
+    // Names written into one object are unique (the members of a record, the keys of a map), so a
+    // member is appended without looking for an earlier one of its name: a lookup would make a
+    // record of many facilities cost the square of their number.
+    static void Append(Json& object, std::string name, Json value)
+    {
+        auto& members = static_cast<Json::object_t::Container&>(object.get_ref<Json::object_t&>());
+        members.emplace_back(std::move(name), std::move(value));
+    }
+
     struct Writer
     {
         Json& out;
@@ -218,19 +227,19 @@ struct RecordSerializerAccess
             {
                 // Absent optional members are left out of the text altogether.
                 if (value.has_value())
-                    out[name] = ToJson(*value);
+                    Append(out, name, ToJson(*value));
             }
             else
             {
-                out[name] = ToJson(value);
+                Append(out, name, ToJson(value));
             }
         }
         template <class Setter>
         void Property(const char* name, std::int32_t value, Setter)
         {
-            out[name] = value;
+            Append(out, name, value);
         }
-        void WriteOnly(const char* name, std::int32_t value) { out[name] = value; }
+        void WriteOnly(const char* name, std::int32_t value) { Append(out, name, value); }
     };
 
     static Json ToJson(std::int32_t value) { return value; }
@@ -276,12 +285,13 @@ struct RecordSerializerAccess
     static Json ToJson(const std::map<K, T>& items)
     {
         Json out = Json::object();
+        out.get_ref<Json::object_t&>().reserve(items.size());
         for (const auto& [key, item] : items)
         {
             if constexpr (std::is_same_v<K, std::string>)
-                out[key] = ToJson(item);
+                Append(out, key, ToJson(item));
             else
-                out[std::to_string(key)] = ToJson(item);
+                Append(out, std::to_string(key), ToJson(item));
         }
         return out;
     }
