@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -101,6 +103,91 @@ TEST(LaneSpacing, ACarBehindAStoppedBusWaitsBehindItAndNeverOverlapsIt)
     }
     EXPECT_TRUE(carWaited) << "the car caught up with the stopped bus";
     EXPECT_EQ(car->State(), Lumora::VehicleState::Idle) << "the car left the road after the bus";
+}
+
+// The grid looks only at the cells around each vehicle; on crowded, sparse, crossing and
+// same-spot lanes it must answer exactly as the whole lane does, also after vehicles have moved.
+TEST(LaneSpacing, TheGridAnswersExactlyAsTheWholeLaneDoes)
+{
+    std::uint32_t seed = 12345u;
+    const auto draw = [&seed](float low, float high) {
+        seed = seed * 1664525u + 1013904223u;
+        return low + (high - low) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    struct Case
+    {
+        const char* name;
+        int count;
+        float spread;      // metres the vehicles are scattered over along x
+        float sideSpread;  // and across, along z
+        float turn;        // radians their headings stray from east
+    };
+    const Case cases[] = {
+        {"a queue on one street", 60, 120.0f, 0.0f, 0.0f},
+        {"a jam: many more than the street holds", 300, 60.0f, 0.6f, 0.1f},
+        {"two lanes and oncoming traffic", 120, 200.0f, 4.0f, 3.2f},
+        {"a square with vehicles heading every way", 200, 40.0f, 40.0f, 6.3f},
+        {"everyone on one spot", 12, 0.0f, 0.0f, 0.0f},
+        {"negative and far-off ground", 80, 5000.0f, 3000.0f, 1.0f},
+    };
+    constexpr float Wanted = 0.35f;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<LaneOccupant> lane;
+        float longestHalf = 0.0f;
+        for (int i = 0; i < c.count; ++i)
+        {
+            const float heading = draw(-c.turn, c.turn);
+            const float half = draw(0.75f, 5.0f);
+            longestHalf = std::max(longestHalf, half);
+            lane.push_back({{draw(-c.spread, c.spread) * 0.5f, 0.0f, draw(-c.sideSpread, c.sideSpread) * 0.5f},
+                            {std::cos(heading), 0.0f, std::sin(heading)}, half, draw(0.5f, 1.4f)});
+        }
+        Lumora::LaneGrid grid;
+        const float reach = Wanted + 2.0f * longestHalf + LaneSpacing::Gap;
+        grid.Build(lane, reach);
+        int held = 0;
+        for (std::size_t i = 0; i < lane.size(); ++i)
+        {
+            const float everyone = LaneSpacing::AllowedAdvance(lane, i, Wanted);
+            ASSERT_EQ(grid.AllowedAdvance(lane, i, Wanted), everyone) << "vehicle " << i;
+            held += everyone < Wanted;
+            // Driven on as the manager drives it, so later ones see it where it now stands.
+            const glm::vec3 from = lane[i].position;
+            lane[i].position += lane[i].forward * everyone;
+            grid.Moved(i, from, lane[i].position);
+        }
+        if (c.count > 1 && c.spread < 100.0f)
+            EXPECT_GT(held, 0) << "the case has vehicles that hold each other back";
+    }
+}
+
+TEST(LaneSpacing, AVehicleStartsOnlyWhereNoneInItsLaneStandsOnOrJustPastTheStart)
+{
+    struct Case
+    {
+        const char* name;
+        LaneOccupant other;
+        bool clear;
+    };
+    // The road starts at the origin heading east; the one there is 4 m long and 2 m wide.
+    const Case cases[] = {
+        {"nobody near", {{20.0f, 0.0f, 0.0f}, East, 2.0f, 1.0f}, true},
+        {"one standing on the start", {{0.0f, 0.0f, 0.0f}, East, 2.0f, 1.0f}, false},
+        {"one a car length and less than the gap ahead", {{5.0f, 0.0f, 0.0f}, East, 2.0f, 1.0f}, false},
+        {"one a car length and the gap ahead", {{5.6f, 0.0f, 0.0f}, East, 2.0f, 1.0f}, true},
+        {"one just behind the start on a longer road", {{-3.0f, 0.0f, 0.0f}, East, 2.0f, 1.0f}, false},
+        {"one in the next lane", {{0.0f, 0.0f, 2.5f}, East, 2.0f, 1.0f}, true},
+        {"one coming the other way", {{0.0f, 0.0f, 0.0f}, West, 2.0f, 1.0f}, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::vector<LaneOccupant> lane{c.other};
+        EXPECT_EQ(LaneSpacing::StartIsClear(lane, glm::vec3(0.0f), East), c.clear);
+    }
+    EXPECT_TRUE(LaneSpacing::StartIsClear({}, glm::vec3(0.0f), East)) << "an empty road";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -349,6 +350,37 @@ TEST(ExtraCustomerCar, TheCrowdIsAShareOfTheTrafficAndNeverBelowEleven)
         EXPECT_EQ(scene.manager->RandomExtraCustomerCount(), c.expected);
         EXPECT_EQ(scene.manager->GetExtraCustomerCount(), c.expected);
     }
+}
+
+// Buses come far faster than the stop lets their passengers out: the queue backs up to the road's
+// start and no further, the vehicles on the road stay few however long it runs, and the passengers
+// of the arrivals that found the start taken ride a later bus instead of being lost.
+TEST(Entrances, AQueueThatReachesTheRoadsStartHoldsTheNextArrivalsInsteadOfPilingVehiclesUp)
+{
+    CustomerTestWorld world;
+    // 500 a minute: a bus of 3 every 0.36 s, 22 frames; the stop takes 3.2 s per bus.
+    MakeEntrance(world, 1, 500.0f);
+    world.StartAll();
+    ASSERT_FALSE(TheEntrance(world).IsRefused());
+    const VehiclesManager& vehicles = *VehiclesManager::Instance();
+    constexpr int Frames = 60 * 240;
+    std::size_t most = 0;
+    int spawnedAtHalfTime = 0;
+    for (int frame = 1; frame <= Frames; ++frame)
+    {
+        world.RunFrames(1);
+        most = std::max(most, vehicles.Vehicles().size());
+        if (frame == Frames / 2)
+            spawnedAtHalfTime = world.Customers().SpawnedCount();
+    }
+    // 10 m of road before the stop hold three buses of 2 m and their gaps, one more leaves.
+    EXPECT_LE(most, 6u);
+    EXPECT_GT(world.Customers().SpawnedCount(), spawnedAtHalfTime + 100) << "passengers still come out";
+    int aboard = TheEntrance(world).HeldPassengers();
+    for (const VehicleController* vehicle : vehicles.Vehicles())
+        aboard += vehicle->SpawnCount;
+    const int arrivals = 1 + (Frames - 1) / 22;
+    EXPECT_NEAR(world.Customers().SpawnedCount() + aboard, 3 * arrivals, 3) << "every arrival's passengers";
 }
 
 } // namespace

@@ -86,6 +86,7 @@ void EntranceController::Init(Lumora::DistrictController& district, std::int32_t
         Engine::Log::Error("EntranceController {}: its vehicles have no road; it releases nobody", id);
         refused = true;
     }
+    heldPassengers = 0;
     RefreshVehicleData();
     spawnTimeInterval = IntervalAt(Level());
     spawnTimeTick = spawnTimeInterval;
@@ -129,13 +130,8 @@ void EntranceController::ReleaseArrival()
     switch (VehicleType)
     {
     case Lumora::VehicleType::Car:
-        if (VehiclesManager* vehicles = VehiclesManager::Instance())
-            vehicles->SpawnCar(spawnVehicleId, roadPath, this);
-        RefreshVehicleData();
-        break;
     case Lumora::VehicleType::Bus:
-        if (VehiclesManager* vehicles = VehiclesManager::Instance())
-            vehicles->SpawnBus(spawnVehicleId, roadPath, this);
+        StartVehicle();
         RefreshVehicleData();
         break;
     case Lumora::VehicleType::Pedestrian:
@@ -144,6 +140,28 @@ void EntranceController::ReleaseArrival()
                 customers->Spawn(point->Position(), point->Forward(), FacilityId(), CustomerRouteType::None, false);
         break;
     }
+}
+
+void EntranceController::StartVehicle()
+{
+    VehiclesManager* vehicles = VehiclesManager::Instance();
+    if (vehicles == nullptr || roadPath == nullptr)
+        return;
+    // While the queue at the stop reaches back to the road's start, a new vehicle would stand on
+    // the last one and the queue would only grow; its passengers ride the next vehicle instead.
+    if (!vehicles->RoadStartIsClear(*roadPath))
+    {
+        heldPassengers += SpawnCount;
+        return;
+    }
+    const std::int32_t ownPassengers = SpawnCount;
+    SpawnCount += heldPassengers;
+    const bool started = (VehicleType == Lumora::VehicleType::Car ? vehicles->SpawnCar(spawnVehicleId, roadPath, this)
+                                                                   : vehicles->SpawnBus(spawnVehicleId, roadPath, this))
+                         != nullptr;
+    SpawnCount = ownPassengers;
+    if (started)
+        heldPassengers = 0;
 }
 
 void EntranceController::Register()

@@ -23,7 +23,8 @@ enum class VehicleType : std::int32_t
 // The facility at which customers arrive, on foot, by bus or by car: one arrival every
 // SpawnInterval at its level times the passengers of that arrival, so the flow of customers
 // follows the facility's traffic whatever the vehicles carry. An entrance without points, or a
-// bus or car entrance without a road, is refused when it starts and releases nobody.
+// bus or car entrance without a road, is refused when it starts and releases nobody. An arrival
+// whose road's start is still taken by the queue at the stop adds its passengers to the next one.
 class EntranceController final : public FacilityController
 {
 public:
@@ -36,6 +37,8 @@ public:
     float SpawnTimeInterval() const { return spawnTimeInterval; }
     // Refused when it started: no points, or no road for its vehicles.
     bool IsRefused() const { return refused; }
+    // Passengers of arrivals that found the road's start taken, waiting for the next vehicle.
+    std::int32_t HeldPassengers() const { return heldPassengers; }
 
     void Init(Lumora::DistrictController& district, std::int32_t facilityId, std::int32_t level) override;
     void OnModelUpdate(Engine::SceneObject& model) override;
@@ -51,10 +54,12 @@ public:
 private:
     float IntervalAt(std::int32_t atLevel) const;
     void ReleaseArrival();
+    void StartVehicle();
 
     float spawnTimeTick = 0.0f;
     float spawnTimeInterval = 0.0f;
     std::int32_t spawnVehicleId = 0;
+    std::int32_t heldPassengers = 0;
     bool refused = false;
 };
 

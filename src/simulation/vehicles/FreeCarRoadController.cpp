@@ -29,7 +29,9 @@ void FreeCarRoadController::OnFrame()
     timeElapsed += Engine::Time::DeltaTime();
     if (timeElapsed <= spawnInterval)
         return;
-    if (VehiclesManager* vehicles = VehiclesManager::Instance(); vehicles != nullptr && roadPath != nullptr)
+    // A passing vehicle carries nobody, so one that finds the street's start taken simply does not come.
+    if (VehiclesManager* vehicles = VehiclesManager::Instance();
+        vehicles != nullptr && roadPath != nullptr && vehicles->RoadStartIsClear(*roadPath))
     {
         if (Engine::Random::Range(0.0f, 1.0f) < CarShare)
         {

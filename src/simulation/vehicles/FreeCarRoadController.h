@@ -13,7 +13,8 @@ namespace Lumora
 {
 
 // Passing traffic on a street: every 5 to 10 seconds of scaled time a car (seven times in ten)
-// or a bus that carries nobody drives the street's road, except while the tutorial runs.
+// or a bus that carries nobody drives the street's road, except while the tutorial runs or the
+// street's start is taken.
 class FreeCarRoadController final : public Engine::Component
 {
 public:

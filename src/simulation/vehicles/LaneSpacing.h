@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
+#include <unordered_map>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -27,6 +30,34 @@ public:
 
     // How far vehicle `mover` of `lane` may drive on this step, at most `wanted` and never below 0.
     static float AllowedAdvance(std::span<const LaneOccupant> lane, std::size_t mover, float wanted, float gap = Gap);
+    // Whether a vehicle the size of those already in the lane can start at `start`, heading
+    // `forward`, without standing on or against one of them.
+    static bool StartIsClear(std::span<const LaneOccupant> lane, const glm::vec3& start, const glm::vec3& forward,
+                             float gap = Gap);
+
+    // The room `me` leaves ahead of it with `them` in the way, or `wanted` when `them` does not
+    // hold it back; `meFirst` says that `me` is listed before `them`.
+    static float RoomBehind(const LaneOccupant& me, const LaneOccupant& them, bool meFirst, float wanted, float gap);
+};
+
+// The lane's vehicles bucketed by square ground cells at least as wide as the farthest any of them
+// can feel another on this step, so a vehicle looks only at its own cell and the eight around it
+// and gets the same answer as from the whole lane.
+class LaneGrid
+{
+public:
+    // `reach`: the longest step wanted plus the two longest half lengths and the gap.
+    void Build(std::span<const LaneOccupant> lane, float reach);
+    void Moved(std::size_t index, const glm::vec3& from, const glm::vec3& to);
+    float AllowedAdvance(std::span<const LaneOccupant> lane, std::size_t mover, float wanted,
+                         float gap = LaneSpacing::Gap) const;
+
+private:
+    std::int64_t CellOf(const glm::vec3& at) const;
+    static std::int64_t Key(std::int64_t x, std::int64_t z) { return (x << 32) ^ (z & 0xffffffff); }
+
+    float cellSize = 1.0f;
+    std::unordered_map<std::int64_t, std::vector<std::size_t>> cells;
 };
 
 } // namespace Lumora

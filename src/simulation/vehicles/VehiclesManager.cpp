@@ -109,24 +109,56 @@ void VehiclesManager::Reclaim(VehicleController& vehicle)
     vehicle.Owner().SetActive(false);
 }
 
+bool VehiclesManager::RoadStartIsClear(Engine::RoadPath& road) const
+{
+    if (road.Path().Empty())
+        return false;
+    std::vector<LaneOccupant> standing;
+    standing.reserve(vehicleControllers.size());
+    for (const VehicleController* vehicle : vehicleControllers)
+        standing.push_back(OccupantOf(*vehicle));
+    return LaneSpacing::StartIsClear(standing, road.Path().PointAtDistance(0.0f), road.Path().DirectionAtDistance(0.0f));
+}
+
+LaneOccupant VehiclesManager::OccupantOf(const VehicleController& vehicle)
+{
+    return {vehicle.Owner().Position(), vehicle.Owner().Forward(), vehicle.HalfLength(), vehicle.HalfWidth()};
+}
+
 void VehiclesManager::OnFixedStep()
 {
     const float step = Engine::Time::FixedDeltaTime();
     // Every vehicle on the road, stopped ones too, so none drives into another.
     lane.clear();
+    float longestStep = 0.0f;
+    float longestHalf = 0.0f;
     for (VehicleController* vehicle : vehicleControllers)
-        lane.push_back({vehicle->Owner().Position(), vehicle->Owner().Forward(), vehicle->HalfLength(), vehicle->HalfWidth()});
+    {
+        lane.push_back(OccupantOf(*vehicle));
+        longestStep = std::max(longestStep, vehicle->Speed() * step);
+        longestHalf = std::max(longestHalf, vehicle->HalfLength());
+    }
+    const float reach = longestStep + 2.0f * longestHalf + LaneSpacing::Gap;
+    grid.Build(lane, reach);
     for (std::size_t i = 0; i < vehicleControllers.size();)
     {
         VehicleController* vehicle = vehicleControllers[i];
-        vehicle->ManualUpdate(step, LaneSpacing::AllowedAdvance(lane, i, vehicle->Speed() * step));
+        vehicle->ManualUpdate(step, grid.AllowedAdvance(lane, i, vehicle->Speed() * step));
         const bool stays = i < vehicleControllers.size() && vehicleControllers[i] == vehicle;
         if (i < lane.size())
         {
             if (stays)
+            {
+                const glm::vec3 from = lane[i].position;
                 lane[i].position = vehicle->Owner().Position();
+                grid.Moved(i, from, lane[i].position);
+            }
             else
+            {
+                // Those after it move up one place; reclaims are rare, so the grid is made anew.
                 lane.erase(lane.begin() + static_cast<std::ptrdiff_t>(i));
+                grid.Build(lane, reach);
+            }
         }
         if (stays)
             ++i;

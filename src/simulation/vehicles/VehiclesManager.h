@@ -42,6 +42,8 @@ public:
     VehicleController* SpawnBus(std::int32_t vehicleId, Engine::RoadPath* road, EntranceController* entrance);
     VehicleController* SpawnCar(std::int32_t vehicleId, Engine::RoadPath* road, EntranceController* entrance);
     void Reclaim(VehicleController& vehicle);
+    // Whether a vehicle can start on `road` now: none in its lane stands at or just past its start.
+    bool RoadStartIsClear(Engine::RoadPath& road) const;
 
     const std::vector<VehicleController*>& Vehicles() const { return vehicleControllers; }
 
@@ -52,11 +54,13 @@ private:
     VehicleController* Start(const std::string& poolName, const std::string& prefabPath, float speed,
                              Engine::RoadPath* road, EntranceController* entrance,
                              std::map<std::int32_t, std::unique_ptr<Corvane::Pool>>& pools, std::int32_t id);
+    static LaneOccupant OccupantOf(const VehicleController& vehicle);
 
     std::map<std::int32_t, std::unique_ptr<Corvane::Pool>> busPools;
     std::map<std::int32_t, std::unique_ptr<Corvane::Pool>> carPools;
     std::vector<VehicleController*> vehicleControllers;
     std::vector<LaneOccupant> lane; // this step's positions, by place in vehicleControllers
+    LaneGrid grid;
 };
 
 } // namespace Lumora
