@@ -5,6 +5,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
@@ -138,6 +139,19 @@ void RegisterComponents()
             s.SetValueWithoutNotify(value);
             return true;
         });
+    auto dropdown = ComponentRegistry::Register<Dropdown>("Dropdown");
+    SelectableFields(dropdown)
+        .Field("captionText", &Dropdown::captionText)
+        .Field("options", &Dropdown::options)
+        .Field("value", &Dropdown::value)
+        .Field("rowHeight", &Dropdown::rowHeight)
+        .Field("fontSize", &Dropdown::fontSize)
+        .Field("listSprite", &Dropdown::listSprite)
+        .Field("rowSprite", &Dropdown::rowSprite)
+        .FieldSetter("listColor", ColorField<Dropdown>(&Dropdown::listColor))
+        .FieldSetter("rowColor", ColorField<Dropdown>(&Dropdown::rowColor))
+        .FieldSetter("chosenRowColor", ColorField<Dropdown>(&Dropdown::chosenRowColor))
+        .FieldSetter("textColor", ColorField<Dropdown>(&Dropdown::textColor));
     auto input = ComponentRegistry::Register<InputField>("InputField");
     SelectableFields(input)
         .Field("characterLimit", &InputField::characterLimit)
