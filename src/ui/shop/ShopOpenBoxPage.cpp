@@ -123,8 +123,6 @@ void ShopOpenBoxPage::OnCreate()
                            timeAnimOpenBox.size());
 }
 
-void ShopOpenBoxPage::OnOpen() { UIBasePage::OnOpen(); }
-
 ShopOpenBoxPage* ShopOpenBoxPage::OpenPage()
 {
     const UIConfig* pages = UIConfig::Instance();

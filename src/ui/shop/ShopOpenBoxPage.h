@@ -93,7 +93,6 @@ public:
     void OnVideoReward();
     void OnDiamondClicked();
 
-    void OnOpen() override;
     void OnClose() override;
 
 protected:

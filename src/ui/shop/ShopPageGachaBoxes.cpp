@@ -80,10 +80,6 @@ void ShopPageGachaBoxes::OnDestroyed()
     ShopBasePage::OnDestroyed();
 }
 
-void ShopPageGachaBoxes::OnOpen() { ShopBasePage::OnOpen(); }
-
-void ShopPageGachaBoxes::OnShow() { ShopBasePage::OnShow(); }
-
 void ShopPageGachaBoxes::OnClose()
 {
     ShopBasePage::OnClose();

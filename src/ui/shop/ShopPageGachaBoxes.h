@@ -46,9 +46,7 @@ public:
     // One second of the countdown (the frame's fixed-step sum reached it).
     void OnSecond();
 
-    void OnOpen() override;
     void OnClose() override;
-    void OnShow() override;
 
 protected:
     void OnCreate() override;

@@ -62,8 +62,6 @@ void ShopPageShopwindow::OnDestroyed()
     ShopBasePage::OnDestroyed();
 }
 
-void ShopPageShopwindow::OnOpen() { ShopBasePage::OnOpen(); }
-
 void ShopPageShopwindow::OnShow()
 {
     if (delayInit)
