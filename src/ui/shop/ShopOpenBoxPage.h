@@ -90,7 +90,6 @@ public:
     void OnKeyClicked();
     void OnFreeClicked();
     void OnAdClicked();
-    void OnVideoReward();
     void OnDiamondClicked();
 
     void OnClose() override;

@@ -42,7 +42,6 @@ public:
     void OnKeyClicked(std::int32_t index);
     void OnFreeClicked();
     void OnAdClicked();
-    void OnVideoReward();
     // One second of the countdown (the frame's fixed-step sum reached it).
     void OnSecond();
 
