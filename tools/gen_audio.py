@@ -262,6 +262,61 @@ def vantle_line_unlock():
     return b
 
 
+# ---- the tutorial's guide: the typing tick and his voice, a few syllable-like blips per face;
+# each syllable is (start pitch, end pitch, length), a vowel with a short breath before it
+
+GUIDE_TYPING = "GuideTyping"
+
+
+def guide_typing():
+    b = blank(0.035)
+    noise(b, 0, 0.012, gain=0.08, seed=7, release=0.008, smooth=0.5)
+    tone(b, 0, 0.03, 2600, 2000, kind="sine", gain=0.3, attack=0.002, release=0.02)
+    return b
+
+
+def guide_voice(syllables, seed):
+    def recipe():
+        gap = 0.03
+        b = blank(sum(length + gap for _f0, _f1, length in syllables) + 0.08)
+        at = 0.0
+        for n, (f0, f1, length) in enumerate(syllables):
+            noise(b, at, 0.015, gain=0.05, seed=seed + n, release=0.01, smooth=0.6)
+            tone(b, at + 0.01, length, f0, f1, kind="triangle", gain=0.32, attack=0.015, release=0.04, vibrato=0.012)
+            tone(b, at + 0.01, length, f0 * 2.5, f1 * 2.5, kind="sine", gain=0.1, attack=0.015, release=0.04)
+            at += length + gap
+        return b
+    return recipe
+
+
+# Face → its lines: level and friendly, rising, high and bouncy, falling, a startled climb.
+GUIDE_VOICES = {
+    "GuideVoice_Idle_1": [(300, 320, 0.1), (330, 300, 0.09), (290, 280, 0.12)],
+    "GuideVoice_Idle_2": [(310, 340, 0.09), (300, 300, 0.1), (320, 290, 0.11), (280, 270, 0.1)],
+    "GuideVoice_Idle_3": [(290, 310, 0.11), (320, 330, 0.09)],
+    "GuideVoice_Good_1": [(300, 330, 0.09), (340, 380, 0.1), (390, 420, 0.12)],
+    "GuideVoice_Good_2": [(320, 350, 0.1), (360, 400, 0.13)],
+    "GuideVoice_Happy_1": [(380, 450, 0.08), (460, 400, 0.08), (420, 500, 0.09), (520, 560, 0.12)],
+    "GuideVoice_Happy_2": [(400, 480, 0.09), (470, 520, 0.08), (540, 600, 0.13)],
+    "GuideVoice_Lose_1": [(320, 300, 0.12), (290, 250, 0.13), (240, 190, 0.18)],
+    "GuideVoice_Dismay_1": [(280, 420, 0.1), (440, 520, 0.16)],
+}
+GUIDE_RECIPES = {name: guide_voice(syllables, 11 + 7 * n) for n, (name, syllables) in enumerate(GUIDE_VOICES.items())}
+GUIDE_RECIPES[GUIDE_TYPING] = guide_typing
+# The tutorial canvas names the tick and the steps' voices; every voice ships, so the script may
+# name any of them.
+GUIDE_TEMPLATE = os.path.join("Templates", "UI", "Tutorial", "NoviceRoot.json")
+
+
+def guide_clips(root):
+    names = list(GUIDE_VOICES)
+    path = os.path.join(root, GUIDE_TEMPLATE)
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            names += [p[len("Audio/"):] for p in audio_paths(json.load(f)) if p.startswith("Audio/")]
+    return names
+
+
 # ---- the music: loops of whole bars, each note enveloped so the end meets the start ----
 
 def music(chords, melody, beat, bass_kind="triangle", lead_kind="square"):
@@ -323,6 +378,7 @@ RECIPES = {
     "BGMLoading": music([["A3", "C4", "E4"], ["F3", "A3", "C4"], ["C4", "E4", "G4"], ["G3", "B3", "D4"]],
                         ["E5", None, "A5", None, "C6", None, "A5", None, "G5", None, "E5", None, "D5", None, "G5", None],
                         0.6, lead_kind="sine"),
+    **GUIDE_RECIPES,
     "GuideBGM": music([["G3", "B3", "D4"], ["E3", "G3", "B3"], ["C4", "E4", "G4"], ["D4", "F#4", "A4"]],
                       ["D5", "G5", "B5", "G5", "B4", "E5", "G5", "E5", "C5", "E5", "G5", "E5", "D5", "F#5", "A5",
                        "F#5"],
@@ -365,7 +421,7 @@ def named_clips(root):
         if not path.startswith("Audio/"):
             raise SystemExit(f"gen_audio: clip path '{path}' is not under Audio/")
         names.append(path[len("Audio/"):])
-    return names
+    return names + [name for name in dict.fromkeys(guide_clips(root)) if name not in names]
 
 
 def main():

@@ -755,6 +755,123 @@ TUTORIAL_SPRITES = [
 ]
 SPRITES = SPRITES + TUTORIAL_SPRITES
 
+# ---- the tutorial's guide: a cinema usher in the velvet and brass of the building (his five
+# faces, his body with the torch raised) and the dialogue box's frame and next mark
+
+from lumora_data.palette import PALETTE as CINEMA  # noqa: E402
+
+
+def usher(name, alpha=255):
+    return hex_colour(CINEMA[name], alpha)
+
+
+def clipped(shape, keep):
+    return lambda x, y: shape(x, y) and keep(x, y)
+
+
+def ellipse(cx, cy, rx, ry):
+    return lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1.0
+
+
+def guide_body(w, h):
+    u, v = w / 150, h / 135
+    def r(x0, y0, x1, y1, rad):
+        return rounded_rect(x0 * u, y0 * v, x1 * u, y1 * v, rad * u)
+    def c(x, y, rad):
+        return circle(x * u, y * v, rad * u)
+    def p(points):
+        return polygon([(x * u, y * v) for x, y in points])
+    return [
+        (c(128, 12, 14), usher("lamp", 150)),
+        (r(14, 52, 38, 135, 11), usher("velvet")),
+        (r(116, 24, 140, 74, 11), usher("velvet")),
+        (r(30, 40, 120, 150, 20), usher("velvet")),
+        (r(24, 46, 52, 56, 4), usher("brass")),
+        (r(98, 46, 126, 56, 4), usher("brass")),
+        (p([(60, 40), (90, 40), (75, 84)]), usher("white")),
+        (p([(62, 42), (75, 49), (62, 56)]), usher("ink")),
+        (p([(88, 42), (75, 49), (88, 56)]), usher("ink")),
+        (c(75, 49, 4), usher("black")),
+        (r(73, 84, 77, 135, 1), usher("cherry")),
+        (c(66, 96, 4), usher("gold")), (c(84, 96, 4), usher("gold")),
+        (c(66, 114, 4), usher("gold")), (c(84, 114, 4), usher("gold")),
+        (r(121, 2, 135, 30, 3), usher("graphite")),
+        (r(119, 0, 137, 8, 3), usher("brass")),
+        (c(128, 28, 10), usher("skin")),
+    ]
+
+
+GUIDE_FACES = ["idle", "good", "happy", "lose", "dismay"]
+
+
+def guide_head(face):
+    def layers(w, h):
+        u = w / 112
+        def c(x, y, rad):
+            return circle(x * u, y * u, rad * u)
+        def r(x0, y0, x1, y1, rad):
+            return rounded_rect(x0 * u, y0 * u, x1 * u, y1 * u, rad * u)
+        def p(points):
+            return polygon([(x * u, y * u) for x, y in points])
+        def arc(x, y, outer, inner, upper):
+            return clipped(ring(x * u, y * u, outer * u, inner * u), (lambda _x, y_: y_ <= y * u) if upper
+                           else (lambda _x, y_: y_ >= y * u))
+        def eye(x, y):
+            return [(c(x, y, 5.5), usher("ink")), (c(x + 1.8, y - 1.8, 1.8), usher("white"))]
+        drawn = [(c(56, 62, 40), usher("hair")),
+                 (c(19, 68, 8), usher("skin")), (c(93, 68, 8), usher("skin")),
+                 (ellipse(56 * u, 68 * u, 36 * u, 34 * u), usher("skin")),
+                 (p([(22, 30), (90, 30), (86, 46), (70, 40), (56, 48), (42, 40), (26, 46)]), usher("hair")),
+                 (r(26, 6, 86, 34, 7), usher("velvet")),
+                 (r(24, 28, 88, 36, 3), usher("brass")),
+                 (star(56 * u, 19 * u, 8 * u, 3.4 * u), usher("gold"))]
+        blush = usher("rose", 170 if face in ("happy", "good") else 110)
+        if face != "dismay":
+            drawn += [(c(33, 82, 6.5), blush), (c(79, 82, 6.5), blush)]
+        if face == "idle":
+            drawn += eye(42, 66) + eye(70, 66) + [(arc(56, 78, 12, 8.5, False), usher("walnut"))]
+        elif face == "good":
+            drawn += eye(42, 66) + [(arc(70, 68, 6.5, 3.8, True), usher("ink")),
+                                    (arc(56, 78, 13, 9, False), usher("walnut")),
+                                    (star(100 * u, 30 * u, 9 * u, 3.5 * u), usher("gold"))]
+        elif face == "happy":
+            mouth = clipped(c(56, 80, 13), lambda _x, y: y >= 80 * u)
+            drawn += [(arc(42, 68, 6.5, 3.8, True), usher("ink")), (arc(70, 68, 6.5, 3.8, True), usher("ink")),
+                      (mouth, usher("cherry")), (clipped(c(56, 92, 7), mouth), usher("pink"))]
+        elif face == "lose":
+            drawn += eye(42, 68) + eye(70, 68) + [
+                (p([(33, 59), (49, 54), (49, 57), (33, 62)]), usher("hair")),
+                (p([(79, 59), (63, 54), (63, 57), (79, 62)]), usher("hair")),
+                (arc(56, 92, 11, 7.5, True), usher("walnut")),
+                (p([(92, 40), (97, 52), (87, 52)]), usher("sky")), (c(92, 53, 5), usher("sky"))]
+        else:
+            drawn += [(c(42, 66, 8.5), usher("white")), (c(70, 66, 8.5), usher("white")),
+                      (c(42, 67, 4), usher("ink")), (c(70, 67, 4), usher("ink")),
+                      (p([(32, 52), (50, 49), (50, 52), (32, 55)]), usher("hair")),
+                      (p([(80, 52), (62, 49), (62, 52), (80, 55)]), usher("hair")),
+                      (ellipse(56 * u, 86 * u, 7 * u, 9 * u), usher("cherry")),
+                      (p([(14, 30), (20, 40), (10, 40)]), usher("sky"))]
+        return drawn
+    return layers
+
+
+def dialog_frame(w, h):
+    return [(rounded_rect(2, 5, w, h, 20), usher("walnut", 110)),
+            (rounded_rect(0, 0, w - 2, h - 4, 20), usher("velvet")),
+            (rounded_rect(5, 5, w - 7, h - 9, 15), usher("brass")),
+            (rounded_rect(7, 7, w - 9, h - 11, 13), usher("cream"))]
+
+
+def dialog_next(w, h):
+    return [(polygon([(w * 0.1, h * 0.22), (w * 0.9, h * 0.22), (w * 0.5, h * 0.86)]), usher("brass")),
+            (polygon([(w * 0.24, h * 0.3), (w * 0.76, h * 0.3), (w * 0.5, h * 0.72)]), usher("velvet"))]
+
+
+GUIDE_SPRITES = [("guide_body", 150, 135, guide_body), ("dialog_frame", 340, 130, dialog_frame),
+                 ("dialog_next", 24, 24, dialog_next)]
+GUIDE_SPRITES += [(f"guide_head_{face}", 112, 112, guide_head(face)) for face in GUIDE_FACES]
+SPRITES = SPRITES + GUIDE_SPRITES
+
 
 # ---- the named art: every sprite a table or configuration asset names, drawn from one small
 # palette: a district's own colour, white marks, and the quality colours above

@@ -107,30 +107,30 @@ bool DialogManager::IsShown() const { return Owner().ActiveSelf(); }
 void DialogManager::Show(const std::vector<std::string>& lines, bool idt, bool isAnimIn, bool animOut,
                          const std::string& voiceClip)
 {
-    texts = lines;
-    isAnimOut = animOut;
-    isClosing = false;
-    timeClose = -1.0;
-    isIDT = idt;
-    curIndex = 0;
-    Type(lines.empty() ? std::string() : lines.front());
-    if (isAnimIn)
-        PlayAnim(true);
+    Open(lines, lines.empty() ? std::string() : lines.front(), idt, isAnimIn, animOut);
     if (!voiceClip.empty())
         Corvane::AudioManager::PlaySound(voiceClip, 1.0f, 1.0f);
 }
 
 void DialogManager::Show(const std::string& line, bool idt, bool isAnimIn, bool animOut)
 {
-    texts.reset();
+    Open(std::nullopt, line, idt, isAnimIn, animOut);
+}
+
+void DialogManager::Open(std::optional<std::vector<std::string>> lines, const std::string& first, bool idt,
+                         bool isAnimIn, bool animOut)
+{
+    texts = std::move(lines);
     isAnimOut = animOut;
     isClosing = false;
     timeClose = -1.0;
     isIDT = idt;
     curIndex = 0;
-    Type(line);
+    Type(first);
     if (isAnimIn)
         PlayAnim(true);
+    else
+        StandAtRest();
 }
 
 void DialogManager::Type(const std::string& line)
@@ -240,6 +240,18 @@ void DialogManager::Hide()
     isClosing = false;
     if (NoviceManager* manager = NoviceManager::Existing())
         manager->PostExecute();
+}
+
+void DialogManager::StandAtRest()
+{
+    // The animator keeps the pose it last showed while the box is hidden: after a closing
+    // animation that is the box slid away and faded out, so a box opened without its animation
+    // would stay unseen.
+    Engine::UI::Animator* animator = animIn.Get();
+    if (animator == nullptr)
+        return;
+    animator->SetFloat("speed", 1.0f);
+    animator->Play("animIn", 1.0f);
 }
 
 void DialogManager::PlayAnim(bool isIn)

@@ -61,6 +61,10 @@ protected:
     void OnFrame() override;
 
 private:
+    void Open(std::optional<std::vector<std::string>> lines, const std::string& first, bool idt, bool isAnimIn,
+              bool animOut);
+    // The opening animation's last pose, the box where it stands when shown.
+    void StandAtRest();
     void Type(const std::string& line);
     Engine::Routine Typewriter(std::string full);
     void ShowCount(int count);

@@ -13,6 +13,7 @@ import json
 
 from . import tutorial_script, writer
 from .main_page import node, rect, stretch
+from .tutorial_dialog import dialog_box
 
 TEMPLATE = "Templates/UI/Tutorial/NoviceRoot"
 PHASES = ["StartPhase", "ScreeningRoomPhase", "SeasonPhase"]
@@ -78,7 +79,8 @@ def novice_root():
     components = [stretch(), {"type": "Canvas", "sortingOrder": SORTING_ORDER},
                   {"type": "CanvasScaler", "referenceResolution": [720, 1280], "widthHeightBlend": 0},
                   {"type": "NoviceManager"}]
-    return node("NoviceRoot", components, [phase(name) for name in PHASES] + [guide_mask()])
+    # The dialogue box after the mask, so it draws and takes taps above it.
+    return node("NoviceRoot", components, [phase(name) for name in PHASES] + [guide_mask(), dialog_box()])
 
 
 def guide_targets_component(targets, scrollers):
