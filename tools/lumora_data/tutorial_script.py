@@ -16,7 +16,7 @@ script follows the layout when it changes.
 import json
 import os
 
-from . import layout
+from . import layout, tutorial_dialog
 from .districts import district_order, facilities_of, facility_rows
 from .enums import DISTRICT_TYPES
 from .main_page import node, rect
@@ -92,9 +92,16 @@ def step(name, kind, own=(10, 10), **values):
     return node(name, [rect(own), {"type": kind, **values}])
 
 
-def dialog(name, terms, npc=NPC_IDLE, wait=0.0, voice=""):
+def voice_of(name, npc):
+    """One of the guide's clips for the face he shows, chosen by the step's name so that the
+    lines of one face do not all sound alike."""
+    face = tutorial_dialog.FACES[npc]
+    return f"Audio/GuideVoice_{face}_{1 + sum(map(ord, name)) % tutorial_dialog.VOICES[face]}"
+
+
+def dialog(name, terms, npc=NPC_IDLE, wait=0.0):
     return step(name, "NoviceStepDialog", IDTs=list(terms), noviceNpcState=npc, waitDuration=wait,
-                voiceClip=voice)
+                voiceClip=voice_of(name, npc))
 
 
 def icons(name, movie=False, rooms=False, tasks=False, shop=False):
