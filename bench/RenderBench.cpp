@@ -137,8 +137,11 @@ void BM_RenderGrownCinema(benchmark::State& state)
         renderer->ReadPixels(pixels);
         benchmark::DoNotOptimize(pixels.pixels.data());
     }
-    state.counters["draw_calls"] = renderer->Stats().drawCalls;
-    state.counters["triangles"] = static_cast<double>(renderer->Stats().trianglesDrawn);
+    const RenderStats& drawn = renderer->Stats();
+    state.counters["draw_calls"] = drawn.drawCalls;
+    state.counters["gl_calls"] = drawn.worldBatches;
+    state.counters["culled"] = drawn.culledOutOfView;
+    state.counters["triangles"] = static_cast<double>(drawn.trianglesDrawn);
     renderer.reset(); // GL objects go before their context
 }
 BENCHMARK(BM_RenderGrownCinema)->Unit(benchmark::kMillisecond)->MinTime(2.0);

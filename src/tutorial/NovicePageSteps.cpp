@@ -1,6 +1,5 @@
 #include "tutorial/NovicePageSteps.h"
 
-#include "engine/schedule/Time.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/app/pages/UIManager.h"
 #include "tutorial/GuideManager.h"
@@ -18,25 +17,25 @@ void NoviceStepRename::Execute()
     NoviceStepBase::Execute();
     BlockEverything();
     Corvane::UIManager::Open(RenamePage);
-    startTime = Engine::Time::RealtimeSinceStartup();
-    executed = false;
+    StartDelay(waitDuration, DelayClock::RealTime);
+}
+
+bool NoviceStepRename::OnDelayPassed()
+{
+    UIGuideTargets* targets = GuideTargetsOf(page);
+    Engine::UI::UiRect* target = targets != nullptr ? targets->Target(targetIndex - 1) : nullptr;
+    if (target == nullptr)
+        return false;
+    Engine::UI::UiRect& own = Engine::UI::RectOf(Owner());
+    StepRectPlacement::CopyTarget(own, *target);
+    if (GuideManager* guide = GuideManager::Existing())
+        guide->Guide(&own, GuideShapeType::Rect, GuideTipType::None);
+    return true;
 }
 
 void NoviceStepRename::OnFrame()
 {
-    if (!executed && Engine::Time::RealtimeSinceStartup() - startTime >= waitDuration)
-    {
-        UIGuideTargets* targets = GuideTargetsOf(page);
-        Engine::UI::UiRect* target = targets != nullptr ? targets->Target(targetIndex - 1) : nullptr;
-        if (target != nullptr)
-        {
-            Engine::UI::UiRect& own = Engine::UI::RectOf(Owner());
-            StepRectPlacement::CopyTarget(own, *target);
-            if (GuideManager* guide = GuideManager::Existing())
-                guide->Guide(&own, GuideShapeType::Rect, GuideTipType::None);
-            executed = true;
-        }
-    }
+    NoviceStepBase::OnFrame();
     PostExecute();
 }
 
@@ -54,11 +53,10 @@ void NoviceStepScroller::Execute()
     if (GuideManager* guide = GuideManager::Existing())
         guide->DragEnable = true;
     list = nullptr;
-    startTime = Engine::Time::RealtimeSinceStartup();
-    executed = false;
+    StartDelay(waitDuration, DelayClock::RealTime);
 }
 
-bool NoviceStepScroller::TryPoint()
+bool NoviceStepScroller::OnDelayPassed()
 {
     UIGuideTargets* targets = GuideTargetsOf(page);
     Engine::UI::UiRect* target = targets != nullptr ? targets->Target(targetIndex) : nullptr;
@@ -74,8 +72,7 @@ bool NoviceStepScroller::TryPoint()
 
 void NoviceStepScroller::OnFrame()
 {
-    if (!executed && Engine::Time::RealtimeSinceStartup() - startTime >= waitDuration)
-        executed = TryPoint();
+    NoviceStepBase::OnFrame();
     PostExecute();
 }
 

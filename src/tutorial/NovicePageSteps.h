@@ -22,14 +22,15 @@ public:
     std::string page = RenamePage;
     int targetIndex = 1;
     float waitDuration = 0.6f;
-    double startTime = 0.0;
-    bool executed = true;
 
     void Execute() override;
     void PostExecute() override;
 
 protected:
     void OnFrame() override;
+
+private:
+    bool OnDelayPassed() override;
 };
 
 // Lets drags through onto a list (target counted from 0, the whole own rectangle as the hole
@@ -43,8 +44,6 @@ public:
     bool customGuideRect = false;
     float scrollerTargetPosition = 0.0f;
     float waitDuration = 0.4f;
-    double startTime = 0.0;
-    bool executed = true;
 
     void Execute() override;
     void PostExecute() override;
@@ -53,7 +52,7 @@ protected:
     void OnFrame() override;
 
 private:
-    bool TryPoint();
+    bool OnDelayPassed() override;
     bool ReachedGoal();
 
     Engine::Handle<Engine::UI::RecyclingListView> list;

@@ -1,7 +1,6 @@
 #include "tutorial/NoviceStepButton.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/schedule/Time.h"
 #include "framework/app/pages/UIBasePage.h"
 #include "framework/app/pages/UIManager.h"
 #include "tutorial/GuideManager.h"
@@ -23,17 +22,10 @@ void NoviceStepButton::Execute()
     NoviceStepBase::Execute();
     if (GuideManager* guide = GuideManager::Existing())
         guide->BlockAll();
-    startTime = Engine::Time::RealtimeSinceStartup();
-    executed = false;
+    StartDelay(waitDuration, DelayClock::RealTime);
 }
 
-void NoviceStepButton::OnFrame()
-{
-    if (!executed && Engine::Time::RealtimeSinceStartup() - startTime >= waitDuration)
-        executed = TryPoint();
-}
-
-bool NoviceStepButton::TryPoint()
+bool NoviceStepButton::OnDelayPassed()
 {
     Engine::UI::UiRect& own = Engine::UI::RectOf(Owner());
     if (!page.empty())
@@ -54,7 +46,7 @@ bool NoviceStepButton::TryPoint()
 
 void NoviceStepButton::PostExecute()
 {
-    if (!executed)
+    if (!DelayDone())
         return;
     AdvanceFrom(*this);
 }

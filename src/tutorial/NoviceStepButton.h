@@ -25,18 +25,13 @@ public:
     GuideTipType guideTipType = GuideTipType::CircleLeft;
     float waitDuration = 0.6f;
     glm::vec3 offset{0.0f};
-    double startTime = 0.0;
-    bool executed = true;
 
     void Execute() override;
     void PostExecute() override;
 
-protected:
-    void OnFrame() override;
-
 private:
     // Points once the page and its target exist; false to try again next frame.
-    bool TryPoint();
+    bool OnDelayPassed() override;
 };
 
 // The page made from a template and its guide targets, or nullptr while either is missing.

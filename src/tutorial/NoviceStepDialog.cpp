@@ -1,6 +1,5 @@
 #include "tutorial/NoviceStepDialog.h"
 
-#include "engine/schedule/Time.h"
 #include "tutorial/DialogManager.h"
 #include "tutorial/GuideManager.h"
 #include "tutorial/NoviceStepSupport.h"
@@ -11,40 +10,30 @@ namespace Lumora
 void NoviceStepDialog::Execute()
 {
     NoviceStepBase::Execute();
-    executed = false;
-    if (waitDuration <= 0.0f)
-    {
-        ShowDialog();
-        return;
-    }
-    if (GuideManager* guide = GuideManager::Existing())
-        guide->BlockAll();
-    startTime = Engine::Time::RealtimeSinceStartup();
+    // Without a wait the box shows at once and no mask comes up.
+    if (waitDuration > 0.0f)
+        if (GuideManager* guide = GuideManager::Existing())
+            guide->BlockAll();
+    StartDelay(waitDuration, DelayClock::RealTime);
 }
 
-void NoviceStepDialog::OnFrame()
+bool NoviceStepDialog::OnDelayPassed()
 {
-    if (executed || Engine::Time::RealtimeSinceStartup() - startTime < waitDuration)
-        return;
-    if (GuideManager* guide = GuideManager::Existing())
-        guide->Hide();
-    ShowDialog();
-}
-
-void NoviceStepDialog::ShowDialog()
-{
-    executed = true;
+    if (waitDuration > 0.0f)
+        if (GuideManager* guide = GuideManager::Existing())
+            guide->Hide();
     if (NoviceNPCRenderer* character = NoviceNPCRenderer::Existing())
         character->SwitchNPCState(noviceNpcState);
     if (DialogManager* dialog = DialogManager::Existing())
         dialog->Show(IDTs, true, isAnimIn, isAnimOut, voiceClip);
     else
         PostExecute(); // without a box there is nothing to wait for
+    return true;
 }
 
 void NoviceStepDialog::PostExecute()
 {
-    if (!executed)
+    if (!DelayDone())
         return;
     AdvanceFrom(*this);
 }

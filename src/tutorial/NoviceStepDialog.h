@@ -20,17 +20,12 @@ public:
     std::string voiceClip;
     NoviceNPCState noviceNpcState = NoviceNPCState::Idle;
     float waitDuration = 0.0f;
-    double startTime = 0.0;
-    bool executed = true;
 
     void Execute() override;
     void PostExecute() override;
 
-protected:
-    void OnFrame() override;
-
 private:
-    void ShowDialog();
+    bool OnDelayPassed() override;
 };
 
 } // namespace Lumora

@@ -1,6 +1,5 @@
 #include "tutorial/NoviceWorldPointingSteps.h"
 
-#include "engine/schedule/Time.h"
 #include "engine/ui/UiRect.h"
 #include "simulation/BuildingModelController.h"
 #include "simulation/DistrictController.h"
@@ -55,8 +54,7 @@ void NoviceStepClickStar::Execute()
     WorldUI* labels = WorldUI::Existing();
     star = labels != nullptr && facility != nullptr ? labels->ShowStar(facilityId, facility->StarUIPosition().Position())
                                                    : nullptr;
-    startTime = Engine::Time::ScaledTime();
-    executed = false;
+    StartDelay(PointDelay, DelayClock::ScaledTime);
 }
 
 void NoviceStepClickStar::OnFrame()
@@ -67,12 +65,14 @@ void NoviceStepClickStar::OnFrame()
         PostExecute();
         return;
     }
-    if (!executed && Engine::Time::ScaledTime() - startTime >= PointDelay)
-    {
-        executed = true;
-        SetPassThrough(false);
-        PointAtLabel(*this, star->Owner());
-    }
+    NoviceStepBase::OnFrame();
+}
+
+bool NoviceStepClickStar::OnDelayPassed()
+{
+    SetPassThrough(false);
+    PointAtLabel(*this, star->Owner());
+    return true;
 }
 
 void NoviceStepClickStar::PostExecute()
@@ -91,8 +91,7 @@ void NoviceStepQueueCountDown::Execute()
     NoviceStepBase::Execute();
     BlockEverything();
     bar = nullptr;
-    startTime = Engine::Time::ScaledTime();
-    nextLook = startTime + PointDelay;
+    StartDelay(PointDelay, DelayClock::ScaledTime);
 }
 
 CountDownBarItem* NoviceStepQueueCountDown::FindBar()
@@ -126,18 +125,23 @@ void NoviceStepQueueCountDown::OnFrame()
             Finish();
         return;
     }
-    const double now = Engine::Time::ScaledTime();
-    if (now < nextLook)
-        return;
-    if (nextLook == startTime + PointDelay)
-        SetPassThrough(false);
-    // The bus and passenger bars may come later than the step: they are looked for each frame.
-    nextLook = uiTargetType == GuideFollowType::FoodCounter ? now + QueueLookInterval : now;
-    if (CountDownBarItem* found = FindBar())
+    NoviceStepBase::OnFrame();
+}
+
+bool NoviceStepQueueCountDown::OnDelayPassed()
+{
+    SetPassThrough(false);
+    CountDownBarItem* found = FindBar();
+    if (found == nullptr)
     {
-        bar = found;
-        PointAtLabel(*this, found->Owner());
+        // The bus and passenger bars may come later than the step: they are looked for each frame.
+        if (uiTargetType == GuideFollowType::FoodCounter)
+            StartDelay(QueueLookInterval, DelayClock::ScaledTime);
+        return false;
     }
+    bar = found;
+    PointAtLabel(*this, found->Owner());
+    return true;
 }
 
 void NoviceStepQueueCountDown::PostExecute()
@@ -164,16 +168,10 @@ void NoviceStepDistrict::Execute()
 {
     NoviceStepBase::Execute();
     SetPassThrough(false);
-    executed = TryPoint();
+    StartDelay(0.0, DelayClock::RealTime);
 }
 
-void NoviceStepDistrict::OnFrame()
-{
-    if (!executed)
-        executed = TryPoint();
-}
-
-bool NoviceStepDistrict::TryPoint()
+bool NoviceStepDistrict::OnDelayPassed()
 {
     DistrictsManager* districts = DistrictsManager::Existing();
     DistrictController* district = districts != nullptr ? districts->GetDistrict(districtId) : nullptr;
@@ -195,7 +193,7 @@ bool NoviceStepDistrict::TryPoint()
 
 void NoviceStepDistrict::PostExecute()
 {
-    if (!executed)
+    if (!DelayDone())
         return;
     if (districtId > 0)
         if (DistrictsManager* districts = DistrictsManager::Existing())

@@ -21,8 +21,6 @@ class NoviceStepClickStar : public NoviceStepBase
 {
 public:
     std::int32_t facilityId = 0;
-    double startTime = 0.0;
-    bool executed = true;
 
     void Execute() override;
     void PostExecute() override;
@@ -31,6 +29,8 @@ protected:
     void OnFrame() override;
 
 private:
+    bool OnDelayPassed() override;
+
     Engine::Handle<StarItem> star;
 };
 
@@ -43,7 +43,6 @@ public:
     GuideFollowType uiTargetType = GuideFollowType::FirstBus;
     // The food counter's queue facility, for FoodCounter.
     std::int32_t facilityId = 0;
-    double startTime = 0.0;
 
     void Execute() override;
     void PostExecute() override;
@@ -52,11 +51,12 @@ protected:
     void OnFrame() override;
 
 private:
+    // Looks for the bar and points at it once it is there.
+    bool OnDelayPassed() override;
     CountDownBarItem* FindBar();
     void Finish();
 
     Engine::Handle<CountDownBarItem> bar;
-    double nextLook = 0.0;
 };
 
 // Points at a district's building; the tap opens its build or upgrade page.
@@ -64,16 +64,13 @@ class NoviceStepDistrict : public NoviceStepBase
 {
 public:
     std::int32_t districtId = 0;
-    bool executed = true;
 
     void Execute() override;
     void PostExecute() override;
 
-protected:
-    void OnFrame() override;
-
 private:
-    bool TryPoint();
+    // Points once the district's building stands in the world; false to try again next frame.
+    bool OnDelayPassed() override;
 };
 
 } // namespace Lumora

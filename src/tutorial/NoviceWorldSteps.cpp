@@ -2,7 +2,6 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
-#include "engine/schedule/Time.h"
 #include "framework/app/audio/AudioManager.h"
 #include "framework/app/record/RecordManager.h"
 #include "simulation/DistrictsManager.h"
@@ -92,14 +91,18 @@ void NoviceStepPlayEffect::Execute()
         if (instance.Get() != nullptr)
             instance->SetPosition(trans.Get() != nullptr ? trans->Position() : pos);
     }
-    startTime = Engine::Time::RealtimeSinceStartup();
+    StartDelay(duration, DelayClock::RealTime);
 }
 
-void NoviceStepPlayEffect::OnFrame() { PostExecute(); }
+bool NoviceStepPlayEffect::OnDelayPassed()
+{
+    PostExecute();
+    return true;
+}
 
 void NoviceStepPlayEffect::PostExecute()
 {
-    if (Engine::Time::RealtimeSinceStartup() - startTime < duration)
+    if (!DelayDone())
         return;
     if (instance.Get() != nullptr)
         Engine::Destroy(instance.Get());

@@ -72,15 +72,14 @@ public:
     Engine::Handle<Engine::SceneObject> trans;
     float duration = 1.0f;
     std::string voiceClip;
-    double startTime = 0.0;
 
     void Execute() override;
     void PostExecute() override;
 
-protected:
-    void OnFrame() override;
-
 private:
+    // The effect's time is over.
+    bool OnDelayPassed() override;
+
     Engine::Handle<Engine::SceneObject> instance;
 };
 

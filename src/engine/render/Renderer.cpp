@@ -40,7 +40,6 @@ void Renderer::RenderFrame(const Camera* camera, const RenderQueue& queue, const
                 ++stats_.skippedByMask;
                 continue;
             }
-            DrawMesh(draw, *camera);
             ++stats_.drawCalls;
             Count(*draw.mesh, draw.world);
         }
@@ -53,13 +52,12 @@ void Renderer::RenderFrame(const Camera* camera, const RenderQueue& queue, const
                 ++stats_.skippedByMask;
                 continue;
             }
-            DrawInstanced(draw, *camera);
             ++stats_.drawCalls;
             for (const glm::mat4& world : draw.transforms)
                 Count(*draw.mesh, world);
             stats_.instancesDrawn += static_cast<std::uint32_t>(draw.transforms.size());
         }
-        DrawShadows(queue, *camera);
+        DrawWorld(queue, *camera);
         // After every mesh: the dots blend over what they stand in front of.
         for (const ParticleDraw& draw : queue.Particles())
         {

@@ -21,6 +21,10 @@ struct RenderStats
     std::uint32_t instancesDrawn = 0; // copies drawn through instanced calls
     std::uint64_t trianglesDrawn = 0;
     std::uint32_t skippedByMask = 0;  // draws whose layer the camera does not show
+    // Of the models drawn, the copies a back end left out because neither they nor their shadows
+    // reach the view, and the calls it drew the rest in.
+    std::uint32_t culledOutOfView = 0;
+    std::uint32_t worldBatches = 0;
     std::uint32_t particlesDrawn = 0;
     std::uint32_t uiQuads = 0;
     std::uint32_t greyUiQuads = 0; // of uiQuads, those drawn desaturated
@@ -48,14 +52,19 @@ public:
 
 protected:
     virtual void BeginFrame(const Camera* camera) = 0;
-    virtual void DrawMesh(const MeshDraw& draw, const Camera& camera) = 0;
-    virtual void DrawInstanced(const InstancedDraw& draw, const Camera& camera) = 0;
-    // After every mesh and before the particles: the meshes' shadows on the ground, where the back
-    // end draws them.
-    virtual void DrawShadows(const RenderQueue& queue, const Camera& camera) {}
+    // The queue's meshes, the plain and the instanced, with their shadows on the ground where the
+    // back end draws them; a draw whose layer the camera does not show is left out. Before the
+    // particles.
+    virtual void DrawWorld(const RenderQueue& queue, const Camera& camera) = 0;
     virtual void DrawParticles(const ParticleDraw& draw, const Camera& camera) = 0;
     virtual void DrawUi(const UiDrawList& ui) = 0;
     virtual void EndFrame() = 0;
+
+    void NoteWorldBatches(std::uint32_t batches, std::uint32_t culled)
+    {
+        stats_.worldBatches = batches;
+        stats_.culledOutOfView = culled;
+    }
 
 private:
     void Count(const Mesh& mesh, const glm::mat4& world);
@@ -73,8 +82,7 @@ public:
 
 protected:
     void BeginFrame(const Camera*) override {}
-    void DrawMesh(const MeshDraw&, const Camera&) override {}
-    void DrawInstanced(const InstancedDraw&, const Camera&) override {}
+    void DrawWorld(const RenderQueue&, const Camera&) override {}
     void DrawParticles(const ParticleDraw&, const Camera&) override {}
     void DrawUi(const UiDrawList&) override {}
     void EndFrame() override {}

@@ -68,7 +68,10 @@ void SceneRenderer::Gather(RenderQueue& queue)
 void SceneRenderer::Render(Renderer& renderer)
 {
     Screen::SetSize(renderer.Width(), renderer.Height());
-    RenderQueue queue;
+    // One queue for every frame keeps the room its lists grew to; it lets go of the frame's meshes
+    // once they are drawn.
+    static RenderQueue queue;
+    queue.Clear();
     Gather(queue);
     // A copy: a hook may add or remove hooks while it runs.
     const auto hooks = Hooks();
@@ -80,6 +83,7 @@ void SceneRenderer::Render(Renderer& renderer)
     renderer.RenderFrame(main ? &view : nullptr, queue, ui);
     for (const auto& [token, hook] : hooks)
         if (hook.end) hook.end();
+    queue.Clear();
 }
 
 } // namespace Engine

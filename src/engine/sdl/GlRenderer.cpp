@@ -17,31 +17,32 @@
 
 namespace Engine::Sdl
 {
-namespace
-{
-constexpr GLuint InstanceAttribute = 3; // four columns of the model matrix, then the tint (7)
-constexpr GLuint GlowAttribute = 8;
-// Just above the floors (0.1 high), so shadows lie on them and on the ground around them.
-constexpr float ShadowGroundHeight = 0.13f;
-constexpr float ShadowColor[4] = {0.05f, 0.06f, 0.12f, 0.28f};
-constexpr GLuint UvAttribute = 9;
-// What lies no higher than this above the lowest point of its mesh (or above the ground, for a
-// whole draw) counts as floor: floors, rugs, road markings.
-constexpr float FloorHeight = 0.25f;
-
-void CopyMatrix(const glm::mat4& matrix, float* out)
-{
-    std::memcpy(out, glm::value_ptr(matrix), sizeof(float) * 16);
-}
-} // namespace
 
 GlRenderer::GlRenderer(const GlFunctions& gl, bool es) : gl_(gl), es_(es)
 {
-    litPrograms_[0].id = Compile(Shaders::LitVertex, Shaders::LitFragment);
-    litPrograms_[1].id = Compile(Shaders::LitVertex, Shaders::LitFragment, "#define TEXTURED 1\n");
-    uiProgram_ = Compile(Shaders::UiVertex, Shaders::UiFragment);
-    particleProgram_ = Compile(Shaders::ParticleVertex, Shaders::ParticleFragment);
-    shadowProgram_ = Compile(Shaders::ShadowVertex, Shaders::ShadowFragment);
+    const std::string shading = Shaders::LitShading;
+    litPrograms_[0].id = Compile(Shaders::LitVertex, Shaders::LitFragment, shading.c_str());
+    litPrograms_[1].id =
+        Compile(Shaders::LitVertex, Shaders::LitFragment, ("#define SHADE_PER_PIXEL 1\n" + shading).c_str());
+    litPrograms_[2].id = Compile(Shaders::LitVertex, Shaders::LitFragment,
+                                 ("#define SHADE_PER_PIXEL 1\n#define TEXTURED 1\n" + shading).c_str());
+    for (LitProgram& program : litPrograms_)
+        LocateLitUniforms(program);
+    ui_.id = Compile(Shaders::UiVertex, Shaders::UiFragment);
+    ui_.screenSize = gl_.GetUniformLocation(ui_.id, "u_screenSize");
+    ui_.texture = gl_.GetUniformLocation(ui_.id, "u_texture");
+    ui_.mode = gl_.GetUniformLocation(ui_.id, "u_mode");
+    ui_.grey = gl_.GetUniformLocation(ui_.id, "u_grey");
+    ui_.cutShape = gl_.GetUniformLocation(ui_.id, "u_cutShape");
+    ui_.cutCenter = gl_.GetUniformLocation(ui_.id, "u_cutCenter");
+    ui_.cutHalf = gl_.GetUniformLocation(ui_.id, "u_cutHalf");
+    particles_.id = Compile(Shaders::ParticleVertex, Shaders::ParticleFragment);
+    particles_.viewProjection = gl_.GetUniformLocation(particles_.id, "u_viewProjection");
+    shadow_.id = Compile(Shaders::ShadowVertex, Shaders::ShadowFragment);
+    shadow_.viewProjection = gl_.GetUniformLocation(shadow_.id, "u_viewProjection");
+    shadow_.lightDirection = gl_.GetUniformLocation(shadow_.id, "u_lightDirection");
+    shadow_.groundHeight = gl_.GetUniformLocation(shadow_.id, "u_groundHeight");
+    shadow_.shadowColor = gl_.GetUniformLocation(shadow_.id, "u_shadowColor");
     gl_.GenVertexArrays(1, &particleVao_);
     gl_.GenBuffers(1, &particleBuffer_);
     gl_.BindVertexArray(particleVao_);
@@ -92,11 +93,11 @@ GlRenderer::~GlRenderer()
     gl_.DeleteVertexArrays(1, &uiVao_);
     gl_.DeleteBuffers(1, &particleBuffer_);
     gl_.DeleteVertexArrays(1, &particleVao_);
-    gl_.DeleteProgram(particleProgram_);
-    gl_.DeleteProgram(shadowProgram_);
+    gl_.DeleteProgram(particles_.id);
+    gl_.DeleteProgram(shadow_.id);
     for (const LitProgram& program : litPrograms_)
         gl_.DeleteProgram(program.id);
-    gl_.DeleteProgram(uiProgram_);
+    gl_.DeleteProgram(ui_.id);
 }
 
 GLuint GlRenderer::Compile(const char* vertexSource, const char* fragmentSource, const char* defines)
@@ -143,110 +144,6 @@ GLuint GlRenderer::Compile(const char* vertexSource, const char* fragmentSource,
         return 0;
     }
     return program;
-}
-
-GLint GlRenderer::LitUniform(const char* name)
-{
-    const auto found = lit_->uniforms.find(name);
-    if (found != lit_->uniforms.end())
-        return found->second;
-    const GLint location = gl_.GetUniformLocation(lit_->id, name);
-    lit_->uniforms.emplace(name, location);
-    return location;
-}
-
-void GlRenderer::ReleaseDestroyedMeshes()
-{
-    for (std::uint64_t id : Mesh::TakeReleasedIds())
-    {
-        const auto found = meshes_.find(id);
-        if (found == meshes_.end())
-            continue;
-        gl_.DeleteVertexArrays(1, &found->second.vao);
-        gl_.DeleteBuffers(1, &found->second.vertexBuffer);
-        gl_.DeleteBuffers(1, &found->second.indexBuffer);
-        meshes_.erase(found);
-    }
-}
-
-const std::vector<std::uint32_t>& GlRenderer::FloorsLast(const Mesh& mesh)
-{
-    // The camera looks down on the world, so the floors lie under everything else: drawn last,
-    // their covered pixels fail the depth test before they are shaded, which is most of a software
-    // renderer's frame. Both groups keep their order, so coplanar parts (a rug on its floor, a
-    // sign on its wall) still settle as they did.
-    const std::vector<Vertex>& vertices = mesh.Vertices();
-    const std::vector<std::uint32_t>& indices = mesh.Indices();
-    const float floorTop = mesh.LocalBounds().Min().y + FloorHeight;
-    sortedIndices_.clear();
-    floorIndices_.clear();
-    const std::size_t corners = indices.size() / 3 * 3;
-    for (std::size_t t = 0; t < corners; t += 3)
-    {
-        bool low = true;
-        for (std::size_t corner = t; corner < t + 3; ++corner)
-            low = low && indices[corner] < vertices.size() && vertices[indices[corner]].position.y <= floorTop;
-        std::vector<std::uint32_t>& into = low ? floorIndices_ : sortedIndices_;
-        into.insert(into.end(), indices.begin() + static_cast<std::ptrdiff_t>(t),
-                    indices.begin() + static_cast<std::ptrdiff_t>(t + 3));
-    }
-    sortedIndices_.insert(sortedIndices_.end(), floorIndices_.begin(), floorIndices_.end());
-    sortedIndices_.insert(sortedIndices_.end(), indices.begin() + static_cast<std::ptrdiff_t>(corners), indices.end());
-    return sortedIndices_;
-}
-
-GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh)
-{
-    GpuMesh& gpu = meshes_[mesh.Id()];
-    if (gpu.vao != 0 && gpu.version == mesh.Version())
-        return gpu;
-    if (gpu.vao == 0)
-    {
-        gl_.GenVertexArrays(1, &gpu.vao);
-        gl_.GenBuffers(1, &gpu.vertexBuffer);
-        gl_.GenBuffers(1, &gpu.indexBuffer);
-        gl_.BindVertexArray(gpu.vao);
-        gl_.BindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-        gl_.EnableVertexAttribArray(0);
-        gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
-        gl_.EnableVertexAttribArray(1);
-        gl_.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
-        gl_.EnableVertexAttribArray(2);
-        gl_.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
-        gl_.EnableVertexAttribArray(GlowAttribute);
-        gl_.VertexAttribPointer(GlowAttribute, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, glow)));
-        gl_.EnableVertexAttribArray(UvAttribute);
-        gl_.VertexAttribPointer(UvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
-        gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        for (GLuint column = 0; column < 4; ++column)
-        {
-            gl_.EnableVertexAttribArray(InstanceAttribute + column);
-            gl_.VertexAttribPointer(InstanceAttribute + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                                    reinterpret_cast<void*>(offsetof(Instance, model) + sizeof(float) * 4 * column));
-            gl_.VertexAttribDivisor(InstanceAttribute + column, 1);
-        }
-        gl_.EnableVertexAttribArray(InstanceAttribute + 4);
-        gl_.VertexAttribPointer(InstanceAttribute + 4, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                                reinterpret_cast<void*>(offsetof(Instance, tint)));
-        gl_.VertexAttribDivisor(InstanceAttribute + 4, 1);
-        gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
-    }
-    else
-    {
-        gl_.BindVertexArray(gpu.vao);
-    }
-    gpu.opaque = std::all_of(mesh.Vertices().begin(), mesh.Vertices().end(),
-                             [](const Vertex& vertex) { return vertex.color.a >= 1.0f; });
-    gl_.BindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(Vertex)),
-                   mesh.Vertices().data(), GL_STATIC_DRAW);
-    const std::vector<std::uint32_t>& indices = gpu.opaque ? FloorsLast(mesh) : mesh.Indices();
-    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                   indices.data(), GL_STATIC_DRAW);
-    gl_.BindVertexArray(0);
-    gpu.indexCount = static_cast<GLsizei>(mesh.Indices().size());
-    gpu.version = mesh.Version();
-    return gpu;
 }
 
 bool GlRenderer::BindWorldTarget()
@@ -301,7 +198,6 @@ void GlRenderer::PresentWorldTarget()
 void GlRenderer::BeginFrame(const Camera* camera)
 {
     ReleaseDestroyedMeshes();
-    pendingMeshes_.clear();
     worldTargetBound_ = BindWorldTarget();
     if (!worldTargetBound_)
         gl_.Viewport(0, 0, Width(), Height());
@@ -323,179 +219,6 @@ void GlRenderer::BeginFrame(const Camera* camera)
     gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void GlRenderer::UseLitProgram(const Camera& camera, const Material& material, bool opaqueMesh)
-{
-    const NamedValues& globals = ShaderGlobals::Values();
-    const std::optional<std::uint32_t> picture = material.Values().GetTexture("_MainTex");
-    lit_ = &litPrograms_[picture ? 1 : 0];
-    gl_.UseProgram(lit_->id);
-    gl_.UniformMatrix4fv(LitUniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(camera.ViewProjection()));
-    const Color tint = material.Tint();
-    const Color emission = material.Emission();
-    // Blending reads every covered pixel back; what cannot show through skips it.
-    if (opaqueMesh && tint.a >= 1.0f && !picture)
-        gl_.Disable(GL_BLEND);
-    else
-        gl_.Enable(GL_BLEND);
-    gl_.Uniform4f(LitUniform("u_materialColor"), tint.r, tint.g, tint.b, tint.a);
-    gl_.Uniform4f(LitUniform("u_emission"), emission.r, emission.g, emission.b, emission.a);
-    glm::vec3 light = glm::vec3(globals.GetVector("_LightDirection", glm::vec4(-0.35f, -1.0f, 0.45f, 0.0f)));
-    light = glm::length(light) > 1e-6f ? glm::normalize(light) : glm::vec3(0.0f, -1.0f, 0.0f);
-    gl_.Uniform3f(LitUniform("u_lightDirection"), light.x, light.y, light.z);
-    const Color lightColor = globals.GetColor("_LightColor", {0.62f, 0.6f, 0.56f, 1.0f});
-    const Color ambient = globals.GetColor("_AmbientColor", {0.5f, 0.52f, 0.56f, 1.0f});
-    gl_.Uniform3f(LitUniform("u_lightColor"), lightColor.r, lightColor.g, lightColor.b);
-    gl_.Uniform3f(LitUniform("u_ambient"), ambient.r, ambient.g, ambient.b);
-    gl_.Uniform1f(LitUniform("u_nightRatio"), globals.GetFloat("_NightRatio", 0.0f));
-    const Color night = globals.GetColor("_NightColor", Color::White());
-    gl_.Uniform4f(LitUniform("u_nightColor"), night.r, night.g, night.b, night.a);
-    // Without a mask texture the white one leaves the night everywhere at full strength.
-    gl_.ActiveTexture(GL_TEXTURE1);
-    const std::optional<std::uint32_t> mask = globals.GetTexture("_MaskMap");
-    if (mask)
-        StoreTexture(*mask);
-    else
-        gl_.BindTexture(GL_TEXTURE_2D, whiteTexture_);
-    gl_.Uniform1i(LitUniform("u_maskMap"), 1);
-    gl_.Uniform1f(LitUniform("u_maskHalfLength"), mask ? globals.GetFloat("_MaskHalfLength", 0.0f) : 0.0f);
-    if (picture)
-    {
-        gl_.ActiveTexture(GL_TEXTURE2);
-        StoreTexture(*picture);
-        gl_.Uniform1i(LitUniform("u_mainTex"), 2);
-    }
-    gl_.ActiveTexture(GL_TEXTURE0);
-}
-
-void GlRenderer::DrawInstances(const Mesh& mesh, const Material& material, const Camera& camera)
-{
-    UseLitProgram(camera, material, Upload(mesh).opaque);
-    SubmitInstances(mesh);
-}
-
-void GlRenderer::FillInstances(const std::vector<glm::mat4>& transforms, const std::vector<Color>& tints)
-{
-    instances_.resize(transforms.size());
-    const bool tinted = tints.size() == transforms.size();
-    for (std::size_t i = 0; i < transforms.size(); ++i)
-    {
-        CopyMatrix(transforms[i], instances_[i].model);
-        const Color tint = tinted ? tints[i] : Color::White();
-        instances_[i].tint[0] = tint.r;
-        instances_[i].tint[1] = tint.g;
-        instances_[i].tint[2] = tint.b;
-        instances_[i].tint[3] = tint.a;
-    }
-}
-
-bool GlRenderer::Opaque(const Mesh& mesh, const Material& material)
-{
-    return Upload(mesh).opaque && material.Tint().a >= 1.0f && !material.Values().GetTexture("_MainTex");
-}
-
-void GlRenderer::DrawMesh(const MeshDraw& draw, const Camera&)
-{
-    pendingMeshes_.push_back(&draw);
-}
-
-void GlRenderer::FlushPendingMeshes(const Camera& camera)
-{
-    if (pendingMeshes_.empty())
-        return;
-    // Opaque models go first and the floors and the ground after them, so the depth test skips the
-    // floor pixels they cover before those are shaded. Each group keeps its order, so coplanar
-    // draws settle as before; what lets the world show through comes last, in its own order, so it
-    // blends over everything behind it.
-    pendingOrder_.clear();
-    for (const MeshDraw* draw : pendingMeshes_)
-    {
-        const Material& material = draw->material ? *draw->material : *Material::Shared();
-        int group = 2;
-        if (Opaque(*draw->mesh, material))
-            group = draw->mesh->LocalBounds().Transformed(draw->world).Max().y <= FloorHeight ? 1 : 0;
-        pendingOrder_.push_back({draw, group});
-    }
-    std::stable_sort(pendingOrder_.begin(), pendingOrder_.end(),
-                     [](const PendingMesh& a, const PendingMesh& b) { return a.group < b.group; });
-    for (const PendingMesh& pending : pendingOrder_)
-    {
-        const MeshDraw& draw = *pending.draw;
-        instances_.resize(1);
-        CopyMatrix(draw.world, instances_[0].model);
-        std::fill(std::begin(instances_[0].tint), std::end(instances_[0].tint), 1.0f);
-        DrawInstances(*draw.mesh, draw.material ? *draw.material : *Material::Shared(), camera);
-    }
-    pendingMeshes_.clear();
-}
-
-void GlRenderer::DrawInstanced(const InstancedDraw& draw, const Camera& camera)
-{
-    FlushPendingMeshes(camera);
-    FillInstances(draw.transforms, draw.tints);
-    DrawInstances(*draw.mesh, draw.material ? *draw.material : *Material::Shared(), camera);
-}
-
-void GlRenderer::SubmitInstances(const Mesh& mesh)
-{
-    GpuMesh& gpu = Upload(mesh);
-    gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data(),
-                   GL_STREAM_DRAW);
-    gl_.BindVertexArray(gpu.vao);
-    gl_.DrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
-                              static_cast<GLsizei>(instances_.size()));
-    gl_.BindVertexArray(0);
-}
-
-void GlRenderer::DrawShadows(const RenderQueue& queue, const Camera& camera)
-{
-    FlushPendingMeshes(camera);
-    if (shadowProgram_ == 0)
-        return;
-    const NamedValues& globals = ShaderGlobals::Values();
-    glm::vec3 light = glm::vec3(globals.GetVector("_LightDirection", glm::vec4(-0.35f, -1.0f, 0.45f, 0.0f)));
-    light = glm::length(light) > 1e-6f ? glm::normalize(light) : glm::vec3(0.0f, -1.0f, 0.0f);
-    // Shadows fade with the sun; by night the lamps light the cinema from everywhere.
-    const float night = std::clamp(globals.GetFloat("_NightRatio", 0.0f), 0.0f, 1.0f);
-    gl_.UseProgram(shadowProgram_);
-    gl_.UniformMatrix4fv(gl_.GetUniformLocation(shadowProgram_, "u_viewProjection"), 1, GL_FALSE,
-                         glm::value_ptr(camera.ViewProjection()));
-    gl_.Uniform3f(gl_.GetUniformLocation(shadowProgram_, "u_lightDirection"), light.x, light.y, light.z);
-    gl_.Uniform1f(gl_.GetUniformLocation(shadowProgram_, "u_groundHeight"), ShadowGroundHeight);
-    gl_.Uniform4f(gl_.GetUniformLocation(shadowProgram_, "u_shadowColor"), ShadowColor[0], ShadowColor[1],
-                  ShadowColor[2], ShadowColor[3] * (1.0f - 0.6f * night));
-    gl_.DepthMask(GL_FALSE);
-    gl_.Enable(GL_BLEND);
-    // A closed model pressed flat covers its shadow twice over, once with the faces towards the
-    // light and once with those away from it; one of the two is enough.
-    gl_.Enable(GL_CULL_FACE);
-    gl_.CullFace(GL_BACK);
-    gl_.Enable(GL_STENCIL_TEST);
-    gl_.StencilFunc(GL_EQUAL, 0, 0xFF);
-    gl_.StencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-    auto casts = [&](const MaterialPtr& material, int layer) {
-        return camera.DrawsLayer(layer) && (material ? material->CastsShadow() : Material::Shared()->CastsShadow());
-    };
-    for (const MeshDraw& draw : queue.Meshes())
-    {
-        if (!draw.mesh || draw.mesh->Indices().empty() || !casts(draw.material, draw.layer))
-            continue;
-        instances_.resize(1);
-        CopyMatrix(draw.world, instances_[0].model);
-        SubmitInstances(*draw.mesh);
-    }
-    for (const InstancedDraw& draw : queue.Instanced())
-    {
-        if (!draw.mesh || draw.mesh->Indices().empty() || draw.transforms.empty() || !casts(draw.material, draw.layer))
-            continue;
-        FillInstances(draw.transforms, {});
-        SubmitInstances(*draw.mesh);
-    }
-    gl_.Disable(GL_STENCIL_TEST);
-    gl_.Disable(GL_CULL_FACE);
-    gl_.DepthMask(GL_TRUE);
-}
-
 void GlRenderer::DrawParticles(const ParticleDraw& draw, const Camera& camera)
 {
     const glm::vec3 right = camera.Right();
@@ -514,9 +237,9 @@ void GlRenderer::DrawParticles(const ParticleDraw& draw, const Camera& camera)
         particleVertices_.insert(particleVertices_.end(),
                                  {corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, -1), corner(1, 1), corner(-1, 1)});
     }
-    gl_.UseProgram(particleProgram_);
+    gl_.UseProgram(particles_.id);
     gl_.Enable(GL_BLEND);
-    gl_.UniformMatrix4fv(gl_.GetUniformLocation(particleProgram_, "u_viewProjection"), 1, GL_FALSE,
+    gl_.UniformMatrix4fv(particles_.viewProjection, 1, GL_FALSE,
                          glm::value_ptr(camera.ViewProjection()));
     gl_.DepthMask(GL_FALSE);
     gl_.BindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
@@ -603,11 +326,11 @@ void GlRenderer::FlushUiBatch(const UiTextureRef& texture, bool greyOut, const U
         gl_.BindTexture(GL_TEXTURE_2D, whiteTexture_);
         break;
     }
-    gl_.Uniform1i(gl_.GetUniformLocation(uiProgram_, "u_mode"), mode);
-    gl_.Uniform1i(gl_.GetUniformLocation(uiProgram_, "u_grey"), greyOut ? 1 : 0);
-    gl_.Uniform1i(gl_.GetUniformLocation(uiProgram_, "u_cutShape"), static_cast<int>(cutout.shape));
-    gl_.Uniform2f(gl_.GetUniformLocation(uiProgram_, "u_cutCenter"), cutout.centerX, cutout.centerY);
-    gl_.Uniform2f(gl_.GetUniformLocation(uiProgram_, "u_cutHalf"), cutout.halfWidth, cutout.halfHeight);
+    gl_.Uniform1i(ui_.mode, mode);
+    gl_.Uniform1i(ui_.grey, greyOut ? 1 : 0);
+    gl_.Uniform1i(ui_.cutShape, static_cast<int>(cutout.shape));
+    gl_.Uniform2f(ui_.cutCenter, cutout.centerX, cutout.centerY);
+    gl_.Uniform2f(ui_.cutHalf, cutout.halfWidth, cutout.halfHeight);
     gl_.BindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
     gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)), uiVertices_.data(),
                    GL_STREAM_DRAW);
@@ -623,10 +346,9 @@ void GlRenderer::DrawUi(const UiDrawList& ui)
     gl_.Disable(GL_DEPTH_TEST);
     gl_.DepthMask(GL_FALSE);
     gl_.Enable(GL_BLEND);
-    gl_.UseProgram(uiProgram_);
-    gl_.Uniform2f(gl_.GetUniformLocation(uiProgram_, "u_screenSize"), static_cast<float>(Width()),
-                  static_cast<float>(Height()));
-    gl_.Uniform1i(gl_.GetUniformLocation(uiProgram_, "u_texture"), 0);
+    gl_.UseProgram(ui_.id);
+    gl_.Uniform2f(ui_.screenSize, static_cast<float>(Width()), static_cast<float>(Height()));
+    gl_.Uniform1i(ui_.texture, 0);
     UiTextureRef batchTexture;
     bool batchGrey = false;
     UiCutout batchCutout;

@@ -5,13 +5,15 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/WorldDrawPlan.h"
 #include "engine/sdl/GlFunctions.h"
 
 namespace Engine::Sdl
 {
 
 // Draws the world and the UI with the GL ES 3.0 subset (also valid on desktop GL 3.3 core).
-// Every world draw is instanced, a single mesh being one instance; meshes keep their buffers
+// Every world draw is instanced, a single mesh being one instance, and the frame's instances are
+// uploaded once, for the models and their shadows alike; meshes keep their buffers
 // by id until the mesh is destroyed; glyph pages and textures are uploaded when their version moves.
 class GlRenderer final : public Renderer
 {
@@ -21,16 +23,15 @@ public:
 
     bool Ready() const
     {
-        return litPrograms_[0].id != 0 && litPrograms_[1].id != 0 && uiProgram_ != 0 && particleProgram_ != 0;
+        return litPrograms_[0].id != 0 && litPrograms_[1].id != 0 && litPrograms_[2].id != 0 && ui_.id != 0 &&
+               particles_.id != 0;
     }
     std::string Name() const override { return es_ ? "gles3" : "gl33"; }
     bool ReadPixels(Image& out) override;
 
 protected:
     void BeginFrame(const Camera* camera) override;
-    void DrawMesh(const MeshDraw& draw, const Camera& camera) override;
-    void DrawInstanced(const InstancedDraw& draw, const Camera& camera) override;
-    void DrawShadows(const RenderQueue& queue, const Camera& camera) override;
+    void DrawWorld(const RenderQueue& queue, const Camera& camera) override;
     void DrawParticles(const ParticleDraw& draw, const Camera& camera) override;
     void DrawUi(const UiDrawList& ui) override;
     void EndFrame() override;
@@ -51,11 +52,6 @@ private:
         GLuint texture = 0;
         std::uint32_t version = 0;
     };
-    struct Instance
-    {
-        float model[16];
-        float tint[4];
-    };
     struct UiVertex
     {
         float x, y, u, v, r, g, b, a;
@@ -65,33 +61,64 @@ private:
         float x, y, z, u, v, r, g, b, a;
     };
 
-    // The lit program comes in two: without a picture the fragments skip the texture read, which a
-    // software renderer pays for on every pixel.
+    // The lit program comes in three: shaded per corner, for whatever neither a picture nor the
+    // night's mask varies across a face; the same per pixel under the night's mask; and with a
+    // picture. A software renderer pays for every pixel's arithmetic and texture read. The uniforms
+    // are found once, when a program is linked; those that hold for the whole frame are set once a
+    // frame.
     struct LitProgram
     {
         GLuint id = 0;
-        std::unordered_map<std::string, GLint> uniforms;
+        GLint viewProjection = -1;
+        GLint materialColor = -1;
+        GLint emission = -1;
+        GLint lightDirection = -1;
+        GLint lightColor = -1;
+        GLint ambient = -1;
+        GLint nightRatio = -1;
+        GLint nightColor = -1;
+        GLint maskMap = -1;
+        GLint maskHalfLength = -1;
+        GLint mainTex = -1;
+        bool frameValuesSet = false;
     };
-
-    // A plain draw waits for the frame's other plain draws, so they go out in the cheapest order.
-    struct PendingMesh
+    struct ShadowProgram
     {
-        const MeshDraw* draw = nullptr;
-        int group = 0; // 0 opaque models, 1 opaque floors, 2 what can be seen through
+        GLuint id = 0;
+        GLint viewProjection = -1;
+        GLint lightDirection = -1;
+        GLint groundHeight = -1;
+        GLint shadowColor = -1;
+    };
+    struct UiProgram
+    {
+        GLuint id = 0;
+        GLint screenSize = -1;
+        GLint texture = -1;
+        GLint mode = -1;
+        GLint grey = -1;
+        GLint cutShape = -1;
+        GLint cutCenter = -1;
+        GLint cutHalf = -1;
+    };
+    struct ParticleProgram
+    {
+        GLuint id = 0;
+        GLint viewProjection = -1;
     };
 
     GLuint Compile(const char* vertex, const char* fragment, const char* defines = "");
+    void LocateLitUniforms(LitProgram& program);
     GpuMesh& Upload(const Mesh& mesh);
     // The mesh's indices with its floor-level triangles moved to the end.
     const std::vector<std::uint32_t>& FloorsLast(const Mesh& mesh);
     void ReleaseDestroyedMeshes();
     bool Opaque(const Mesh& mesh, const Material& material);
-    void FlushPendingMeshes(const Camera& camera);
     void UseLitProgram(const Camera& camera, const Material& material, bool opaqueMesh);
-    void DrawInstances(const Mesh& mesh, const Material& material, const Camera& camera);
-    // Draws the mesh once per entry of instances_ with the program in use.
-    void SubmitInstances(const Mesh& mesh);
-    void FillInstances(const std::vector<glm::mat4>& transforms, const std::vector<Color>& tints);
+    void SetBlending(bool on);
+    // Draws the batch's copies of its mesh with the program in use, from the frame's instances.
+    void SubmitBatch(const PlannedBatch& batch);
+    void DrawShadows(const Camera& camera);
     GLuint GlyphPageTexture(int page);
     GLuint StoreTexture(std::uint32_t id);
     void FlushUiBatch(const UiTextureRef& texture, bool greyOut, const UiCutout& cutout);
@@ -102,11 +129,13 @@ private:
 
     const GlFunctions& gl_;
     bool es_;
-    LitProgram litPrograms_[2]; // plain, textured
-    LitProgram* lit_ = &litPrograms_[0];
-    GLuint uiProgram_ = 0;
-    GLuint particleProgram_ = 0;
-    GLuint shadowProgram_ = 0;
+    LitProgram litPrograms_[3]; // per corner, per pixel, with a picture
+    LitProgram* lit_ = nullptr; // the one in use during the world's draws
+    bool maskedNight_ = false;  // this frame's night varies by place
+    bool blending_ = true;
+    UiProgram ui_;
+    ParticleProgram particles_;
+    ShadowProgram shadow_;
     GLuint particleVao_ = 0;
     GLuint particleBuffer_ = 0;
     std::vector<ParticleVertex> particleVertices_;
@@ -118,11 +147,9 @@ private:
     std::unordered_map<int, GpuTexture> glyphPages_;
     std::uint32_t glyphGeneration_ = 0;
     std::unordered_map<std::uint32_t, GpuTexture> textures_;
-    std::vector<Instance> instances_;
+    WorldDrawPlan plan_;
     std::vector<std::uint32_t> sortedIndices_;
     std::vector<std::uint32_t> floorIndices_;
-    std::vector<const MeshDraw*> pendingMeshes_;
-    std::vector<PendingMesh> pendingOrder_;
     std::vector<UiVertex> uiVertices_;
     GLuint worldFramebuffer_ = 0;
     GLuint worldColour_ = 0;
@@ -130,7 +157,6 @@ private:
     int worldWidth_ = 0;
     int worldHeight_ = 0;
     bool worldTargetBound_ = false;
-    GLint LitUniform(const char* name);
 };
 
 } // namespace Engine::Sdl

@@ -9,7 +9,26 @@ namespace Engine::Sdl::Shaders
 // Lit, vertex-coloured, instanced: every draw passes its transforms and tints per instance. The
 // models are low-poly with flat faces, so the light is worked out per corner: a face's corners
 // share its normal and the picture is the same, while a software renderer shades far fewer pixels'
-// worth of arithmetic.
+// worth of arithmetic. Where nothing changes across a face (by day, or by night without a mask
+// that varies it by place) the corner works out the finished colour and a pixel only passes it on;
+// SHADE_PER_PIXEL keeps what the picture or the night's mask needs for each pixel.
+
+// Both stages see this: how the light, the material's emission, the night and a part's own glow
+// make a colour.
+inline constexpr const char* LitShading = R"(
+uniform vec4 u_emission;
+uniform float u_nightRatio;
+uniform vec4 u_nightColor;
+vec3 Shade(vec4 base, vec3 light, float glow, float mask)
+{
+    vec3 lit = base.rgb * light + u_emission.rgb;
+    float night = clamp(u_nightRatio, 0.0, 1.0) * mask;
+    lit = mix(lit, lit * u_nightColor.rgb, night);
+    // Glowing parts keep their own colour by night and shine a little beyond it.
+    return mix(lit, base.rgb * (1.0 + 0.35 * night), glow * max(night, 0.35));
+}
+)";
+
 inline constexpr const char* LitVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -26,27 +45,39 @@ uniform vec4 u_materialColor;
 uniform vec3 u_lightDirection;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
+#ifdef SHADE_PER_PIXEL
 out vec4 v_base;
 out vec3 v_light;
 out vec2 v_ground;
 out float v_glow;
 out vec2 v_uv;
+#else
+out vec4 v_color;
+#endif
 void main()
 {
     mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
-    v_uv = a_uv;
     vec3 normal = mat3(model) * a_normal;
     float diffuse = dot(normal, normal) > 0.0 ? max(dot(normalize(normal), -u_lightDirection), 0.0) : 0.0;
-    v_light = u_ambient + u_lightColor * diffuse;
-    v_base = a_color * a_tint * u_materialColor;
-    v_glow = clamp(a_glow, 0.0, 1.0);
+    vec3 light = u_ambient + u_lightColor * diffuse;
+    vec4 base = a_color * a_tint * u_materialColor;
+    float glow = clamp(a_glow, 0.0, 1.0);
     vec4 world = model * vec4(a_position, 1.0);
+#ifdef SHADE_PER_PIXEL
+    v_base = base;
+    v_light = light;
+    v_glow = glow;
     v_ground = world.xz;
+    v_uv = a_uv;
+#else
+    v_color = vec4(Shade(base, light, glow, 1.0), base.a);
+#endif
     gl_Position = u_viewProjection * world;
 }
 )";
 
 inline constexpr const char* LitFragment = R"(
+#ifdef SHADE_PER_PIXEL
 in vec4 v_base;
 in vec3 v_light;
 in vec2 v_ground;
@@ -57,29 +88,28 @@ in vec2 v_uv;
 // row, while pictures are stored top row first.
 uniform sampler2D u_mainTex;
 #endif
-uniform vec4 u_emission;
-uniform float u_nightRatio;
-uniform vec4 u_nightColor;
 // The ground mask scales the night by place (red 1: full night); it spans ±u_maskHalfLength.
 uniform sampler2D u_maskMap;
 uniform float u_maskHalfLength;
+#else
+in vec4 v_color;
+#endif
 out vec4 o_color;
 void main()
 {
+#ifdef SHADE_PER_PIXEL
     vec4 base = v_base;
 #ifdef TEXTURED
     base *= texture(u_mainTex, vec2(v_uv.x, 1.0 - v_uv.y));
 #endif
-    vec3 lit = base.rgb * v_light + u_emission.rgb;
     float mask = 1.0;
     // By day the night's mask changes nothing, so its texture is not read.
     if (u_maskHalfLength > 0.0 && u_nightRatio > 0.0)
         mask = texture(u_maskMap, v_ground / (2.0 * u_maskHalfLength) + 0.5).r;
-    float night = clamp(u_nightRatio, 0.0, 1.0) * mask;
-    lit = mix(lit, lit * u_nightColor.rgb, night);
-    // Glowing parts keep their own colour by night and shine a little beyond it.
-    lit = mix(lit, base.rgb * (1.0 + 0.35 * night), v_glow * max(night, 0.35));
-    o_color = vec4(lit, base.a);
+    o_color = vec4(Shade(base, v_light, v_glow, mask), base.a);
+#else
+    o_color = v_color;
+#endif
 }
 )";
 

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderQueue.h"
+
+namespace Engine
+{
+
+// One copy of a mesh the way a back end uploads it: its transform, then its tint.
+struct PlannedInstance
+{
+    glm::mat4 world{1.0f};
+    Color tint = Color::White();
+};
+
+enum class DrawGroup : std::uint8_t
+{
+    // Nearest first, so what they hide fails the depth test before it is shaded.
+    Opaque,
+    // Opaque and no higher than the floors, after what stands on them, in the order given: coplanar
+    // floors, rugs and markings settle as they were listed.
+    Floor,
+    // Blended over what lies behind, so after everything else and in the order given.
+    SeeThrough,
+};
+
+// One draw call: copies [first, first + count) of the plan's instances of one mesh in one material.
+struct PlannedBatch
+{
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+    DrawGroup group = DrawGroup::Opaque;
+    bool castsShadow = true;
+    // Clip depth of the nearest corner of the nearest copy.
+    float nearest = 0.0f;
+};
+
+// The frame's world draws as a back end sends them: what neither the camera sees nor throws a
+// shadow into its view is left out, the copies of one mesh in one material are drawn in one call,
+// and the calls come in the order that shades the fewest pixels. Every list keeps its room from
+// frame to frame.
+class WorldDrawPlan
+{
+public:
+    // Whether a mesh in a material lets nothing behind it show through.
+    using OpaqueTest = std::function<bool(const Mesh&, const Material&)>;
+    // What lies no higher than this above the ground counts as floor: floors, rugs, road markings.
+    static constexpr float FloorHeight = 0.25f;
+
+    // Shadows fall along lightDirection onto the plane y = groundHeight.
+    void Build(const RenderQueue& queue, const Camera& camera, const glm::vec3& lightDirection, float groundHeight,
+               const OpaqueTest& opaque);
+
+    const std::vector<PlannedBatch>& Batches() const { return batches_; }
+    const std::vector<PlannedInstance>& Instances() const { return instances_; }
+    // Copies left out because neither they nor their shadows reach the view.
+    std::uint32_t Culled() const { return culled_; }
+
+private:
+    // A draw of the queue that reaches the view, its copies in gathered_[first, first + count).
+    struct Candidate
+    {
+        PlannedBatch batch;
+        std::uint32_t order = 0;
+    };
+
+    // Clip-space box of a copy, or false when neither it nor its shadow reaches the view.
+    bool Reaches(const Mesh& mesh, const glm::mat4& world, float& nearest, float& top) const;
+    void AddCandidate(const Mesh& mesh, const MaterialPtr& material, std::uint32_t first, float nearest, float top,
+                      const OpaqueTest& opaque);
+    void EmitInOrder();
+
+    glm::mat4 viewProjection_{1.0f};
+    glm::vec3 shadowReach_{0.0f}; // ground offset of a point one unit above the ground
+    float groundHeight_ = 0.0f;
+    std::vector<PlannedInstance> gathered_;
+    std::vector<Candidate> candidates_;
+    std::vector<PlannedBatch> batches_;
+    std::vector<PlannedInstance> instances_;
+    std::uint32_t culled_ = 0;
+};
+
+} // namespace Engine

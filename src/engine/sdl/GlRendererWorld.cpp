@@ -1,0 +1,282 @@
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/sdl/GlRenderer.h"
+
+// The world's half of the GL back end: mesh buffers, the lit draws and the shadows.
+namespace Engine::Sdl
+{
+namespace
+{
+constexpr GLuint InstanceAttribute = 3; // four columns of the model matrix, then the tint (7)
+constexpr GLuint InstanceAttributes = 5;
+constexpr GLuint GlowAttribute = 8;
+constexpr GLuint UvAttribute = 9;
+// Just above the floors (0.1 high), so shadows lie on them and on the ground around them.
+constexpr float ShadowGroundHeight = 0.13f;
+constexpr float ShadowColor[4] = {0.05f, 0.06f, 0.12f, 0.28f};
+// What lies no higher than this above the lowest point of its mesh counts as floor.
+constexpr float FloorHeight = WorldDrawPlan::FloorHeight;
+
+static_assert(sizeof(PlannedInstance) == sizeof(float) * 20, "an instance is uploaded as it is kept");
+
+glm::vec3 LightDirection()
+{
+    const glm::vec3 light = glm::vec3(
+        ShaderGlobals::Values().GetVector("_LightDirection", glm::vec4(-0.35f, -1.0f, 0.45f, 0.0f)));
+    return glm::length(light) > 1e-6f ? glm::normalize(light) : glm::vec3(0.0f, -1.0f, 0.0f);
+}
+} // namespace
+
+void GlRenderer::ReleaseDestroyedMeshes()
+{
+    for (std::uint64_t id : Mesh::TakeReleasedIds())
+    {
+        const auto found = meshes_.find(id);
+        if (found == meshes_.end())
+            continue;
+        gl_.DeleteVertexArrays(1, &found->second.vao);
+        gl_.DeleteBuffers(1, &found->second.vertexBuffer);
+        gl_.DeleteBuffers(1, &found->second.indexBuffer);
+        meshes_.erase(found);
+    }
+}
+
+const std::vector<std::uint32_t>& GlRenderer::FloorsLast(const Mesh& mesh)
+{
+    // The camera looks down on the world, so the floors lie under everything else: drawn last,
+    // their covered pixels fail the depth test before they are shaded, which is most of a software
+    // renderer's frame. Both groups keep their order, so coplanar parts (a rug on its floor, a
+    // sign on its wall) still settle as they did.
+    const std::vector<Vertex>& vertices = mesh.Vertices();
+    const std::vector<std::uint32_t>& indices = mesh.Indices();
+    const float floorTop = mesh.LocalBounds().Min().y + FloorHeight;
+    sortedIndices_.clear();
+    floorIndices_.clear();
+    const std::size_t corners = indices.size() / 3 * 3;
+    for (std::size_t t = 0; t < corners; t += 3)
+    {
+        bool low = true;
+        for (std::size_t corner = t; corner < t + 3; ++corner)
+            low = low && indices[corner] < vertices.size() && vertices[indices[corner]].position.y <= floorTop;
+        std::vector<std::uint32_t>& into = low ? floorIndices_ : sortedIndices_;
+        into.insert(into.end(), indices.begin() + static_cast<std::ptrdiff_t>(t),
+                    indices.begin() + static_cast<std::ptrdiff_t>(t + 3));
+    }
+    sortedIndices_.insert(sortedIndices_.end(), floorIndices_.begin(), floorIndices_.end());
+    sortedIndices_.insert(sortedIndices_.end(), indices.begin() + static_cast<std::ptrdiff_t>(corners), indices.end());
+    return sortedIndices_;
+}
+
+GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh)
+{
+    GpuMesh& gpu = meshes_[mesh.Id()];
+    if (gpu.vao != 0 && gpu.version == mesh.Version())
+        return gpu;
+    if (gpu.vao == 0)
+    {
+        gl_.GenVertexArrays(1, &gpu.vao);
+        gl_.GenBuffers(1, &gpu.vertexBuffer);
+        gl_.GenBuffers(1, &gpu.indexBuffer);
+        gl_.BindVertexArray(gpu.vao);
+        gl_.BindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+        gl_.EnableVertexAttribArray(0);
+        gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+        gl_.EnableVertexAttribArray(1);
+        gl_.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+        gl_.EnableVertexAttribArray(2);
+        gl_.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+        gl_.EnableVertexAttribArray(GlowAttribute);
+        gl_.VertexAttribPointer(GlowAttribute, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, glow)));
+        gl_.EnableVertexAttribArray(UvAttribute);
+        gl_.VertexAttribPointer(UvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+        // The instance attributes are pointed at each batch's copies when it is drawn.
+        for (GLuint attribute = InstanceAttribute; attribute < InstanceAttribute + InstanceAttributes; ++attribute)
+        {
+            gl_.EnableVertexAttribArray(attribute);
+            gl_.VertexAttribDivisor(attribute, 1);
+        }
+        gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+    }
+    else
+    {
+        gl_.BindVertexArray(gpu.vao);
+    }
+    gpu.opaque = std::all_of(mesh.Vertices().begin(), mesh.Vertices().end(),
+                             [](const Vertex& vertex) { return vertex.color.a >= 1.0f; });
+    gl_.BindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(Vertex)),
+                   mesh.Vertices().data(), GL_STATIC_DRAW);
+    const std::vector<std::uint32_t>& indices = gpu.opaque ? FloorsLast(mesh) : mesh.Indices();
+    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                   indices.data(), GL_STATIC_DRAW);
+    gl_.BindVertexArray(0);
+    gpu.indexCount = static_cast<GLsizei>(mesh.Indices().size());
+    gpu.version = mesh.Version();
+    return gpu;
+}
+
+void GlRenderer::LocateLitUniforms(LitProgram& program)
+{
+    auto at = [&](const char* name) { return gl_.GetUniformLocation(program.id, name); };
+    program.viewProjection = at("u_viewProjection");
+    program.materialColor = at("u_materialColor");
+    program.emission = at("u_emission");
+    program.lightDirection = at("u_lightDirection");
+    program.lightColor = at("u_lightColor");
+    program.ambient = at("u_ambient");
+    program.nightRatio = at("u_nightRatio");
+    program.nightColor = at("u_nightColor");
+    program.maskMap = at("u_maskMap");
+    program.maskHalfLength = at("u_maskHalfLength");
+    program.mainTex = at("u_mainTex");
+}
+
+void GlRenderer::SetBlending(bool on)
+{
+    if (on == blending_)
+        return;
+    blending_ = on;
+    if (on)
+        gl_.Enable(GL_BLEND);
+    else
+        gl_.Disable(GL_BLEND);
+}
+
+void GlRenderer::UseLitProgram(const Camera& camera, const Material& material, bool opaqueMesh)
+{
+    const std::optional<std::uint32_t> picture = material.Values().GetTexture("_MainTex");
+    LitProgram* wanted = &litPrograms_[picture ? 2 : maskedNight_ ? 1 : 0];
+    if (wanted != lit_)
+    {
+        lit_ = wanted;
+        gl_.UseProgram(lit_->id);
+    }
+    if (!lit_->frameValuesSet)
+    {
+        lit_->frameValuesSet = true;
+        const NamedValues& globals = ShaderGlobals::Values();
+        gl_.UniformMatrix4fv(lit_->viewProjection, 1, GL_FALSE, glm::value_ptr(camera.ViewProjection()));
+        const glm::vec3 light = LightDirection();
+        gl_.Uniform3f(lit_->lightDirection, light.x, light.y, light.z);
+        const Color lightColor = globals.GetColor("_LightColor", {0.62f, 0.6f, 0.56f, 1.0f});
+        const Color ambient = globals.GetColor("_AmbientColor", {0.5f, 0.52f, 0.56f, 1.0f});
+        gl_.Uniform3f(lit_->lightColor, lightColor.r, lightColor.g, lightColor.b);
+        gl_.Uniform3f(lit_->ambient, ambient.r, ambient.g, ambient.b);
+        gl_.Uniform1f(lit_->nightRatio, globals.GetFloat("_NightRatio", 0.0f));
+        const Color night = globals.GetColor("_NightColor", Color::White());
+        gl_.Uniform4f(lit_->nightColor, night.r, night.g, night.b, night.a);
+        // Without a mask texture the white one leaves the night everywhere at full strength.
+        const std::optional<std::uint32_t> mask = globals.GetTexture("_MaskMap");
+        gl_.Uniform1i(lit_->maskMap, 1);
+        gl_.Uniform1f(lit_->maskHalfLength, mask ? globals.GetFloat("_MaskHalfLength", 0.0f) : 0.0f);
+        gl_.Uniform1i(lit_->mainTex, 2);
+    }
+    const Color tint = material.Tint();
+    const Color emission = material.Emission();
+    // Blending reads every covered pixel back; what cannot show through skips it.
+    SetBlending(!(opaqueMesh && tint.a >= 1.0f && !picture));
+    gl_.Uniform4f(lit_->materialColor, tint.r, tint.g, tint.b, tint.a);
+    gl_.Uniform4f(lit_->emission, emission.r, emission.g, emission.b, emission.a);
+    if (picture)
+    {
+        gl_.ActiveTexture(GL_TEXTURE2);
+        StoreTexture(*picture);
+        gl_.ActiveTexture(GL_TEXTURE0);
+    }
+}
+
+bool GlRenderer::Opaque(const Mesh& mesh, const Material& material)
+{
+    return Upload(mesh).opaque && material.Tint().a >= 1.0f && !material.Values().GetTexture("_MainTex");
+}
+
+void GlRenderer::DrawWorld(const RenderQueue& queue, const Camera& camera)
+{
+    plan_.Build(queue, camera, LightDirection(), ShadowGroundHeight,
+                [this](const Mesh& mesh, const Material& material) { return Opaque(mesh, material); });
+    const std::vector<PlannedBatch>& batches = plan_.Batches();
+    NoteWorldBatches(static_cast<std::uint32_t>(batches.size()), plan_.Culled());
+    if (batches.empty())
+        return;
+    const std::vector<PlannedInstance>& instances = plan_.Instances();
+    gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(PlannedInstance)),
+                   instances.data(), GL_STREAM_DRAW);
+    // The frame's mask stays on its unit for every lit draw.
+    const NamedValues& globals = ShaderGlobals::Values();
+    const std::optional<std::uint32_t> mask = globals.GetTexture("_MaskMap");
+    maskedNight_ = mask && globals.GetFloat("_MaskHalfLength", 0.0f) > 0.0f && globals.GetFloat("_NightRatio", 0.0f) > 0.0f;
+    gl_.ActiveTexture(GL_TEXTURE1);
+    if (mask)
+        StoreTexture(*mask);
+    else
+        gl_.BindTexture(GL_TEXTURE_2D, whiteTexture_);
+    gl_.ActiveTexture(GL_TEXTURE0);
+    for (LitProgram& program : litPrograms_)
+        program.frameValuesSet = false;
+    lit_ = nullptr;
+    blending_ = true;
+    gl_.Enable(GL_BLEND);
+    for (const PlannedBatch& batch : batches)
+    {
+        UseLitProgram(camera, *batch.material, Upload(*batch.mesh).opaque);
+        SubmitBatch(batch);
+    }
+    DrawShadows(camera);
+    gl_.BindVertexArray(0);
+}
+
+void GlRenderer::SubmitBatch(const PlannedBatch& batch)
+{
+    const GpuMesh& gpu = Upload(*batch.mesh);
+    gl_.BindVertexArray(gpu.vao);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    // ES 3.0 draws instances from the first one only, so the batch's copies are where the pointers start.
+    const std::size_t start = static_cast<std::size_t>(batch.first) * sizeof(PlannedInstance);
+    for (GLuint column = 0; column < 4; ++column)
+        gl_.VertexAttribPointer(InstanceAttribute + column, 4, GL_FLOAT, GL_FALSE, sizeof(PlannedInstance),
+                                reinterpret_cast<void*>(start + offsetof(PlannedInstance, world) +
+                                                        sizeof(float) * 4 * column));
+    gl_.VertexAttribPointer(InstanceAttribute + 4, 4, GL_FLOAT, GL_FALSE, sizeof(PlannedInstance),
+                            reinterpret_cast<void*>(start + offsetof(PlannedInstance, tint)));
+    gl_.DrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                              static_cast<GLsizei>(batch.count));
+}
+
+void GlRenderer::DrawShadows(const Camera& camera)
+{
+    if (shadow_.id == 0)
+        return;
+    // Shadows fade with the sun; by night the lamps light the cinema from everywhere.
+    const float night = std::clamp(ShaderGlobals::Values().GetFloat("_NightRatio", 0.0f), 0.0f, 1.0f);
+    const glm::vec3 light = LightDirection();
+    gl_.UseProgram(shadow_.id);
+    lit_ = nullptr;
+    gl_.UniformMatrix4fv(shadow_.viewProjection, 1, GL_FALSE, glm::value_ptr(camera.ViewProjection()));
+    gl_.Uniform3f(shadow_.lightDirection, light.x, light.y, light.z);
+    gl_.Uniform1f(shadow_.groundHeight, ShadowGroundHeight);
+    gl_.Uniform4f(shadow_.shadowColor, ShadowColor[0], ShadowColor[1], ShadowColor[2],
+                  ShadowColor[3] * (1.0f - 0.6f * night));
+    gl_.DepthMask(GL_FALSE);
+    SetBlending(true);
+    // A closed model pressed flat covers its shadow twice over, once with the faces towards the
+    // light and once with those away from it; one of the two is enough.
+    gl_.Enable(GL_CULL_FACE);
+    gl_.CullFace(GL_BACK);
+    gl_.Enable(GL_STENCIL_TEST);
+    gl_.StencilFunc(GL_EQUAL, 0, 0xFF);
+    gl_.StencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    for (const PlannedBatch& batch : plan_.Batches())
+        if (batch.castsShadow)
+            SubmitBatch(batch);
+    gl_.Disable(GL_STENCIL_TEST);
+    gl_.Disable(GL_CULL_FACE);
+    gl_.DepthMask(GL_TRUE);
+}
+
+} // namespace Engine::Sdl
