@@ -19,7 +19,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import gen_sprites  # noqa: E402
-from lumora_data import generate, term_checks  # noqa: E402
+from lumora_data import generate, page_grid, term_checks  # noqa: E402
 from lumora_data.assets import CLIPS, PAGES  # noqa: E402
 from lumora_data.enums import (DISTRICT_TYPES, FACILITY_GROUPS, FACILITY_TYPES, GACHA_BOX_TYPES,  # noqa: E402
                                LANGUAGES, MOVIE_QUALITIES, TASK_REWARD_TYPES, TASK_TYPES)
@@ -510,6 +510,8 @@ class Checker:
         self.check_flow(tables)
         self.check_placements(tables, placements)
         self.check_terms(tables, assets)
+        for fault in page_grid.grid_faults(self.root):
+            self.fault(fault)
         return self.faults
 
 

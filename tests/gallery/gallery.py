@@ -31,7 +31,10 @@ CLOCK_START = "2026-12-27 10:00:00"
 SEED = "7"
 # Expectations written for one language's texts; the gallery runs the same steps in others.
 LANGUAGE_BOUND = {"text", "fontMaterial", "language", "toast"}
-LANGUAGE_NUMBERS = {"English": 2, "Chinese_Simplified": 12}
+# Every language a player can choose, by its number in the settings; the table names the ones CI runs.
+LANGUAGE_NUMBERS = {"Chinese_Traditional": 1, "English": 2, "French": 3, "German": 4, "Italian": 5, "Portuguese": 6,
+                    "Spanish": 7, "Japanese": 8, "Malay": 9, "Indonesian": 10, "Russian": 11, "Chinese_Simplified": 12,
+                    "Korean": 13}
 
 
 def load(path):

@@ -36,7 +36,7 @@ def ad_button(placement="", name="AdButton"):
             "components": [_rect(SIZE), {"type": "Image", "color": "#FFFFFF", "sprite": "button_big_blue"},
                            {"type": "AdButton", "AdSceneId": placement}],
             "children": [_icon("adIcon", "icon_ad_video"), _icon("loadingIcon", "icon_loading"),
-                         _caption("Ads_Button_Free", (30, 0), 150)]}
+                         _caption("Ads_Button_Free", (30, 0), 156)]}
 
 
 def skip_button(name="SkipButton"):

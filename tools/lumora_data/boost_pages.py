@@ -2,6 +2,7 @@
 extra customers, the quick pass and the profit boost (720 x 1280)."""
 
 from .room_pages import PANEL, button, image, label, node, page_root, rect, stretch, text, top_band, with_template_refs
+from .page_grid import CLOSE_INSET, CLOSE_SIZE, TITLE_HEIGHT
 
 GOLD = "#FFD54F"
 SLIDE = 160  # how far a pane sits out of sight to the right
@@ -55,7 +56,7 @@ PANE_BUTTON_REFS = {"btnExCash": "SlotExCash/Pane/BtnExCash", "btnQucikPass": "S
 # ---------------------------------------------------------------- pages
 
 def close_button():
-    return button("CloseBtn", rect((1, 1), pivot=(1, 1), size=(64, 64), pos=(-12, -12)), "#E53935", [
+    return button("CloseBtn", rect((1, 1), pivot=(1, 1), size=(CLOSE_SIZE, CLOSE_SIZE), pos=(CLOSE_SIZE / 2 - CLOSE_INSET,) * 2), "#E53935", [
         node("Caption", [stretch(), text("X", 36, "#FFFFFF", bold=True)])])
 
 
@@ -76,7 +77,7 @@ def popup(name, component, title, desc, icon, children, size=(600, 720)):
     component["closeBtn"] = {"ref": "Panel/CloseBtn"}
     panel = node("Panel", [rect(size=size), image(PANEL)], [
         close_button(),
-        label("Title", title, top_band(60, 24, 80, 80), 36, bold=True),
+        label("Title", title, top_band(TITLE_HEIGHT, CLOSE_INSET - TITLE_HEIGHT / 2, 80, 80), 36, bold=True),
         node("Icon", [rect((0.5, 1), pivot=(0.5, 1), size=(128, 128), pos=(0, -100)), image("#FFFFFF", icon, raycast=False)]),
         label("Desc", desc, top_band(90, 240, 40, 40), 24, "#CFD8DC"),
     ] + children)

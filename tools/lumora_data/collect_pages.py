@@ -3,6 +3,7 @@ end rows, the elite-manager and collection rows, the movie detail pop-up and the
 opening, laid out at 720 x 1280."""
 
 from .season_pages import full, image, node, page_animator, particles, rect, ref, term_label, text
+from .page_grid import CLOSE_INSET, CLOSE_SIZE
 
 PANEL = "#243047F2"
 DARK = "#141B2B"
@@ -66,7 +67,7 @@ def movies_pane():
     return node("PaneMovies", pane_rect(), tab, children=[
         list_view("PaneMovies", list_rect(PANE_HEIGHT - 110)),
         button("BtnGo", rect((360, 80), (0, 50), anchor=(0.5, 0)), "Common/Button_Green",
-               term_label("Text", "Collect_Movie_Go", rect((340, 60)), 26, "#FFFFFF", True)),
+               term_label("Text", "Collect_Movie_Go", rect((340, 76)), 26, "#FFFFFF", True)),
     ], active=False)
 
 
@@ -77,11 +78,11 @@ def elite_pane():
     return node("PaneEliteManagers", pane_rect(), tab, children=[
         list_view("PaneEliteManagers", list_rect(PANE_HEIGHT - 120)),
         button("BtnDiamond", rect((380, 90), (0, 55), anchor=(0.5, 0)), "Common/Button_Yellow",
-               term_label("Caption", "Collect_Box_Buy", rect((220, 60), (-60, 0)), 26, "#7E2A06", True),
+               term_label("Caption", "Collect_Box_Buy", rect((220, 84), (-60, 0)), 26, "#7E2A06", True),
                node("Icon", rect((44, 44), (90, 0)), image(sprite="gemIcon1")),
                node("Price", rect((80, 56), (145, 0)), text("", 28, "#7E2A06", True))),
         node("BtnMax", rect((380, 90), (0, 55), anchor=(0.5, 0)), image(sprite="Common/Button_Disabled"), children=[
-            term_label("Text", "Collect_Box_AllMax", rect((360, 60)), 26, "#FFFFFF", True)], active=False),
+            term_label("Text", "Collect_Box_AllMax", rect((360, 84)), 26, "#FFFFFF", True)], active=False),
     ], active=False)
 
 
@@ -103,7 +104,7 @@ def collect_page():
         "children": [
             node("Bg", full(), image(DARK)),
             term_label("Title", "Collect_Title", rect((400, 56), (0, -215), anchor=(0.5, 1)), 36, GOLD, True),
-            node("BtnClose", rect((64, 64), (-50, -215), anchor=(1, 1)), image("#E57373"), {"type": "CorvaneButton"},
+            node("BtnClose", rect((CLOSE_SIZE, CLOSE_SIZE), (-CLOSE_INSET, -215), anchor=(1, 1)), image("#E57373"), {"type": "CorvaneButton"},
                  children=[node("X", rect((64, 64)), text("X", 30, bold=True))]),
             node("Tabs", full(), children=[tab_button(i) for i in range(3)]),
             movies_pane(), elite_pane(), collection_pane(),
@@ -242,7 +243,7 @@ def movie_info_page():
                 node("Name", rect((500, 56), (0, -120)), text("", 32, GOLD, True)),
                 node("DescBg", rect((500, 170), (0, -250)), image(sprite=QUALITY_BGS[0]), children=[
                     node("Desc", rect((470, 150)), text("", 24, "#FFFFFF"))]),
-                node("BtnClose", rect((64, 64), (-20, -20), anchor=(1, 1)), image("#E57373"), {"type": "CorvaneButton"},
+                node("BtnClose", rect((CLOSE_SIZE, CLOSE_SIZE), (-CLOSE_INSET, -CLOSE_INSET), anchor=(1, 1)), image("#E57373"), {"type": "CorvaneButton"},
                      children=[node("X", rect((64, 64)), text("X", 30, bold=True))]),
             ]),
         ],
@@ -277,7 +278,7 @@ def open_box_page():
                  children=[
                      node("Bg", rect((300, 300), (0, 190)), image(GOLD + "55")),
                      node("Icon", rect((256, 256), (0, 190)), image(sprite="EliteManager_Big_4001")),
-                     term_label("New", "Collect_Box_New", rect((140, 50), (150, 320)), 30, "#FF5252", True),
+                     term_label("New", "Collect_Box_New", rect((180, 50), (150, 320)), 30, "#FF5252", True),
                      term_label("AddOne", "Collect_Box_AddOne", rect((200, 50), (150, 320)), 28, "#76FF03", True),
                      node("Name", rect((540, 56), (0, 0)), text("", 34, GOLD, True)),
                      node("Desc", rect((360, 40), (-40, -60)), text("", 24, "#CFD8DC")),

@@ -3,6 +3,7 @@ online-time tabs, an online-time row and a bar mark, the offline earnings page a
 loading page."""
 
 from .season_pages import full, image, node, page_animator, rect, ref, term_label, text
+from .page_grid import TITLE_HEIGHT, popup_close_at, popup_title_at
 
 PANEL = "#243047F2"
 CARD = "#34405C"
@@ -158,8 +159,8 @@ def sign_in_page():
             "paneDarkTags": [ref("Panel/Tabs/BtnSignIn/bgDark"), ref("Panel/Tabs/BtnOnlineTime/bgDark")],
             "paneRects": [ref("Panel/PaneSignIn"), ref("Panel/PaneOnlineTime")]}
     panel = node("Panel", rect((700, 1040)), image(PANEL, raycastTarget=True), children=[
-        term_label("Title", "SignIn_Title", rect((500, 60), (0, 480)), 36, GOLD, True),
-        close_button((310, 480)),
+        term_label("Title", "SignIn_Title", rect((500, TITLE_HEIGHT), popup_title_at((700, 1040))), 36, GOLD, True),
+        close_button(popup_close_at((700, 1040))),
         node("Tabs", rect((640, 80), (0, 400)), children=[
             tab("BtnSignIn", (-160, 0), "SignIn_Tab_SignIn"),
             tab("BtnOnlineTime", (160, 0), "SignIn_Tab_OnLine"),
@@ -179,8 +180,8 @@ def offline_page():
             "textMaxTime": ref("Panel/MaxTime/Value"), "btnShop": ref("Panel/BtnShop"),
             "btnComplete": ref("Panel/Complete")}
     panel = node("Panel", rect((640, 860)), image(PANEL, raycastTarget=True), children=[
-        term_label("Title", "Offline_Title", rect((500, 60), (0, 380)), 38, GOLD, True),
-        close_button((285, 395)),
+        term_label("Title", "Offline_Title", rect((500, TITLE_HEIGHT), popup_title_at((640, 860))), 38, GOLD, True),
+        close_button(popup_close_at((640, 860))),
         term_label("Desc", "Offline_Txt_Desc", rect((580, 40), (0, 300)), 24),
         node("Cash", rect((560, 110), (0, 210)), image("#00000055"), children=[
             node("Icon", rect((80, 80), (-220, 0)), image(sprite="Prop_Cash")),
@@ -195,8 +196,8 @@ def offline_page():
             node("Value", rect((240, 44), (150, 0)), text("", 26, GOLD, True)),
         ]),
         button("BtnShop", rect((400, 70), (0, -20)), "button_purple", "Offline_Button_Shop", active=False),
-        node("Complete", rect((400, 60), (0, -20)), active=False, children=[
-            term_label("Caption", "Offline_Txt_Complete", rect((400, 50)), 24, GREEN, True),
+        node("Complete", rect((400, 70), (0, -20)), active=False, children=[
+            term_label("Caption", "Offline_Txt_Complete", rect((400, 70)), 24, GREEN, True),
         ]),
         node("BtnAd", rect((400, 96), (0, -130)), image(sprite="Common/Button_Green"), {"type": "CorvaneButton"},
              active=False, children=[
@@ -210,8 +211,8 @@ def offline_page():
              ]),
         node("BtnSkipAd", rect((400, 96), (0, -130)), image(sprite="Common/Button_Green"), {"type": "CorvaneButton"},
              active=False, children=[
-                 term_label("Caption", "Offline_Button_Skip", rect((160, 60), (-100, 0)), 28, bold=True),
-                 node("text", rect((200, 60), (90, 0)), text("", 34, bold=True)),
+                 term_label("Caption", "Offline_Button_Skip", rect((180, 84), (-95, 0)), 28, bold=True),
+                 node("text", rect((180, 60), (95, 0)), text("", 34, bold=True)),
              ]),
         node("BtnDiamond", rect((400, 96), (0, -245)), image(sprite="Common/Button_Yellow"), {"type": "CorvaneButton"},
              children=[node("layout", rect((380, 80)), children=[

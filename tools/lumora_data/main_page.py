@@ -48,7 +48,7 @@ def text(value, size, colour="#FFFFFF", bold=False):
     return out
 
 
-def caption(term, size=20, offset=(0, -44), width=120):
+def caption(term, size=20, offset=(0, -44), width=144):
     from .settings_pages import english_material
     return node("Caption", [rect((width, 28), offset), text("", size, bold=True), {"type": "TermText", "term": term},
                             english_material()])

@@ -4,6 +4,7 @@ their templates (720 x 1280)."""
 from .movies import LEVEL_UP_PIECES
 from .room_pages import (ACCENT, CELL, DARK, GREEN, PANEL, button, image, label, node, page_root, rect, stretch,
                          text, top_band, with_template_refs)
+from .page_grid import CLOSE_INSET, CLOSE_SIZE, POPUP_CLOSE, POPUP_TITLE_TOP, TITLE_HEIGHT
 
 # One star per level a movie can reach.
 STARS = len(LEVEL_UP_PIECES) - 1
@@ -17,8 +18,8 @@ MUTED = "#90A4AE"
 PURPLE = "#8E24AA"
 
 
-def close_button(pos=(-16, -194), anchor=(1, 1)):
-    return button("CloseBtn", rect(anchor, pivot=anchor, size=(64, 64), pos=pos), "#E53935", [
+def close_button(pos=(CLOSE_SIZE / 2 - CLOSE_INSET, -194), anchor=(1, 1)):
+    return button("CloseBtn", rect(anchor, pivot=anchor, size=(CLOSE_SIZE, CLOSE_SIZE), pos=pos), "#E53935", [
         node("Caption", [stretch(), text("X", 36, "#FFFFFF", bold=True)])])
 
 
@@ -147,7 +148,7 @@ def detail_page():
         node("Letter", [rect((0, 1), pivot=(0, 1), size=(44, 44), pos=(12, -44)), image("#FFFFFF", raycast=False)]),
         node("Value", [top_band(48, 42, 64, 12), text("", 30, GOLD, align=3, bold=True)])])
     panel = [
-        close_button((-12, -12)),
+        close_button(POPUP_CLOSE),
         node("Top", [top_band(190, 16, 24, 90)], [
             node("Name", [top_band(56, 0), text("", 36, "#FFFFFF", align=3, bold=True)]),
             node("Desc", [top_band(120, 64), text("", 24, "#CFD8DC", align=0)])]),
@@ -192,7 +193,7 @@ def help_page():
             for i, term in enumerate(lines)]
     component = {"type": "MovieInfoDescPage", "closeBtn": {"ref": "Panel/CloseBtn"}}
     page = popup_root("MovieInfoDescPage", component, (640, 700),
-                      [close_button((-12, -12)), label("Title", "Movie_Desc_Title", top_band(60, 24, 80, 80), 34, bold=True)]
+                      [close_button(POPUP_CLOSE), label("Title", "Movie_Desc_Title", top_band(TITLE_HEIGHT, POPUP_TITLE_TOP, 80, 80), 34, bold=True)]
                       + rows)
     # Only the close button closes the help.
     page["children"] = page["children"][1:]
@@ -227,7 +228,7 @@ def room_item(room):
             node("Inner", [stretch(6, 6, 6, 6), image(CELL, raycast=False)])], active=False),
         node("Image", [rect((0.5, 1), pivot=(0.5, 1), size=(96, 96), pos=(0, -10)), image("#FFFFFF", raycast=False)]),
         node("Name", [rect((0, 0), (1, 0), (0.5, 0), (-8, 50), (0, 6)), text("", 20, "#FFFFFF")]),
-        node("EliteTip", [rect((0, 1), pivot=(0, 1), size=(74, 30), pos=(2, -2)), image(PURPLE, raycast=False)], [
+        node("EliteTip", [rect((0, 1), pivot=(0, 1), size=(96, 30), pos=(2, -2)), image(PURPLE, raycast=False)], [
             node("Icon", [rect((0, 0.5), pivot=(0, 0.5), size=(26, 26), pos=(2, 0)), image("#FFFFFF", "elite_crown", raycast=False)]),
             label("Caption", "Movie_Elite_Tip", stretch(28, 2, 0, 0), 16, "#FFFFFF", align=3, bold=True)], active=False),
     ])
@@ -250,8 +251,8 @@ def elite_page():
             f"noEliteBuffText{suffix}": {"ref": f"{base}/Elite/None"},
         })
     panel = [
-        close_button((-12, -12)),
-        label("Title", "Movie_Elite_Title", top_band(60, 30, 80, 80), 36, bold=True),
+        close_button(POPUP_CLOSE),
+        label("Title", "Movie_Elite_Title", top_band(TITLE_HEIGHT, POPUP_TITLE_TOP, 80, 80), 36, bold=True),
         elite_column("Now", "", -164),
         node("Arrow", [rect((0.5, 1), size=(40, 72), pos=(0, -330)), image("#FFFFFF", "arrow_right", raycast=False)]),
         elite_column("After", "Up", 164),

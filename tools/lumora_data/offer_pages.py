@@ -2,6 +2,7 @@
 the growth fund. Widget trees at 720 x 1280; texts by term, no numbers of the game."""
 
 from .shop_pages import HEADER, INK, PAPER, WHITE, button, counter, image, node, rect, stretch, text_node
+from .page_grid import CLOSE_INSET, CLOSE_SIZE, SCREEN, popup_close_at
 
 
 def ref(path):
@@ -64,7 +65,7 @@ def diamond_buy_pop():
         node("Header", [rect((640, 90), (0, 235)), image(HEADER)]),
         text_node("Title", (520, 70), (0, 235), 34, WHITE, "Offer_Diamond_Title", bold=True),
         text_node("Desc", (560, 50), (0, 155), 24, INK, "Offer_Diamond_Desc"),
-        close_button((282, 235)),
+        close_button(popup_close_at((640, 560))),
     ] + items)
     component = {"btnClose": ref("Panel/BtnClose"), "items": [ref("Panel/Item0"), ref("Panel/Item1")],
                  "iapIdList": ["Diamond80", "Diamond500"]}
@@ -99,10 +100,10 @@ def gift_pack_page():
             node("Badge", [rect((120, 60), (220, 190)), image("#E53935")]),
             text_node("discount", (120, 56), (220, 190), 28, WHITE, bold=True),
             text_node("Contents", (540, 60), (0, -40), 24, INK, f"Offer_Gift_Contents_{index}"),
-            node("paneConvert", [rect((360, 50), (0, -100)), image("#FFF3E0")], [
-                text_node("note", (230, 46), (-50, 0), 20, "#6D4C41", "Offer_Gift_Convert"),
-                node("Gem", [rect((36, 36), (90, 0)), image(WHITE, "gemIcon1")]),
-                text_node("text", (90, 46), (145, 0), 24, "#1565C0", bold=True),
+            node("paneConvert", [rect((440, 64), (0, -100)), image("#FFF3E0")], [
+                text_node("note", (290, 60), (-70, 0), 20, "#6D4C41", "Offer_Gift_Convert"),
+                node("Gem", [rect((36, 36), (100, 0)), image(WHITE, "gemIcon1")]),
+                text_node("text", (90, 56), (168, 0), 24, "#1565C0", bold=True),
             ], active=False),
         ], active=False))
     panel = offer_panel("Offer_Gift_Title", "Offer_Gift_Desc", packs)
@@ -127,13 +128,13 @@ def no_ads_page():
 def only_once_pack_page():
     panel = offer_panel("Offer_Once_Title", "Offer_Once_Desc", [
         node("Picture", [rect((150, 150), (0, 120)), image(WHITE, "icon_pack")]),
-        node("Cash", [rect((360, 60), (0, 10)), image("#FFF8E1")], [
-            node("Icon", [rect((44, 44), (-140, 0)), image(WHITE, "icon_money_70")]),
-            text_node("textCash", (280, 56), (20, 0), 30, "#2E7D32", bold=True),
+        node("Cash", [rect((440, 60), (0, 10)), image("#FFF8E1")], [
+            node("Icon", [rect((44, 44), (-180, 0)), image(WHITE, "icon_money_70")]),
+            text_node("textCash", (360, 56), (20, 0), 30, "#2E7D32", bold=True),
         ]),
-        node("Gems", [rect((360, 60), (0, -60)), image("#E3F2FD")], [
-            node("Icon", [rect((44, 44), (-140, 0)), image(WHITE, "gemIcon1")]),
-            text_node("text", (280, 56), (20, 0), 26, "#1565C0", "Offer_Once_Contents", bold=True),
+        node("Gems", [rect((440, 80), (0, -70)), image("#E3F2FD")], [
+            node("Icon", [rect((44, 44), (-180, 0)), image(WHITE, "gemIcon1")]),
+            text_node("text", (360, 76), (20, 0), 26, "#1565C0", "Offer_Once_Contents", bold=True),
         ]),
     ])
     return offer_page("OnlyOncePackPage", {"textCash": ref("Panel/Cash/textCash"), "iapId": "OnlySoldOnce",
@@ -170,7 +171,7 @@ def fund_cell():
 
 def fund_page():
     bar = node("TopBar", [rect((0, 110), (0, 0), (0, 1), (1, 1), (0.5, 1)), image(HEADER)], [
-        text_node("Title", (240, 60), (-230, 0), 34, WHITE, "Fund_Title", bold=True),
+        text_node("Title", (240, 100), (-230, 0), 34, WHITE, "Fund_Title", bold=True),
         node("InfoBar", [rect((460, 110), (40, 0)), {
             "type": "ShopInfoBar", "textCash": ref("TopBar/InfoBar/CashBox/CashText"),
             "textDiamond": ref("TopBar/InfoBar/DiamondBox/DiamondText"), "psSparkCash": ref("TopBar/InfoBar/CashBox/PsCash"),
@@ -180,7 +181,7 @@ def fund_page():
             counter("DiamondBox", (190, 0), "gemIcon1", "DiamondText", "PsDiamond", "#4FC3F7"),
             node("PopParent", [rect((10, 10), (80, -40))]),
         ]),
-        button("BtnClose", (64, 64), (318, 0), "#D9534F", caption="Shop_Button_Close_Mark", font=30),
+        button("BtnClose", (CLOSE_SIZE, CLOSE_SIZE), (SCREEN[0] / 2 - CLOSE_INSET, 0), "#D9534F", caption="Shop_Button_Close_Mark", font=30),
     ])
     intro = node("Intro", [rect((680, 250), (0, -250), (0.5, 1), pivot=(0.5, 0.5)), image(PAPER)], [
         node("IconDiamond", [rect((110, 110), (-260, 40)), image(WHITE, "gemIcon1")]),

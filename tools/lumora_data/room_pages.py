@@ -1,6 +1,8 @@
 """The screening-room overview, the timetable editor and the schedule ticker: their page and cell
 templates (720 x 1280) and their terms."""
 
+from .page_grid import CLOSE_INSET, CLOSE_SIZE
+
 ROOMS = 8
 HOURS = 24
 GRID_COLUMNS = 4
@@ -280,7 +282,7 @@ def overview_page():
     return page_root("ScreeningRoomInfoPage", component, [
         node("Background", [stretch(), image(DARK)]),
         label("Title", "ScreeningRoom_Title", top_band(60, 196, 100, 100), 40, bold=True),
-        button("CloseBtn", rect((1, 1), pivot=(1, 1), size=(64, 64), pos=(-16, -194)), "#E53935", [
+        button("CloseBtn", rect((1, 1), pivot=(1, 1), size=(CLOSE_SIZE, CLOSE_SIZE), pos=(CLOSE_SIZE / 2 - CLOSE_INSET, -194)), "#E53935", [
             node("Caption", [stretch(), text("X", 36, "#FFFFFF", bold=True)])]),
         rooms,
         paged_list("RoomPages", "ScreeningRoomInfoPanelsController", 362, 728, "Templates/UI/ScreeningRoomInfoPanel"),
@@ -357,7 +359,7 @@ def editor_page():
     page = page_root("MovieSchedulePage", component, [
         node("Background", [stretch(), image(DARK)]),
         label("Title", "MovieSchedule_Title", top_band(60, 196, 100, 100), 40, bold=True),
-        button("CloseBtn", rect((1, 1), pivot=(1, 1), size=(64, 64), pos=(-16, -194)), "#E53935", [
+        button("CloseBtn", rect((1, 1), pivot=(1, 1), size=(CLOSE_SIZE, CLOSE_SIZE), pos=(CLOSE_SIZE / 2 - CLOSE_INSET, -194)), "#E53935", [
             node("Caption", [stretch(), text("X", 36, "#FFFFFF", bold=True)])]),
         rooms,
         paged_list("RoomPages", "MovieScheduleClockPanelsController", 360, 536, "Templates/UI/MovieScheduleClockPanel"),

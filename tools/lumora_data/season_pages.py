@@ -1,6 +1,8 @@
 """The season pass's page templates: the page, one list row and the pop-up after a purchase,
 laid out at 720 x 1280."""
 
+from .page_grid import CLOSE_INSET, CLOSE_SIZE
+
 ROW_HEIGHT = 150
 PANEL = "#243047F2"
 DARK = "#1B2233"
@@ -143,7 +145,7 @@ def season_page():
             node("Top", rect((0, 100), anchor=(0, 1), anchor_max=(1, 1), pivot=(0.5, 1)), image("#141B2BF2"), children=[
                 counter("Cash", 130, "icon_money_70", "CashText", "BtnAddCash", "PsCash", GOLD),
                 counter("Diamond", 360, "gemIcon1", "DiamondText", "BtnAddDiamond", "PsDiamond", "#4FC3F7"),
-                node("BtnClose", rect((64, 64), (-50, -50), anchor=(1, 1)), image("#E57373"), {"type": "CorvaneButton"},
+                node("BtnClose", rect((CLOSE_SIZE, CLOSE_SIZE), (-CLOSE_INSET, -50), anchor=(1, 1)), image("#E57373"), {"type": "CorvaneButton"},
                      children=[node("X", rect((64, 64)), text("X", 30, bold=True))]),
             ]),
             node("Info", rect((680, 230), (0, -225), anchor=(0.5, 1)), image(PANEL), children=[

@@ -4,6 +4,7 @@ store-review prompt and the statistics page, as page templates."""
 from .page_animator import page_animator
 from .task_pages import button, image, node, rect, stretch, term, text
 from .terms_settings import OWN_NAMES
+from .page_grid import CLOSE_SIZE, HEADER_HEIGHT, popup_close_at, popup_title_at
 
 INK = "#3E2723"
 PANEL = "#F4F1EA"
@@ -46,11 +47,11 @@ def heavy(button_node):
 def page(name, size, page_component, body, title_term):
     """A pop-up: a background that closes it, a panel with a header, a title and a close button."""
     width, height = size
-    top = height / 2 - 45
-    close = button("BtnClose", (60, 60), (width / 2 - 38, top), "", "#D9534F")
+    top = popup_title_at(size)[1]
+    close = button("BtnClose", (CLOSE_SIZE, CLOSE_SIZE), popup_close_at(size), "", "#D9534F")
     close["children"][0]["components"][1]["text"] = "X"
     panel = node("Panel", [rect(size), image(PANEL, raycast=True)], [
-        node("Header", [rect((width, 90), (0, top)), image(HEADER)]),
+        node("Header", [rect((width, HEADER_HEIGHT), (0, top)), image(HEADER)]),
         node("Title", [rect((440, 60), (0, top)), text(30, "#FFFFFF", bold=True), term(title_term), english_material()]),
         close,
     ] + body)
@@ -85,17 +86,17 @@ def switch(name, at):
 
 def settings_page():
     rows = [
-        label("NameLabel", "Settings_CinemaName", (-150, 195)),
+        label("NameLabel", "Settings_CinemaName", (-50, 195), (440, 50)),
         plain("TextName", (-90, 140), (360, 50), bold=True),
-        heavy(button("BtnName", (160, 64), (190, 140), "Common/Button_Yellow", "#FFFFFF", "Settings_Button_Rename")),
+        heavy(button("BtnName", (190, 64), (190, 140), "Common/Button_Yellow", "#FFFFFF", "Settings_Button_Rename")),
         label("LanguageLabel", "Settings_Language", (-150, 50)),
         heavy(button("BtnLanguage", (260, 64), (140, 50), "button_big_blue", "#FFFFFF", "Settings_Button_Language")),
         label("MusicLabel", "Settings_Music", (-150, -60)),
         switch("BtnMusic", (190, -60)),
         label("SoundLabel", "Settings_Sound", (-150, -150)),
         switch("BtnSound", (190, -150)),
-        heavy(button("BtnProtocol", (240, 60), (-135, -250), "", "#90A4AE", "Settings_Button_Protocol")),
-        heavy(button("BtnPrivacy", (240, 60), (135, -250), "", "#90A4AE", "Settings_Button_Privacy")),
+        heavy(button("BtnProtocol", (260, 84), (-135, -250), "", "#90A4AE", "Settings_Button_Protocol")),
+        heavy(button("BtnPrivacy", (260, 84), (135, -250), "", "#90A4AE", "Settings_Button_Privacy")),
         node("LanguageBar", [rect((540, 2), (0, 0)), image("#D7CCC8")]),
     ]
     component = {"type": "SettingsPage", "btnBgClose": {"ref": "BgClose"}, "btnClose": {"ref": "Panel/BtnClose"},

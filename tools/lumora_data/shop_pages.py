@@ -2,6 +2,7 @@
 free-box pop-up. Widget trees at 720 x 1280; texts by term, no numbers of the game."""
 
 from . import shop_terms
+from .page_grid import CLOSE_INSET, CLOSE_SIZE, HEADER_HEIGHT, SCREEN, TITLE_HEIGHT, popup_close_at, popup_title_at
 
 WHITE = "#FFFFFF"
 INK = "#2B2B2B"
@@ -102,7 +103,7 @@ def top_bar():
             counter("DiamondBox", (190, 0), "gemIcon1", "DiamondText", "PsDiamond", "#4FC3F7"),
             node("PopParent", [rect((10, 10), (80, -40))]),
         ]),
-        button("BtnClose", (64, 64), (318, 0), "#D9534F", caption="Shop_Button_Close_Mark", font=30),
+        button("BtnClose", (CLOSE_SIZE, CLOSE_SIZE), (SCREEN[0] / 2 - CLOSE_INSET, 0), "#D9534F", caption="Shop_Button_Close_Mark", font=30),
     ])
 
 
@@ -136,9 +137,9 @@ def gacha_box(index):
         node("icon", [rect((44, 44), (-50, 0)), image(WHITE, f"key{index + 1}")]),
         text_node("key_text", (100, 56), (20, 0), 28, WHITE, bold=True)], active=False)
     return node(f"Box{index}", [rect((216, 380), (-228 + 228 * index, -170)), image("#FFFFFF")], [
-        text_node("Name", (200, 48), (0, 160), 26, INK, f"Shop_Box_{index}", bold=True),
+        text_node("Name", (200, 64), (0, 154), 26, INK, f"Shop_Box_{index}", bold=True),
         node("Model", [rect((150, 150), (0, 40)), image(body)], [node("Lid", [rect((160, 36), (0, 60)), image(lid)])]),
-        text_node("Hint", (200, 40), (0, -70), 20, "#6B6B6B", f"Shop_Box_Hint_{index}"),
+        text_node("Hint", (200, 52), (0, -76), 20, "#6B6B6B", f"Shop_Box_Hint_{index}"),
         node("buttonRoot", [rect((200, 70), (0, -140))], [gem_button, key_button]),
     ])
 
@@ -148,15 +149,15 @@ def video_faces(button_width, caption="Shop_Button_Video"):
     x = -button_width / 2 + 30
     return [node("hasAds", [rect((28, 28), (x, 0)), image("#FFFFFF")]),
             node("noAds", [rect((28, 28), (x, 0)), image("#9E9E9E")], active=False),
-            text_node("Caption", (button_width - 60, 60), (20, 0), 26, WHITE, caption, bold=True)]
+            text_node("Caption", (button_width - 60, 66), (20, 0), 26, WHITE, caption, bold=True)]
 
 
 def gacha_tab():
     free_pane = node("FreePane", [rect((680, 220), (0, 180)), image("#E7DFCF")], [
         node("Chest", [rect((150, 150), (-220, 0)), image(BOX_COLOURS[0][0])],
              [node("Lid", [rect((160, 36), (0, 60)), image(BOX_COLOURS[0][1])])]),
-        text_node("FreeTitle", (360, 44), (80, 70), 28, INK, "Shop_Free_Title", bold=True),
-        text_node("TextResidue", (200, 40), (220, 70), 26, INK),
+        text_node("FreeTitle", (330, 44), (65, 70), 28, INK, "Shop_Free_Title", bold=True),
+        text_node("TextResidue", (90, 40), (275, 70), 26, INK),
         text_node("TextFree", (360, 40), (80, 20), 24, "#2E7D32", "Shop_Free_Ready"),
         node("PaneCD", [rect((360, 44), (80, 20)), image("#00000022")], [
             node("Icon", [rect((32, 32), (-150, 0)), image(WHITE, "icon_clock")]),
@@ -284,8 +285,8 @@ def open_box_page():
             node("Poster", [rect((300, 340), (0, 70)), image("#CFC8B8")]),
             node("Quality", [rect((80, 80), (-150, 230)), image(WHITE)]),
             node("Elite", [rect((64, 64), (150, 230)), image(WHITE)]),
-            node("New", [rect((120, 48), (130, 290)), image("#E53935")],
-                 [text_node("Caption", (120, 48), (0, 0), 24, WHITE, "Shop_Result_New", bold=True)], active=False),
+            node("New", [rect((150, 48), (130, 290)), image("#E53935")],
+                 [text_node("Caption", (150, 48), (0, 0), 24, WHITE, "Shop_Result_New", bold=True)], active=False),
             text_node("AddOne", (200, 48), (120, 290), 28, "#2E7D32", "Shop_Result_AddOne", bold=True,
                       active=False),
             text_node("Name", (400, 56), (0, -160), 32, INK, bold=True),
@@ -327,13 +328,13 @@ def open_box_page():
 
 def free_box_pop():
     panel = node("Panel", [rect((600, 460)), image(PAPER)], [
-        node("Header", [rect((600, 84), (0, 188)), image(HEADER)]),
-        text_node("Title", (480, 60), (0, 188), 34, WHITE, "Shop_Free_Title", bold=True),
+        node("Header", [rect((600, HEADER_HEIGHT), popup_title_at((600, 460))), image(HEADER)]),
+        text_node("Title", (480, TITLE_HEIGHT), popup_title_at((600, 460)), 34, WHITE, "Shop_Free_Title", bold=True),
         node("Chest", [rect((150, 150), (0, 50)), image(BOX_COLOURS[0][0])],
              [node("Lid", [rect((160, 36), (0, 60)), image(BOX_COLOURS[0][1])])]),
-        node("TimeNode", [rect((420, 48), (0, -60)), image("#00000022")],
-             [text_node("TimeText", (400, 44), (0, 0), 26, INK, "Shop_Free_NextIn")], active=False),
-        button("BtnClose", (60, 60), (262, 188), "#D9534F", caption="Shop_Button_Close_Mark", font=30),
+        node("TimeNode", [rect((520, 76), (0, -64)), image("#00000022")],
+             [text_node("TimeText", (500, 72), (0, 0), 26, INK, "Shop_Free_NextIn")], active=False),
+        button("BtnClose", (CLOSE_SIZE, CLOSE_SIZE), popup_close_at((600, 460)), "#D9534F", caption="Shop_Button_Close_Mark", font=30),
         button("BtnFree", (260, 84), (0, -160), WHITE, "Common/Button_Yellow", "Shop_Button_Free", active=False,
                caption_colour="#7E2A06"),
         button("BtnAd", (260, 84), (0, -160), WHITE, "Common/Button_Green", children=video_faces(260), active=False),

@@ -185,10 +185,10 @@ def pack_card(k, product, pos):
     if k >= 2:
         kids += [ui.node("discountBg", [ui.rect((84, 40), (118, 66)), ui.image(DISCOUNT_RED, "badge_red")]),
                  ui.text_node("discount", (80, 36), (118, 66), 20, ui.WHITE, bold=True),
-                 ui.node("paneConvert", [ui.rect((200, 34), (40, -36)), ui.image("#C8E6C9")], [
-                     ui.text_node("label", (110, 32), (-40, 0), 16, "#2E7D32", "Shop_Pack_Convert"),
-                     ui.node("icon", [ui.rect((24, 24), (26, 0)), ui.image(ui.WHITE, "gemIcon1")]),
-                     ui.text_node("text", (70, 32), (70, 0), 18, "#2E7D32", bold=True)], active=False)]
+                 ui.node("paneConvert", [ui.rect((250, 34), (40, -36)), ui.image("#C8E6C9")], [
+                     ui.text_node("label", (156, 32), (-45, 0), 16, "#2E7D32", "Shop_Pack_Convert"),
+                     ui.node("icon", [ui.rect((24, 24), (46, 0)), ui.image(ui.WHITE, "gemIcon1")]),
+                     ui.text_node("text", (64, 32), (92, 0), 18, "#2E7D32", bold=True)], active=False)]
     kids += [purchase_button((180, 56), (60, -76)), purchased((180, 56), (60, -76))]
     return card_frame(f"Pack{k}", (336, 200), pos, PACK_COLOURS[k], kids)
 
@@ -211,8 +211,8 @@ def vip_tab():
         purchase_button((180, 56), (60, -60)), purchased((180, 56), (60, -60))])
     fund = card_frame("Fund", (336, 200), (174, top - 184), "#FFF8E1", [
         ui.node("Icon", [ui.rect((72, 72), (-118, 30)), ui.image(ui.WHITE, "icon_fund")]),
-        ui.text_node("Title", (220, 40), (40, 60), 24, ui.INK, "Shop_Vip_Fund", bold=True),
-        ui.text_node("TextTotalDiamond", (220, 56), (40, 12), 18, "#555555", "Shop_Vip_Fund_Total"),
+        ui.text_node("Title", (220, 48), (40, 64), 20, ui.INK, "Shop_Vip_Fund", bold=True),
+        ui.text_node("TextTotalDiamond", (220, 68), (40, 6), 18, "#555555", "Shop_Vip_Fund_Total"),
         ui.button("PurchaseButton", (180, 56), (60, -60), ui.WHITE, "Common/Button_Green", "Shop_Vip_Fund_Open",
                   font=24)])
     component = {"type": "ShopPageVIP", "items": [ref(tab, "NoAds"), ref(tab, "Fund")],

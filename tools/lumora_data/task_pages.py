@@ -1,6 +1,8 @@
 """The task page with its four rows and the finished-task banner, as page templates, and the texts
 they show beside the task descriptions."""
 
+from .page_grid import CLOSE_SIZE, HEADER_HEIGHT, popup_close_at
+
 TEXTS = {
     "Task_Title": ("Tasks", "任务"),
     "Task_Button_Go": ("Go", "前往"),
@@ -9,7 +11,6 @@ TEXTS = {
 }
 
 PANEL_SIZE = (660, 900)
-HEADER_HEIGHT = 90
 ROW_SIZE = (620, 170)
 ROW_CENTRES = [265, 80, -105, -290]
 MIDDLE_LEFT = 3
@@ -111,7 +112,7 @@ def task_page():
     panel = node("Panel", [rect(PANEL_SIZE), image("#F4F1EA", raycast=True)], [
         node("Header", [rect((width, HEADER_HEIGHT), (0, top)), image("#2F4A6D")]),
         node("Title", [rect((480, 60), (0, top)), text(34, "#FFFFFF", bold=True), term("Task_Title")]),
-        button("BtnClose", (60, 60), (width / 2 - 38, top), "", "#D9534F"),
+        button("BtnClose", (CLOSE_SIZE, CLOSE_SIZE), popup_close_at(PANEL_SIZE), "", "#D9534F"),
         node("AllTaskDone", [rect((560, 140), (0, ROW_CENTRES[1])), text(30, "#5D4037"), term("Task_Txt_AllDone")],
              active=False),
     ] + [task_row(slot) for slot in range(4)])
