@@ -1,5 +1,6 @@
 #include "BuiltInPlayer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <limits>
@@ -300,32 +301,61 @@ void BuiltInPlayer::ScheduleComingShows()
     MoviesManager* movies = MoviesManager::Instance();
     if (rooms == nullptr || !rooms->Initted() || movies == nullptr || !movies->Initted())
         return;
+    const auto built = [&](std::int32_t room) {
+        return room >= 1 && room <= ScreeningRoomsManager::RoomCount &&
+               rooms->ScreeningRoomInfos[static_cast<std::size_t>(room)].IsUnlocked();
+    };
+    // The timetable repeats every day and a movie holds one hour of it: a movie in a built room
+    // keeps its hour, so only movies in no room, or in one not built, are free to place.
+    std::vector<std::int32_t> spare;
+    for (std::int32_t id : movies->UnlockedMovieIds)
+        if (!built(movies->GetMovieRecordData(id).ScreeningRoomIndex))
+            spare.push_back(id);
+    if (spare.empty())
+        return;
+    // Those that can still play today go first, into the coming hours.
+    std::stable_partition(spare.begin(), spare.end(),
+                          [&](std::int32_t id) { return !movies->GetMovieRecordData(id).IsTodayPlayed; });
+
+    // An hour that no room plays sells no tickets at all, so such hours are filled before a second
+    // room gets a show in an hour already played; within that, the soonest hours first. The rooms
+    // already took the next hour's movie at this hour's start, so the hour after next comes first.
     const std::int32_t now = Record().GameHour;
-    // The rooms take the movie of the hour after next at the coming full hour.
-    const std::int32_t hour = (now + 2) % MoviesManager::HoursPerDay;
-    bool changed = false;
-    for (std::int32_t room = 1; room <= ScreeningRoomsManager::RoomCount; ++room)
+    struct Slot
     {
-        if (!rooms->ScreeningRoomInfos[static_cast<std::size_t>(room)].IsUnlocked() || movies->GetScheduledMovie(room, hour) > 0)
-            continue;
-        for (std::int32_t id : movies->UnlockedMovieIds)
-        {
-            const Corvane::MovieRecordData& record = movies->GetMovieRecordData(id);
-            // A movie still to play today in a built room keeps its slot; one whose slot has passed or
-            // lies in a room not built moves forward.
-            const bool booked = record.ScreeningRoomIndex >= 1 && record.ScreeningRoomIndex <= ScreeningRoomsManager::RoomCount &&
-                                rooms->ScreeningRoomInfos[static_cast<std::size_t>(record.ScreeningRoomIndex)].IsUnlocked() &&
-                                record.Clock >= now;
-            if (record.IsTodayPlayed || booked)
-                continue;
-            movies->UnScheduleMovie(id);
-            movies->ScheduleMovie(room, hour, id);
-            Say(fmt::format("schedules movie {} in room {} at {:02}:00", id, room, hour));
-            changed = true;
-            break;
-        }
+        std::int32_t shows, wait, room, hour;
+        auto operator<=>(const Slot&) const = default;
+    };
+    std::vector<Slot> free;
+    for (std::int32_t hour = 0; hour < MoviesManager::HoursPerDay; ++hour)
+    {
+        std::int32_t shows = 0;
+        for (std::int32_t room = 1; room <= ScreeningRoomsManager::RoomCount; ++room)
+            shows += built(room) && movies->GetScheduledMovie(room, hour) > 0 ? 1 : 0;
+        const std::int32_t wait = (hour - now - 2 + 2 * MoviesManager::HoursPerDay) % MoviesManager::HoursPerDay;
+        for (std::int32_t room = 1; room <= ScreeningRoomsManager::RoomCount; ++room)
+            if (built(room) && movies->GetScheduledMovie(room, hour) <= 0)
+                free.push_back({shows, wait, room, hour});
     }
-    if (changed)
+    std::sort(free.begin(), free.end());
+
+    std::size_t placed = 0;
+    // The order above counts the shows before this look; an hour given one now sorts again at the
+    // next look, so its other rooms wait for that.
+    std::vector<bool> filledNow(MoviesManager::HoursPerDay, false);
+    for (const Slot& slot : free)
+    {
+        if (placed == spare.size())
+            break;
+        if (filledNow[static_cast<std::size_t>(slot.hour)])
+            continue;
+        const std::int32_t id = spare[placed++];
+        movies->UnScheduleMovie(id);
+        movies->ScheduleMovie(slot.room, slot.hour, id);
+        filledNow[static_cast<std::size_t>(slot.hour)] = true;
+        Say(fmt::format("schedules movie {} in room {} at {:02}:00", id, slot.room, slot.hour));
+    }
+    if (placed > 0)
         Corvane::Messenger::Broadcast("OnMovieInfoFresh");
 }
 

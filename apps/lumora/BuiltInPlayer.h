@@ -40,8 +40,8 @@ private:
     bool OpenNextDistrict(DistrictsManager& districts);
     bool DoShownTask(DistrictsManager& districts);
     bool BuyBestUpgrade(DistrictsManager& districts);
-    // Like a player filling the timetable: every empty hour after next in a built room gets an
-    // owned movie not yet played today whose own slot is past or in a room not built.
+    // Like a player filling the timetable: the built rooms' empty hours get the owned movies that
+    // hold no hour in a built room, hours that no room plays first, then the soonest.
     void ScheduleComingShows();
     bool Buy(FacilityController& facility, const char* why);
     void Say(const std::string& line) const;

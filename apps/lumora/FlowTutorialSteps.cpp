@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 #include "engine/scene/SceneObject.h"
+#include "engine/schedule/Time.h"
 #include "framework/app/pages/UIManager.h"
 #include "framework/app/record/IOUtils.h"
 #include "framework/app/record/RecordManager.h"
@@ -75,9 +78,68 @@ FlowStepFamily::Step ShowGuide(const nlohmann::json& step, std::string& reason)
 }
 } // namespace
 
+void FlowTutorialSteps::OnStepStarted()
+{
+    bot.reset();
+    playedSeconds = 0.0;
+}
+
+// {"phase", "until": a step's name, "name": the cinema's new name, "closers": {page template: widget path}, "within":
+// real seconds for the whole phase, "noSaveBeforeEnd": no save file may appear while it runs}.
+FlowStepFamily::Step FlowTutorialSteps::Play(const nlohmann::json& step, std::string& reason)
+{
+    if (!bot)
+    {
+        TutorialBot::Options options;
+        options.phase = step.value("phase", std::string(NoviceManager::StartPhaseName));
+        options.cinemaName = step.value("name", options.cinemaName);
+        options.stopAt = step.value("until", std::string());
+        const nlohmann::json closers = step.value("closers", nlohmann::json::object());
+        for (const auto& [page, widget] : closers.items())
+            options.closers[page] = widget.get<std::string>();
+        bot.emplace(std::move(options));
+    }
+    const float dt = Engine::Time::UnscaledDeltaTime();
+    playedSeconds += dt;
+    // "until": the step of that name has started (or, finishing at once, passed); the flow looks
+    // at it and plays on later.
+    if (step.contains("until"))
+        if (const NoviceManager* manager = NoviceManager::Existing(); manager != nullptr && manager->GuidePlaying)
+            if (const NovicePhase* phase = manager->curPhase.Get())
+                for (int i = 0; i <= manager->curStep && i < phase->Steps(); ++i)
+                    if (const NoviceStepBase* passed = phase->GetStep(i);
+                        passed != nullptr && passed->Owner().Name() == step["until"].get<std::string>())
+                        return Step::Done;
+    const TutorialBot::State state = bot->Frame(dt);
+    if (state == TutorialBot::State::Finished)
+        return Step::Done;
+    // The phase may have ended within this frame's tap, and its end writes the save.
+    const bool ended = Corvane::RecordManager::Data().IsComplete(step.value("phase", std::string(NoviceManager::StartPhaseName)));
+    if (state == TutorialBot::State::Playing && !ended && step.value("noSaveBeforeEnd", false))
+        if (const Corvane::RecordManager* records = Corvane::RecordManager::Instance();
+            records != nullptr && std::filesystem::exists(records->FilePath()))
+            return reason = "a save was written while the phase ran; the bot's last action: " + bot->LastAction(),
+                   Step::Failed;
+    if (playedSeconds > step.value("within", 240.0))
+    {
+        const NoviceManager* manager = NoviceManager::Existing();
+        const NoviceStepBase* running = nullptr;
+        if (manager != nullptr && manager->curPhase.Get() != nullptr)
+            running = manager->curPhase->GetStep(manager->curStep);
+        reason = fmt::format("the phase {} at step {} ({}); the bot's last action: {}",
+                             state == TutorialBot::State::Waiting ? "never started" : "hangs",
+                             manager != nullptr ? manager->curStep : -1,
+                             running != nullptr ? running->Owner().Name() : std::string("none"), bot->LastAction());
+        return Step::Failed;
+    }
+    return Step::Running;
+}
+
 std::optional<FlowStepFamily::Step> FlowTutorialSteps::Act(const std::string& kind, const nlohmann::json& step,
                                                            std::string& reason)
 {
+    if (kind == "playTutorial")
+        return Play(step, reason);
     if (kind == "guide")
         return ShowGuide(step, reason);
     if (kind != "tutorialPhase")
@@ -128,6 +190,13 @@ std::optional<bool> FlowTutorialSteps::Expect(const std::string& kind, const nlo
         }
         const std::string wanted = step.value("shows", std::string("hole"));
         return wanted == "hidden" ? !shown : wanted == "blockAll" ? shown && !holed : holed;
+    }
+    if (kind == "saveFile")
+    {
+        const Corvane::RecordManager* records = Corvane::RecordManager::Instance();
+        const bool exists = records != nullptr && std::filesystem::exists(records->FilePath());
+        failure = exists ? "a save file is written" : "no save file is written";
+        return exists == step.value("exists", true);
     }
     if (kind == "phaseComplete")
     {

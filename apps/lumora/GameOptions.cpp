@@ -27,7 +27,7 @@ void AddGameFlags(Engine::FlagTable& table, GameOptions& o)
     table.Add("--auto-build", "", "a built-in player plays: opens districts, upgrades, schedules movies, claims rewards",
               Switch(o.autoBuild));
     table.Add("--verbose", "", "with --auto-build, print each of the built-in player's choices", Switch(o.verbose));
-    table.Add("--skip-tutorial", "", "start past the tutorial's start phase", Switch(o.skipTutorial));
+    table.Add("--skip-tutorial", "", "start past the tutorial: none of its phases runs", Switch(o.skipTutorial));
     table.Add("--skip-splash", "", "start without the splash's countdown", Switch(o.skipSplash));
     table.Add("--flow", "F", "run the scripted page flow F after the game scene's start, then end (implies --skip-splash)",
               [&o](std::string_view v, std::string&)

@@ -79,7 +79,8 @@ void StartGame(const GameOptions& options, const Engine::LaunchOptions& engine)
     if (options.debug)
         Corvane::BuildConfig::RequestDebugFromCommandLine();
     Corvane::SplashCanvas::SetSkipCountdown(options.skipSplash);
-    GameManager::SetSkipTutorial(options.skipTutorial || options.autoBuild);
+    // A run of game hours measures the cinema; the tutorial's opening would hold its clock still.
+    GameManager::SetSkipTutorial(options.skipTutorial || options.autoBuild || options.hours.has_value());
     // The built-in player plays without a ledger too, in the window or for --frames or --seconds.
     if (options.hours || options.autoBuild)
         HeadlessJob::Create(options.hours, options.autoBuild, options.verbose);

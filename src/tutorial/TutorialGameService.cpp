@@ -60,7 +60,11 @@ void TutorialGameService::InitNovice()
 
 void TutorialGameService::SkipStartPhase()
 {
-    Corvane::RecordManager::Data().SetComplete(std::string(NoviceManager::StartPhaseName), true);
+    // A game started past the tutorial is played without it: the later phases would otherwise
+    // cover the screen the first time a page closes at their moment.
+    for (std::string_view phase :
+         {NoviceManager::StartPhaseName, NoviceManager::ScreeningRoomPhaseName, NoviceManager::SeasonPhaseName})
+        Corvane::RecordManager::Data().SetComplete(std::string(phase), true);
     NoviceManager::EntranceCanSpawn = true;
 }
 

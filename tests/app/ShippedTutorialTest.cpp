@@ -9,6 +9,7 @@
 #include "simulation/services/TutorialService.h"
 #include "tutorial/GuideManager.h"
 #include "tutorial/NoviceManager.h"
+#include "tutorial/NoviceScriptChecker.h"
 
 namespace
 {
@@ -21,47 +22,74 @@ std::vector<std::string> Player(bool skipTutorial)
     return args;
 }
 
-// With --skip-tutorial, and on a new record whose start phase holds no step, the game starts past
-// the start phase: it is saved complete, nothing of the tutorial shows and the entrances let
-// customers in.
-TEST(ShippedTutorial, ANewPlayerStartsPastAnEmptyOrSkippedStartPhase)
+// With --skip-tutorial the game starts past the start phase: it is saved complete, nothing of the
+// tutorial shows and the entrances let customers in.
+TEST(ShippedTutorial, TheSkipStartsPastTheStartPhase)
 {
-    for (bool skip : {true, false})
-    {
-        SCOPED_TRACE(skip ? "--skip-tutorial" : "the shipped start phase");
-        EXPECT_IN_OWN_PROCESS(
-            [skip]() -> std::string
-            {
-                TempDir dataDir;
-                int frames = 0;
-                return ProbeShippedGame(Player(skip), dataDir,
-                                        [skip, &frames](std::string& problem)
-                                        {
-                                            if (++frames < 10)
-                                                return false;
-                                            auto* manager = Lumora::NoviceManager::Existing();
-                                            auto* guide = Lumora::GuideManager::Existing();
-                                            if (manager == nullptr || guide == nullptr)
-                                                return problem = "the tutorial is not placed", true;
-                                            if (manager->StartPhase.Get() == nullptr ||
-                                                manager->ScreeningRoomPhase.Get() == nullptr ||
-                                                manager->SeasonPhase.Get() == nullptr)
-                                                problem += "a phase is missing\n";
-                                            if (Lumora::NoviceManager::IsNovice())
-                                                problem += "the start phase is not complete\n";
-                                            if (manager->GuidePlaying || manager->Owner().ActiveSelf() ||
-                                                guide->IsShown())
-                                                problem += "the tutorial still shows\n";
-                                            if (!Lumora::TutorialService::Get().CanSpawnArrivals())
-                                                problem += "the entrances hold their arrivals back\n";
-                                            const auto* records = Corvane::RecordManager::Instance();
-                                            // The start phase's end is written at once.
-                                            if (!skip && (records == nullptr || !std::filesystem::exists(records->FilePath())))
-                                                problem += "no save was written\n";
-                                            return true;
-                                        });
-            });
-    }
+    EXPECT_IN_OWN_PROCESS(
+        []() -> std::string
+        {
+            TempDir dataDir;
+            int frames = 0;
+            return ProbeShippedGame(Player(true), dataDir,
+                                    [&frames](std::string& problem)
+                                    {
+                                        if (++frames < 10)
+                                            return false;
+                                        auto* manager = Lumora::NoviceManager::Existing();
+                                        auto* guide = Lumora::GuideManager::Existing();
+                                        if (manager == nullptr || guide == nullptr)
+                                            return problem = "the tutorial is not placed", true;
+                                        if (Lumora::NoviceManager::IsNovice())
+                                            problem += "the start phase is not complete\n";
+                                        if (manager->GuidePlaying || manager->Owner().ActiveSelf() ||
+                                            guide->IsShown())
+                                            problem += "the tutorial still shows\n";
+                                        if (!Lumora::TutorialService::Get().CanSpawnArrivals())
+                                            problem += "the entrances hold their arrivals back\n";
+                                        return true;
+                                    });
+        });
+}
+
+// A new record starts in the shipped start phase: its script passes the checker, the main page's
+// buttons are hidden and nothing is saved while it runs.
+TEST(ShippedTutorial, ANewPlayerStartsInTheShippedStartPhase)
+{
+    EXPECT_IN_OWN_PROCESS(
+        []() -> std::string
+        {
+            TempDir dataDir;
+            int frames = 0;
+            return ProbeShippedGame(
+                Player(false), dataDir,
+                [&frames](std::string& problem)
+                {
+                    if (++frames < 10)
+                        return false;
+                    auto* manager = Lumora::NoviceManager::Existing();
+                    if (manager == nullptr)
+                        return problem = "the tutorial is not placed", true;
+                    for (const Lumora::NovicePhase* phase :
+                         {manager->StartPhase.Get(), manager->ScreeningRoomPhase.Get(), manager->SeasonPhase.Get()})
+                    {
+                        if (phase == nullptr || phase->Steps() == 0)
+                        {
+                            problem += "a phase is missing or has no steps\n";
+                            continue;
+                        }
+                        for (const std::string& fault : Lumora::NoviceScriptChecker::Check(*phase))
+                            problem += fault + "\n";
+                    }
+                    if (!Lumora::NoviceManager::IsNovice() || !manager->GuidePlaying ||
+                        manager->curPhase.Get() != manager->StartPhase.Get())
+                        problem += "the start phase does not run\n";
+                    const auto* records = Corvane::RecordManager::Instance();
+                    if (records == nullptr || std::filesystem::exists(records->FilePath()))
+                        problem += "a save was written while the start phase runs\n";
+                    return true;
+                });
+        });
 }
 
 } // namespace

@@ -42,7 +42,7 @@ def check_damaged_save(game):
         os.makedirs(save)
         with open(os.path.join(save, "SaveData.sav"), "w") as file:
             file.write("not a saved game")
-        _, _, log = run(game, data_dir, 1)
+        _, _, log = run(game, data_dir, 1, "--skip-tutorial")
         if not any(name.startswith("SaveData.sav.damaged-") for name in os.listdir(save)):
             raise SystemExit(f"the damaged save was not kept aside: {os.listdir(save)}")
         # The record's own report of the damaged file is the one error expected.

@@ -113,7 +113,8 @@ TEST_F(DialogStep, ShowsAtOnceOrAfterItsWaitUnderABlockingMaskAndFinishesWhenThe
     {
         SCOPED_TRACE(wait);
         auto made = ScriptStart<NoviceStepDialog>(1);
-        made[0]->IDTs = {"Guide_Txt_1"};
+        // A term the data lacks shows as itself: a short line, typed well within the run below.
+        made[0]->IDTs = {"Test_Txt_Short"};
         made[0]->waitDuration = wait;
         made[0]->isAnimOut = false;
         made[0]->noviceNpcState = NoviceNPCState::Happy;

@@ -10,9 +10,12 @@ from .enums import FACILITY_DATA_TYPES, FACILITY_TYPES, GACHA_BOX_TYPES, KEY_TYP
 from .movies import LEVEL_UP_PIECES, movie_ids_of
 from .shop import FUND_TOTAL_DIAMOND, MAIN_PAGE_GIFTS
 
-# Movies a new cinema owns: every one of the commonest quality and some of the next, enough for
-# the first room to play most hours from its first day on; boxes bring the rest.
-START_MOVIES = {"C": 14, "B": 7}
+# Movies a new cinema owns: every one of the commonest quality and some of the next, one for each
+# hour of the first room but the tutorial's, so that the first room plays every hour, the late
+# shows included; boxes bring the rest.
+START_MOVIES = {"C": 14, "B": 9}
+# The hour of the first room that the tutorial fills with its movie.
+NOVICE_HOUR = 2
 
 # Cinema ratings that open the shop's offers, the collections and the season pass.
 GATES = {
@@ -80,14 +83,15 @@ def game_config(terms):
     return {
         "InitCashCount": 6000,
         "InitDiamondCount": 50,
-        # A new cinema starts with its movies in the first room's timetable, up to the day's last hour.
+        # A new cinema starts with its movies in the first room's timetable, from the hour after the
+        # tutorial's round the clock.
         "InitUnlockMovieData": [
-            {"MovieId": movie, "ScreeningRoomIndex": 1, "Clock": 24 - len(start_movies) + n}
+            {"MovieId": movie, "ScreeningRoomIndex": 1, "Clock": (NOVICE_HOUR + 1 + n) % 24}
             for n, movie in enumerate(start_movies)
         ],
-        # The tutorial's movie is one the cinema does not own yet, in an hour left free.
+        # The tutorial's movie is one the cinema does not own yet, in the hour left free.
         "NoviceMovieData": {"MovieId": movie_ids_of("B")[START_MOVIES["B"]], "ScreeningRoomIndex": 1,
-                            "Clock": 23 - len(start_movies)},
+                            "Clock": NOVICE_HOUR},
         "GameTimeScale": 0.5,
         "UpCostTimeToDiamond": 3,
         "ReservoirType": [FACILITY_TYPES["HallSeat"], FACILITY_TYPES["HallMainBody"]],

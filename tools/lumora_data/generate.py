@@ -73,7 +73,8 @@ def generate():
     files.update({relative: writer.object_text(value) for relative, value in offer_pages.build().items()})
     from . import settings_pages
     files.update({relative: writer.object_text(value) for relative, value in settings_pages.build(terms).items()})
-    from . import tutorial_pages
+    from . import terms_tutorial, tutorial_pages
+    terms_tutorial.register(terms)
     tutorial_pages.build(files)
     files["Loc/Terms.csv"] = writer.terms_text(terms)
     return files

@@ -7,6 +7,7 @@ ticket income of the movies the player is likely to own. It is an estimate for t
 """
 
 from . import balance
+from .assets import START_MOVIES as START_MOVIES_BY_QUALITY
 from .districts import district_order
 
 GAME_HOUR = 30.0
@@ -15,7 +16,7 @@ SEATS_PER_ROOM = 20
 VISIT_SHARE = {"TicketCenter": 1.0, "FoodCounter": 0.7, "EntranceSquare": 0.3, "ArcadeHall": 0.35,
                "Lounge": 0.3, "SouvenirShop": 0.4, "KTV": 0.3}
 AUDIENCE_SHARE = 0.8
-START_MOVIES = 21
+START_MOVIES = sum(START_MOVIES_BY_QUALITY.values())
 MOVIES_PER_HOUR = 1.0
 MAX_MOVIES = 44
 AVERAGE_QUALITY_FACTOR = 1.2

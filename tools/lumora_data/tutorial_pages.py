@@ -11,7 +11,7 @@ the order below is part of the script.
 
 import json
 
-from . import writer
+from . import tutorial_script, writer
 from .main_page import node, rect, stretch
 from .tutorial_dialog import dialog_box
 
@@ -41,7 +41,8 @@ GUIDE_TARGETS = {
     "Templates/UI/MovieSchedulePage": (["Unscheduled/List", "Buttons/ApplyBtn", "CloseBtn", "RoomPages"],
                                        [("Unscheduled/List", 1, 1), ("RoomPages", 1, 1)]),
     "Templates/UI/SeasonPassPage": (["Top/BtnClose", "Info/BtnBuy", "List"], [("List", 1, 1)]),
-    "Templates/UI/ChangeNamePop": (["Panel/InputField", "Panel/BtnFree", "Panel/BtnOk", "Panel/BtnClose"], []),
+    # The whole panel last: the rename step lets the player type and confirm inside one hole.
+    "Templates/UI/ChangeNamePop": (["Panel/InputField", "Panel/BtnFree", "Panel/BtnOk", "Panel/BtnClose", "Panel"], []),
 }
 
 
@@ -71,7 +72,7 @@ def guide_mask():
 
 
 def phase(name):
-    return node(name, [stretch(), {"type": "NovicePhase"}])
+    return node(name, [stretch(), {"type": "NovicePhase"}], tutorial_script.steps_of(name))
 
 
 def novice_root():

@@ -5,6 +5,8 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ColorField.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
@@ -19,37 +21,6 @@ namespace Engine::UI
 
 namespace
 {
-
-// Colours in templates: "#RRGGBB[AA]" or [r, g, b, a] with channels 0..1.
-template <typename T>
-auto ColorField(Engine::Color T::*member)
-{
-    return [member](T& target, const Json& value, FieldContext& ctx) {
-        Engine::Color color;
-        if (value.is_string())
-        {
-            if (!ParseColor(value.get<std::string>(), color))
-                return ctx.Fail("expected a colour such as \"#FFAA00\", found \"" + value.get<std::string>() + "\"");
-        }
-        else if (value.is_array() && (value.size() == 3 || value.size() == 4))
-        {
-            float channels[4] = {1, 1, 1, 1};
-            for (std::size_t i = 0; i < value.size(); ++i)
-            {
-                if (!value[i].is_number())
-                    return ctx.Fail("expected colour channels as numbers");
-                channels[i] = value[i].get<float>();
-            }
-            color = {channels[0], channels[1], channels[2], channels[3]};
-        }
-        else
-        {
-            return ctx.Fail("expected a colour as \"#RRGGBB\" or [r, g, b, a], found " + Detail::JsonKind(value));
-        }
-        target.*member = color;
-        return true;
-    };
-}
 
 template <typename T>
 ComponentTypeBuilder<T>& GraphicFields(ComponentTypeBuilder<T>& builder)
@@ -138,6 +109,19 @@ void RegisterComponents()
             s.SetValueWithoutNotify(value);
             return true;
         });
+    auto dropdown = ComponentRegistry::Register<Dropdown>("Dropdown");
+    SelectableFields(dropdown)
+        .Field("captionText", &Dropdown::captionText)
+        .Field("options", &Dropdown::options)
+        .Field("value", &Dropdown::value)
+        .Field("rowHeight", &Dropdown::rowHeight)
+        .Field("fontSize", &Dropdown::fontSize)
+        .Field("listSprite", &Dropdown::listSprite)
+        .Field("rowSprite", &Dropdown::rowSprite)
+        .FieldSetter("listColor", ColorField<Dropdown>(&Dropdown::listColor))
+        .FieldSetter("rowColor", ColorField<Dropdown>(&Dropdown::rowColor))
+        .FieldSetter("chosenRowColor", ColorField<Dropdown>(&Dropdown::chosenRowColor))
+        .FieldSetter("textColor", ColorField<Dropdown>(&Dropdown::textColor));
     auto input = ComponentRegistry::Register<InputField>("InputField");
     SelectableFields(input)
         .Field("characterLimit", &InputField::characterLimit)

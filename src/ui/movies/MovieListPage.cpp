@@ -7,33 +7,15 @@
 #include "framework/core/localization/Loc.h"
 #include "framework/core/services/AnalyticsUtil.h"
 #include "simulation/movies/MoviesManager.h"
-#include "ui/screens/MainInfoBarPage.h"
+#include "ui/screens/FullScreenPages.h"
 #include "ui/services/PageBinding.h"
 #include "ui/shop/ShopPage.h"
 #include "ui/widgets/UiSounds.h"
-#include "world/camera/CameraController.h"
 
 namespace Lumora
 {
 
 std::int32_t MovieListPage::SelectMovieId = 0;
-
-namespace
-{
-
-void ShowStatusBarButtons(bool shown)
-{
-    if (auto* bar = dynamic_cast<MainInfoBarPage*>(Corvane::UIManager::GetPage(UIConfig::Instance()->MainInfoBarPage)))
-        bar->SwitchButtonState(shown);
-}
-
-void RenderWorld(bool world)
-{
-    if (CameraController* camera = CameraController::Existing())
-        world ? camera->RenderDefault() : camera->OnlyRenderUI();
-}
-
-} // namespace
 
 void MovieListPage::OnCreate()
 {

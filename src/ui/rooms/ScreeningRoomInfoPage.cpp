@@ -20,7 +20,7 @@
 #include "ui/rooms/RoomWidgets.h"
 #include "ui/rooms/MovieSchedulePage.h"
 #include "ui/rooms/ScreeningRoomInfoPanel.h"
-#include "ui/screens/MainInfoBarPage.h"
+#include "ui/screens/FullScreenPages.h"
 #include "ui/services/PageBinding.h"
 #include "ui/widgets/UiSounds.h"
 #include "world/camera/CameraController.h"
@@ -37,18 +37,6 @@ constexpr std::int32_t LastRoom = ScreeningRoomsManager::RoomCount;
 // The tutorial phase after which the overview may ask for a store review once.
 constexpr const char* ReviewAfterPhase = "ScreeningRoomPhase";
 constexpr const char* ReviewAskedCounter = "RatingForUs1";
-
-void ShowStatusBarButtons(bool shown)
-{
-    if (auto* bar = dynamic_cast<MainInfoBarPage*>(Corvane::UIManager::GetPage(UIConfig::Instance()->MainInfoBarPage)))
-        bar->SwitchButtonState(shown);
-}
-
-void RenderWorld(bool world)
-{
-    if (CameraController* camera = CameraController::Existing())
-        world ? camera->RenderDefault() : camera->OnlyRenderUI();
-}
 
 void PlayUpgradeSound()
 {

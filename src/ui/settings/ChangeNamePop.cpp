@@ -74,8 +74,6 @@ void ChangeNamePop::OnOpen()
     UpdateButtons();
 }
 
-void ChangeNamePop::OnClose() { UIBasePage::OnClose(); }
-
 void ChangeNamePop::UpdateButtons()
 {
     const auto* input = inputField.Get();

@@ -26,7 +26,6 @@ public:
     Engine::Handle<Engine::UI::UIParticles> psGuide;
 
     void OnOpen() override;
-    void OnClose() override;
 
     void UpdateButtons();
     void OnOkClicked();

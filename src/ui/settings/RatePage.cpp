@@ -20,9 +20,6 @@ void RatePage::OnCreate()
     });
 }
 
-void RatePage::OnOpen() { UIBasePage::OnOpen(); }
-void RatePage::OnClose() { UIBasePage::OnClose(); }
-
 void RatePage::OnRate()
 {
     Talwen::UI::PlayClickSound();

@@ -16,8 +16,6 @@ public:
     Engine::Handle<Engine::UI::Button> btnFeedBack;
     Engine::Handle<Engine::UI::Button> btnClose;
 
-    void OnOpen() override;
-    void OnClose() override;
     void OnRate();
 
 protected:

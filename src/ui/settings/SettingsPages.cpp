@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/resources/ComponentRegistry.h"
-#include "engine/ui/RichText.h"
+#include "engine/ui/ColorField.h"
 #include "framework/app/pages/PageComponents.h"
 #include "framework/core/localization/FontMatUpdater.h"
 #include "ui/settings/ChangeNamePop.h"
@@ -17,17 +17,6 @@ namespace Lumora
 
 namespace
 {
-
-auto StatisticsColour(Engine::Color StatisticsPage::*member)
-{
-    return [member](StatisticsPage& page, const Engine::Json& value, Engine::FieldContext& ctx) {
-        Engine::Color colour;
-        if (!value.is_string() || !Engine::UI::ParseColor(value.get<std::string>(), colour))
-            return ctx.Fail("expected a colour such as \"#FFAA00\"");
-        page.*member = colour;
-        return true;
-    };
-}
 
 // The languages by their names ("Chinese_Simplified").
 bool ReadLanguages(LanguagePage& page, const Engine::Json& value, Engine::FieldContext& ctx)
@@ -91,9 +80,9 @@ void RegisterSettingsPages()
         .Field("textTipsIncomes", &StatisticsPage::textTipsIncomes)
         .Field("imageProgressList", &StatisticsPage::imageProgressList)
         .Field("textProgressList", &StatisticsPage::textProgressList)
-        .FieldSetter("greenColor", StatisticsColour(&StatisticsPage::greenColor))
-        .FieldSetter("yellowColor", StatisticsColour(&StatisticsPage::yellowColor))
-        .FieldSetter("redColor", StatisticsColour(&StatisticsPage::redColor));
+        .FieldSetter("greenColor", Engine::UI::ColorField(&StatisticsPage::greenColor))
+        .FieldSetter("yellowColor", Engine::UI::ColorField(&StatisticsPage::yellowColor))
+        .FieldSetter("redColor", Engine::UI::ColorField(&StatisticsPage::redColor));
     Engine::ComponentRegistry::Register<Corvane::FontMatUpdater>("FontMatUpdater")
         .Field("mat", &Corvane::FontMatUpdater::mat);
 }

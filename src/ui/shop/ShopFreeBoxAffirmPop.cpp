@@ -95,16 +95,10 @@ void ShopFreeBoxAffirmPop::OnFreeClicked()
 
 void ShopFreeBoxAffirmPop::OnAdClicked()
 {
-    Talwen::UI::PlayClickSound();
-    AdMgr::Instance()->ShowRewardVideo(VideoSceneId::freeBox, Engine::Handle<Engine::Component>(this),
-                                       [this](const std::any&) { OnVideoReward(); });
-}
-
-void ShopFreeBoxAffirmPop::OnVideoReward()
-{
-    Corvane::RecordManager::Data().AddFreeBoxCount(-1);
-    OpenFreeBox();
-    OnClose();
+    WatchVideoForFreeBox(*this, VideoSceneId::freeBox, [this] {
+        OpenFreeBox();
+        OnClose();
+    });
 }
 
 void ShopFreeBoxAffirmPop::OnCloseClicked()

@@ -30,7 +30,6 @@ public:
     void UpdateAdBtn();
     void OnFreeClicked();
     void OnAdClicked();
-    void OnVideoReward();
     void OnCloseClicked();
 
     void OnClose() override;

@@ -123,8 +123,6 @@ void ShopOpenBoxPage::OnCreate()
                            timeAnimOpenBox.size());
 }
 
-void ShopOpenBoxPage::OnOpen() { UIBasePage::OnOpen(); }
-
 ShopOpenBoxPage* ShopOpenBoxPage::OpenPage()
 {
     const UIConfig* pages = UIConfig::Instance();
@@ -349,15 +347,8 @@ void ShopOpenBoxPage::OnFreeClicked()
 
 void ShopOpenBoxPage::OnAdClicked()
 {
-    Talwen::UI::PlayClickSound();
-    AdMgr::Instance()->ShowRewardVideo(VideoSceneId::freeBoxAgain, Engine::Handle<Engine::Component>(this),
-                                       [this](const std::any&) { OnVideoReward(); });
-}
-
-void ShopOpenBoxPage::OnVideoReward()
-{
-    Corvane::RecordManager::Data().AddFreeBoxCount(-1);
-    OpenBox(0, mode == BoxMode::NormalFreeBox, true);
+    WatchVideoForFreeBox(*this, VideoSceneId::freeBoxAgain,
+                         [this] { OpenBox(0, mode == BoxMode::NormalFreeBox, true); });
 }
 
 void ShopOpenBoxPage::OnDiamondClicked()

@@ -90,10 +90,8 @@ public:
     void OnKeyClicked();
     void OnFreeClicked();
     void OnAdClicked();
-    void OnVideoReward();
     void OnDiamondClicked();
 
-    void OnOpen() override;
     void OnClose() override;
 
 protected:

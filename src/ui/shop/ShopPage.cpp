@@ -14,8 +14,8 @@
 #include "shop/ShopProducts.h"
 #include "world/fly/FlyItemManager.h"
 #include "world/fly/FlyItems.h"
+#include "ui/screens/FullScreenPages.h"
 #include "ui/widgets/UiSounds.h"
-#include "world/camera/CameraController.h"
 
 namespace Lumora
 {
@@ -280,8 +280,7 @@ void ShopPage::OnOpenDone()
 {
     for (const std::string& page : PagesHiddenByShop(pageFrom))
         Switcher().Close(page);
-    if (CameraController* camera = CameraController::Existing())
-        camera->OnlyRenderUI();
+    RenderWorld(false);
 }
 
 void ShopPage::OnClose()
@@ -292,8 +291,7 @@ void ShopPage::OnClose()
     for (const std::string& page : PagesBackAfterShop(pageFrom))
         Switcher().Open(page);
     pageFrom.clear();
-    if (CameraController* camera = CameraController::Existing())
-        camera->RenderDefault();
+    RenderWorld(true);
     Corvane::AnalyticsUtil::ResetPageAdShowCount(Corvane::VideoSceneId::refreshShopwindow);
 }
 

@@ -2,7 +2,6 @@
 
 #include "framework/app/pages/UIManager.h"
 #include "framework/app/record/RecordManager.h"
-#include "ui/shop/ShopTermText.h"
 #include "shop/ShopProducts.h"
 #include "simulation/BuffManager.h"
 #include "ui/screens/TipsPopManager.h"
@@ -32,9 +31,9 @@ void ShopPageAssistant::OnShow()
 void ShopPageAssistant::ShowBonuses()
 {
     const BuffManager* buffs = BuffManager::Instance();
-    SetTermModelText(textProfitRatio.Get(),
+    Corvane::UIManager::SetModelText(textProfitRatio.Get(),
                                      ProfitRatioPercentText(buffs != nullptr ? buffs->GetProfitPermanentRatio() : 1.0f));
-    SetTermModelText(textOfflineHour.Get(), Corvane::RecordManager::Data().maxOffLineDuration);
+    Corvane::UIManager::SetModelText(textOfflineHour.Get(), Corvane::RecordManager::Data().maxOffLineDuration);
 }
 
 void ShopPageAssistant::OnPurchased(const std::string& productId) { TipsPopManager::PopRewards(productId); }

@@ -80,10 +80,6 @@ void ShopPageGachaBoxes::OnDestroyed()
     ShopBasePage::OnDestroyed();
 }
 
-void ShopPageGachaBoxes::OnOpen() { ShopBasePage::OnOpen(); }
-
-void ShopPageGachaBoxes::OnShow() { ShopBasePage::OnShow(); }
-
 void ShopPageGachaBoxes::OnClose()
 {
     ShopBasePage::OnClose();
@@ -223,15 +219,7 @@ void ShopPageGachaBoxes::OnFreeClicked()
 
 void ShopPageGachaBoxes::OnAdClicked()
 {
-    Talwen::UI::PlayClickSound();
-    AdMgr::Instance()->ShowRewardVideo(VideoSceneId::freeBox, Engine::Handle<Engine::Component>(this),
-                                       [this](const std::any&) { OnVideoReward(); });
-}
-
-void ShopPageGachaBoxes::OnVideoReward()
-{
-    Corvane::RecordManager::Data().AddFreeBoxCount(-1);
-    OpenBoxShow(0, true);
+    WatchVideoForFreeBox(*this, VideoSceneId::freeBox, [this] { OpenBoxShow(0, true); });
 }
 
 } // namespace Lumora

@@ -42,13 +42,10 @@ public:
     void OnKeyClicked(std::int32_t index);
     void OnFreeClicked();
     void OnAdClicked();
-    void OnVideoReward();
     // One second of the countdown (the frame's fixed-step sum reached it).
     void OnSecond();
 
-    void OnOpen() override;
     void OnClose() override;
-    void OnShow() override;
 
 protected:
     void OnCreate() override;

@@ -7,7 +7,6 @@
 #include "framework/app/pages/UIManager.h"
 #include "framework/app/record/RecordManager.h"
 #include "progression/seasonpass/SeasonPassManager.h"
-#include "ui/shop/ShopTermText.h"
 #include "shop/IAPManager.h"
 #include "ui/shop/ShopPage.h"
 #include "ui/widgets/UiSounds.h"
@@ -47,9 +46,9 @@ void ShopPageSeasonPass::UpdateStates()
 
 void ShopPageSeasonPass::ShowSeasonTexts()
 {
-    SetTermModelText(textSeason.Get(), Corvane::RecordManager::Data().CurrentSeasonID);
+    Corvane::UIManager::SetModelText(textSeason.Get(), Corvane::RecordManager::Data().CurrentSeasonID);
     const GameConfig* game = GameConfig::Instance();
-    SetTermModelText(textTotalValue.Get(), game != nullptr ? game->PassValueDiamond : 0);
+    Corvane::UIManager::SetModelText(textTotalValue.Get(), game != nullptr ? game->PassValueDiamond : 0);
 }
 
 void ShopPageSeasonPass::ShowTimeLeft()

@@ -10,7 +10,6 @@
 #include "services/AdMgr.h"
 #include "shop/Shopwindow.h"
 #include "ui/shop/ShopOpenBoxPage.h"
-#include "ui/shop/ShopTermText.h"
 #include "ui/shop/ShopVideoButton.h"
 #include "ui/widgets/UiSounds.h"
 
@@ -63,8 +62,6 @@ void ShopPageShopwindow::OnDestroyed()
     ShopBasePage::OnDestroyed();
 }
 
-void ShopPageShopwindow::OnOpen() { ShopBasePage::OnOpen(); }
-
 void ShopPageShopwindow::OnShow()
 {
     if (delayInit)
@@ -72,7 +69,7 @@ void ShopPageShopwindow::OnShow()
         ShopBasePage::OnShow();
         return;
     }
-    SetTermModelText(textRefresh.Get(), Corvane::RecordManager::Data().shopwindowDiscountLeft);
+    Corvane::UIManager::SetModelText(textRefresh.Get(), Corvane::RecordManager::Data().shopwindowDiscountLeft);
 }
 
 void ShopPageShopwindow::UpdateStates()
@@ -102,7 +99,7 @@ void ShopPageShopwindow::UpdateStates()
     }
     if (Engine::UI::Text* text = textCD.Get())
         text->SetText(Corvane::UIManager::GetCDStringMin(record.GetShopwindowRefreshCd()));
-    SetTermModelText(textRefresh.Get(), record.shopwindowDiscountLeft);
+    Corvane::UIManager::SetModelText(textRefresh.Get(), record.shopwindowDiscountLeft);
     for (std::size_t i = 0; i < items.size(); ++i)
         if (ShopwindowItem* item = items[i].Get())
             item->SetData(static_cast<std::int32_t>(i));

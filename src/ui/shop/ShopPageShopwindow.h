@@ -36,7 +36,6 @@ public:
     void OnVideoReward();
     void OnSecond();
 
-    void OnOpen() override;
     void OnShow() override;
 
 protected:

@@ -5,7 +5,6 @@
 #include "config/assets/UIConfig.h"
 #include "framework/app/pages/UIManager.h"
 #include "framework/app/record/RecordManager.h"
-#include "ui/shop/ShopTermText.h"
 #include "shop/ShopProducts.h"
 #include "ui/widgets/UiSounds.h"
 
@@ -26,7 +25,7 @@ void ShopPageVIP::FillCards()
         if (ProductAt(i) == NoAdsId)
             ShowBuyButton(i, record.GetGiftPackBuyCountLeft(NoAdsId) >= 1);
     const StoreConfig* store = StoreConfig::Instance();
-    SetTermModelText(textTotalDiamond.Get(), store != nullptr ? store->FundTotalDiamond : 0);
+    Corvane::UIManager::SetModelText(textTotalDiamond.Get(), store != nullptr ? store->FundTotalDiamond : 0);
 }
 
 void ShopPageVIP::OnBuyClicked(std::int32_t index)

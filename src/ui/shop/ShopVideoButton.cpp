@@ -2,8 +2,10 @@
 
 #include "engine/scene/SceneObject.h"
 #include "framework/app/pages/UIManager.h"
+#include "framework/app/record/RecordManager.h"
 #include "framework/core/services/AnalyticsUtil.h"
 #include "services/AdMgr.h"
+#include "ui/widgets/UiSounds.h"
 
 namespace Lumora
 {
@@ -37,6 +39,16 @@ void ShowVideoAvailability(Engine::UI::Button* button, Corvane::VideoSceneId pla
     if (noFace != nullptr)
         noFace->SetActive(!has);
     Corvane::AnalyticsUtil::OnRewardVideoBtnShow(placement);
+}
+
+void WatchVideoForFreeBox(Engine::Component& page, Corvane::VideoSceneId placement, std::function<void()> open)
+{
+    Talwen::UI::PlayClickSound();
+    AdMgr::Instance()->ShowRewardVideo(placement, Engine::Handle<Engine::Component>(&page),
+                                       [open = std::move(open)](const std::any&) {
+                                           Corvane::RecordManager::Data().AddFreeBoxCount(-1);
+                                           open();
+                                       });
 }
 
 } // namespace Lumora

@@ -16,5 +16,8 @@ Corvane::UIRefresh* AttachVideoRefresh(Engine::UI::Button* button, std::function
 // its green look, and reports the button shown for its placement.
 void ShowVideoAvailability(Engine::UI::Button* button, Corvane::VideoSceneId placement,
                            Engine::SceneObject* hasFace = nullptr, Engine::SceneObject* noFace = nullptr);
+// A tap on a free-box video button: the placement's video for the page, and once it has been
+// watched one free box is taken and `open` shows the box.
+void WatchVideoForFreeBox(Engine::Component& page, Corvane::VideoSceneId placement, std::function<void()> open);
 
 } // namespace Lumora

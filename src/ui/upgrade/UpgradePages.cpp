@@ -1,7 +1,7 @@
 #include "ui/upgrade/UpgradePages.h"
 
 #include "engine/resources/ComponentRegistry.h"
-#include "engine/ui/RichText.h"
+#include "engine/ui/ColorField.h"
 #include "framework/app/pages/PageComponents.h"
 #include "ui/upgrade/FacilityRefitGrid.h"
 #include "ui/upgrade/FacilityRefitPage.h"
@@ -12,19 +12,6 @@ namespace Lumora
 
 namespace
 {
-// A colour field written as "#RRGGBB[AA]".
-template <typename T>
-auto ColourField(Engine::Color T::*member)
-{
-    return [member](T& target, const Engine::Json& value, Engine::FieldContext& ctx) {
-        Engine::Color colour;
-        if (!value.is_string() || !Engine::UI::ParseColor(value.get<std::string>(), colour))
-            return ctx.Fail("expected a colour such as \"#FFAA00\"");
-        target.*member = colour;
-        return true;
-    };
-}
-
 void RegisterGrid()
 {
     using Engine::ComponentRegistry;
@@ -44,10 +31,10 @@ void RegisterGrid()
         .Field("levelBgHighlightIcon", &FacilityRefitPanelCellItem::levelBgHighlightIcon)
         .Field("upLevelBgNormalIcon", &FacilityRefitPanelCellItem::upLevelBgNormalIcon)
         .Field("upLevelBgHighlightIcon", &FacilityRefitPanelCellItem::upLevelBgHighlightIcon)
-        .FieldSetter("normalIconColor", ColourField(&FacilityRefitPanelCellItem::normalIconColor))
-        .FieldSetter("highlightIconColor", ColourField(&FacilityRefitPanelCellItem::highlightIconColor))
-        .FieldSetter("dimIconColor", ColourField(&FacilityRefitPanelCellItem::dimIconColor))
-        .FieldSetter("diamondIconColor", ColourField(&FacilityRefitPanelCellItem::diamondIconColor));
+        .FieldSetter("normalIconColor", Engine::UI::ColorField(&FacilityRefitPanelCellItem::normalIconColor))
+        .FieldSetter("highlightIconColor", Engine::UI::ColorField(&FacilityRefitPanelCellItem::highlightIconColor))
+        .FieldSetter("dimIconColor", Engine::UI::ColorField(&FacilityRefitPanelCellItem::dimIconColor))
+        .FieldSetter("diamondIconColor", Engine::UI::ColorField(&FacilityRefitPanelCellItem::diamondIconColor));
     ComponentRegistry::Register<FacilityRefitPanelCellRow>("FacilityRefitPanelCellRow")
         .Field("cellIdentifier", &FacilityRefitPanelCellRow::cellIdentifier)
         .Field("rowCellViews", &FacilityRefitPanelCellRow::rowCellViews);
@@ -57,9 +44,9 @@ void RegisterGrid()
         .Field("scroller", &FacilityRefitScrollerController::scroller)
         .Field("horizontalScrollerCellsWidth", &FacilityRefitScrollerController::horizontalScrollerCellsWidth);
     ComponentRegistry::Register<ScreeningRoomRefitPanel>("ScreeningRoomRefitPanel")
-        .FieldSetter("greenColor", ColourField(&ScreeningRoomRefitPanel::greenColor))
-        .FieldSetter("purpleColor", ColourField(&ScreeningRoomRefitPanel::purpleColor))
-        .FieldSetter("redColor", ColourField(&ScreeningRoomRefitPanel::redColor))
+        .FieldSetter("greenColor", Engine::UI::ColorField(&ScreeningRoomRefitPanel::greenColor))
+        .FieldSetter("purpleColor", Engine::UI::ColorField(&ScreeningRoomRefitPanel::purpleColor))
+        .FieldSetter("redColor", Engine::UI::ColorField(&ScreeningRoomRefitPanel::redColor))
         .Field("initAnchoredX", &ScreeningRoomRefitPanel::initAnchoredX)
         .Field("endAnchoredX", &ScreeningRoomRefitPanel::endAnchoredX)
         .Field("screeningRoomScheduleInfoParent", &ScreeningRoomRefitPanel::screeningRoomScheduleInfoParent)

@@ -5,6 +5,7 @@
 #include "framework/app/pages/FrameworkWidgets.h"
 #include "framework/app/pages/PopUpBgFader.h"
 #include "framework/core/localization/Localize.h"
+#include "framework/core/localization/SetLanguageDropdown.h"
 
 namespace Corvane
 {
@@ -27,6 +28,8 @@ void RegisterPageComponents()
     Engine::ComponentRegistry::Register<PopUpBgFader>("PopUpBgFader");
     // The term of a label whose text a page formats with a value (UIManager::SetModelText).
     Engine::ComponentRegistry::Register<Localize>("Localize").Field("Term", &Localize::Term);
+    // No page holds one yet; a template may put it on a dropdown.
+    Engine::ComponentRegistry::Register<SetLanguageDropdown>("SetLanguageDropdown");
     Engine::UI::Animator::RegisterBehaviour("UIPageAnimEventTrigger", [] { return std::make_shared<UIPageAnimEventTrigger>(); });
     Engine::UI::Animator::RegisterBehaviour("UIPageOpenEventTrigger", [] { return std::make_shared<UIPageOpenEventTrigger>(); });
     Engine::UI::Animator::RegisterBehaviour("UIPageCloseEventTrigger", [] { return std::make_shared<UIPageCloseEventTrigger>(); });

@@ -119,6 +119,18 @@ std::optional<LocalizationManager::Language> LocalizationManager::FindSupportedL
     return std::nullopt;
 }
 
+std::vector<std::string> LocalizationManager::EnabledLanguageNames()
+{
+    EnsureLoaded();
+    std::vector<std::string> names;
+    if (!S().table)
+        return names;
+    for (const std::string& column : S().table->Languages())
+        if (auto language = DefaultLanguageFromName(column); language && !LocalizationLanguageName(*language).empty())
+            names.emplace_back(LocalizationLanguageName(*language));
+    return names;
+}
+
 const std::string& LocalizationManager::CurrentLanguage() { return S().current; }
 const std::string& LocalizationManager::CurrentLanguageCode() { return S().code; }
 

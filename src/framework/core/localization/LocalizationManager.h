@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/core/localization/TermTable.h"
 
@@ -29,6 +30,8 @@ public:
     // The carried language whose name matches, or whose name matches the base of the given one
     // ("English (Canada)" finds "English").
     static std::optional<Language> FindSupportedLanguage(std::string_view name);
+    // The facility names of the languages the table carries, in the table's column order.
+    static std::vector<std::string> EnabledLanguageNames();
     static const std::string& CurrentLanguage();
     static const std::string& CurrentLanguageCode();
     static void SetCurrentLanguage(std::string_view name);

@@ -1,7 +1,7 @@
 #include "ui/progression/collect/CollectPages.h"
 
 #include "engine/resources/ComponentRegistry.h"
-#include "engine/ui/RichText.h"
+#include "engine/ui/ColorField.h"
 #include "framework/app/pages/PageComponents.h"
 #include "ui/progression/collect/CollectMovieCells.h"
 #include "ui/progression/collect/CollectMovieInfoPage.h"
@@ -19,16 +19,6 @@ namespace Lumora
 namespace
 {
 template <typename Row>
-auto ColourField(Engine::Color CollectBuffRow::*member)
-{
-    return [member](Row& row, const Engine::Json& value, Engine::FieldContext& ctx) {
-        if (value.is_string() && Engine::UI::ParseColor(value.get<std::string>(), row.*member))
-            return true;
-        return ctx.Fail("expected a colour such as \"#8C8C8C\"");
-    };
-}
-
-template <typename Row>
 void RegisterBuffRowFields(Engine::ComponentTypeBuilder<Row>& row)
 {
     row.Field("imageBg", &CollectBuffRow::imageBg)
@@ -42,10 +32,10 @@ void RegisterBuffRowFields(Engine::ComponentTypeBuilder<Row>& row)
         .Field("iconUp", &CollectBuffRow::iconUp)
         .Field("paneStars", &CollectBuffRow::paneStars)
         .Field("imageStars", &CollectBuffRow::imageStars)
-        .FieldSetter("colorStarLight", ColourField<Row>(&CollectBuffRow::colorStarLight))
-        .FieldSetter("colorStarDark", ColourField<Row>(&CollectBuffRow::colorStarDark))
-        .FieldSetter("colorBgLight", ColourField<Row>(&CollectBuffRow::colorBgLight))
-        .FieldSetter("colorBgDark", ColourField<Row>(&CollectBuffRow::colorBgDark));
+        .FieldSetter("colorStarLight", Engine::UI::ColorField<Row>(&CollectBuffRow::colorStarLight))
+        .FieldSetter("colorStarDark", Engine::UI::ColorField<Row>(&CollectBuffRow::colorStarDark))
+        .FieldSetter("colorBgLight", Engine::UI::ColorField<Row>(&CollectBuffRow::colorBgLight))
+        .FieldSetter("colorBgDark", Engine::UI::ColorField<Row>(&CollectBuffRow::colorBgDark));
 }
 
 void RegisterTabs()

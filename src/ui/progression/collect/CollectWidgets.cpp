@@ -4,27 +4,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/UiRect.h"
 
 namespace Lumora
 {
-
-float RowTemplateHeight(const std::string& rowTemplate, Engine::SceneObject& under, float fallback)
-{
-    const Engine::Template* row = Engine::Resources::LoadTemplate(rowTemplate);
-    if (row == nullptr)
-    {
-        Engine::Log::Error("collection page: no row template '{}'", rowTemplate);
-        return fallback;
-    }
-    Engine::SceneObject* probe = row->CreateInstance(&under);
-    if (probe == nullptr)
-        return fallback;
-    probe->SetActive(false);
-    const float height = Engine::UI::RectOf(*probe).sizeOffset.y;
-    Engine::Destroy(probe);
-    return height > 0.0f ? height : fallback;
-}
 
 Engine::UI::RecyclingCellView* RowFromTemplate(Engine::UI::RecyclingListView& list, const std::string& rowTemplate)
 {

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Sprite.h"
+#include "ui/widgets/RowTemplateHeight.h"
 #include "ui/widgets/WidgetSwitches.h"
 
 namespace Lumora
@@ -45,10 +46,6 @@ inline void SetGreyed(const Engine::Handle<Engine::UI::Image>& image, bool greye
 {
     SetColourOf(image, greyed ? GreyedLook : Engine::Color::White());
 }
-
-// The height of a row template's rectangle, measured by making it once under `under`; the
-// fallback when the template is missing.
-float RowTemplateHeight(const std::string& rowTemplate, Engine::SceneObject& under, float fallback);
 
 // A row view made from its template (the template path is the row kind), or a recycled one.
 Engine::UI::RecyclingCellView* RowFromTemplate(Engine::UI::RecyclingListView& list, const std::string& rowTemplate);

@@ -1,6 +1,7 @@
 #include "ui/progression/seasonpass/SeasonPassBuyPop.h"
 
 #include "config/assets/UIConfig.h"
+#include "engine/ui/ColorField.h"
 #include "framework/app/pages/PageComponents.h"
 #include "framework/app/pages/UIManager.h"
 #include "ui/progression/seasonpass/SeasonPassPage.h"
@@ -10,7 +11,6 @@
 #include "ui/widgets/UiSounds.h"
 #include "progression/seasonpass/SeasonPassManager.h"
 #include "ui/shop/ShopPage.h"
-#include "engine/ui/RichText.h"
 
 namespace Lumora
 {
@@ -73,11 +73,7 @@ void RegisterSeasonPassPages()
         .Field("diamondDestParticle", &SeasonPassPage::diamondDestParticle)
         .Field("expDoubleIcon", &SeasonPassPage::expDoubleIcon)
         .Field("expDoubleDesc", &SeasonPassPage::expDoubleDesc)
-        .FieldSetter("expDoubleDimColor", [](SeasonPassPage& page, const Engine::Json& value, Engine::FieldContext& ctx) {
-            if (value.is_string() && Engine::UI::ParseColor(value.get<std::string>(), page.expDoubleDimColor))
-                return true;
-            return ctx.Fail("expected a colour such as \"#8C8C8C\"");
-        });
+        .FieldSetter("expDoubleDimColor", Engine::UI::ColorField(&SeasonPassPage::expDoubleDimColor));
     Corvane::RegisterPage<SeasonPassBuyPop>("SeasonPassBuyPop").Field("btnOk", &SeasonPassBuyPop::btnOk);
     Engine::ComponentRegistry::Register<SeasonPassScrollerController>("SeasonPassScrollerController")
         .Field("levelCellViewPrefab", &SeasonPassScrollerController::levelCellViewPrefab);

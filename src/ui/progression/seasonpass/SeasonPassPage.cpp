@@ -14,9 +14,9 @@
 #include "framework/core/localization/Loc.h"
 #include "framework/core/services/AnalyticsUtil.h"
 #include "progression/seasonpass/SeasonPassManager.h"
+#include "ui/screens/FullScreenPages.h"
 #include "ui/shop/ShopPage.h"
 #include "ui/widgets/UiSounds.h"
-#include "world/camera/CameraController.h"
 
 namespace Lumora
 {
@@ -74,10 +74,7 @@ void SeasonPassPage::OnCreate()
     if (Engine::UI::Text* label = diamondText.Get())
         diamondRoller = label->Owner().GetComponent<Talwen::UI::TalwenNumberRoller>();
     HideOfflineDurationTip();
-    OnOpenComplete.AddListener([] {
-        if (CameraController* camera = CameraController::Existing())
-            camera->OnlyRenderUI();
-    });
+    OnOpenComplete.AddListener([] { RenderWorld(false); });
 }
 
 void SeasonPassPage::OnOpen()
@@ -121,8 +118,7 @@ void SeasonPassPage::OnCloseClick()
         Corvane::UIManager::Open(pages->MainInfoBarPage);
         Corvane::UIManager::Close(pages->SeasonPassPage);
     }
-    if (CameraController* camera = CameraController::Existing())
-        camera->RenderDefault();
+    RenderWorld(true);
 }
 
 void SeasonPassPage::RefreshCashCount()

@@ -10,6 +10,7 @@
 #include "framework/app/record/RecordManager.h"
 #include "progression/seasonpass/SeasonPassManager.h"
 #include "ui/progression/seasonpass/SeasonPassRewardCellItem.h"
+#include "ui/widgets/RowTemplateHeight.h"
 
 namespace Lumora
 {
@@ -18,16 +19,7 @@ void SeasonPassScrollerController::OnCreate()
 {
     if (Engine::UI::RecyclingListView* list = Scroller())
         list->dataSource = this;
-    if (const Engine::Template* row = Engine::Resources::LoadTemplate(levelCellViewPrefab))
-    {
-        // The row template's own height is the height of every row.
-        Engine::SceneObject* probe = row->CreateInstance(&Owner());
-        probe->SetActive(false);
-        cellHeight = Engine::UI::RectOf(*probe).sizeOffset.y;
-        Engine::Destroy(probe);
-    }
-    else
-        Engine::Log::Error("SeasonPassScrollerController: no row template '{}'", levelCellViewPrefab);
+    cellHeight = RowTemplateHeight(levelCellViewPrefab, Owner(), cellHeight);
 }
 
 Engine::UI::RecyclingListView* SeasonPassScrollerController::Scroller() const

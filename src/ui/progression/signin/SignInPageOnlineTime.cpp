@@ -16,6 +16,7 @@
 #include "config/assets/LocTerms.h"
 #include "progression/signin/OnlineTimeRules.h"
 #include "ui/progression/signin/OnlineTimeCellItem.h"
+#include "ui/widgets/RowTemplateHeight.h"
 
 namespace Lumora
 {
@@ -54,18 +55,7 @@ void SignInPageOnlineTime::OnCreate()
 {
     if (Engine::UI::RecyclingListView* list = scroller.Get())
         list->dataSource = this;
-    if (const Engine::Template* row = Engine::Resources::LoadTemplate(itemPrefab))
-    {
-        // The row template's own height is the height of every row.
-        Engine::SceneObject* probe = row->CreateInstance(&Owner());
-        probe->SetActive(false);
-        cellHeight = Engine::UI::RectOf(*probe).sizeOffset.y;
-        Engine::Destroy(probe);
-    }
-    else
-    {
-        Engine::Log::Error("SignInPageOnlineTime: no row template '{}'", itemPrefab);
-    }
+    cellHeight = RowTemplateHeight(itemPrefab, Owner(), cellHeight);
     if (Engine::UI::UiRect* bar = rectProgress.Get())
         progressInitSizeDelta = bar->sizeOffset;
     // Marks left in the template are placeholders: the table makes its own.

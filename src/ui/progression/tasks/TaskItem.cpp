@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/RichText.h"
+#include "engine/ui/ColorField.h"
 #include "framework/app/audio/AudioManager.h"
 #include "framework/app/pages/UIManager.h"
 #include "framework/app/record/RecordManager.h"
@@ -74,18 +74,6 @@ RewardLook LookOf(std::int32_t rewardType)
 
 TaskManager* Tasks() { return TaskManager::Instance(); }
 
-template <typename Member>
-auto ColourField(Member member)
-{
-    return [member](TaskItem& target, const Engine::Json& value, Engine::FieldContext& ctx) {
-        Engine::Color colour;
-        if (!value.is_string() || !Engine::UI::ParseColor(value.get<std::string>(), colour))
-            return ctx.Fail("expected a colour such as \"#FFAA00\"");
-        target.*member = colour;
-        return true;
-    };
-}
-
 } // namespace
 
 void TaskItem::Register()
@@ -106,8 +94,8 @@ void TaskItem::Register()
         .Field("reclaimDescText", &TaskItem::reclaimDescText)
         .Field("jumpBtn", &TaskItem::jumpBtn)
         .Field("countDownText", &TaskItem::countDownText)
-        .FieldSetter("normalBgColor", ColourField(&TaskItem::normalBgColor))
-        .FieldSetter("highlightBgColor", ColourField(&TaskItem::highlightBgColor))
+        .FieldSetter("normalBgColor", Engine::UI::ColorField(&TaskItem::normalBgColor))
+        .FieldSetter("highlightBgColor", Engine::UI::ColorField(&TaskItem::highlightBgColor))
         .Field("adNormalBgSprite", &TaskItem::adNormalBgSprite)
         .Field("adHighlightBgSprite", &TaskItem::adHighlightBgSprite)
         .Field("reclaimDimSprite", &TaskItem::reclaimDimSprite)

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiRect.h"
 #include "ui/shop/fund/FundCellItem.h"
+#include "ui/widgets/RowTemplateHeight.h"
 
 namespace Lumora
 {
@@ -15,15 +16,7 @@ void FundScrollerController::OnCreate()
 {
     if (Engine::UI::RecyclingListView* list = Scroller())
         list->dataSource = this;
-    if (const Engine::Template* cell = Engine::Resources::LoadTemplate(cellViewPrefab))
-    {
-        Engine::SceneObject* probe = cell->CreateInstance(&Owner());
-        probe->SetActive(false);
-        cellHeight = Engine::UI::RectOf(*probe).sizeOffset.y;
-        Engine::Destroy(probe);
-    }
-    else
-        Engine::Log::Error("FundScrollerController: no cell template '{}'", cellViewPrefab);
+    cellHeight = RowTemplateHeight(cellViewPrefab, Owner(), cellHeight);
 }
 
 Engine::UI::RecyclingListView* FundScrollerController::Scroller() const

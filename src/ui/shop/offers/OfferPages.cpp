@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/resources/ComponentRegistry.h"
-#include "engine/ui/RichText.h"
+#include "engine/ui/ColorField.h"
 #include "framework/app/pages/PageComponents.h"
 #include "ui/shop/fund/FundCellItem.h"
 #include "ui/shop/fund/FundPage.h"
@@ -17,19 +17,6 @@
 
 namespace Lumora
 {
-
-namespace
-{
-// A colour of a fund cell: "#RRGGBB[AA]".
-auto CellColour(Engine::Color FundCellItem::*member)
-{
-    return [member](FundCellItem& cell, const Engine::Json& value, Engine::FieldContext& context) {
-        if (value.is_string() && Engine::UI::ParseColor(value.get<std::string>(), cell.*member))
-            return true;
-        return context.Fail("expected a colour such as \"#8C8C8C\"");
-    };
-}
-} // namespace
 
 void RegisterOfferPages()
 {
@@ -80,12 +67,12 @@ void RegisterOfferPages()
     ComponentRegistry::Register<FundScrollerController>("FundScrollerController")
         .Field("cellViewPrefab", &FundScrollerController::cellViewPrefab);
     ComponentRegistry::Register<FundCellItem>("FundCellItem")
-        .FieldSetter("colorUnready", CellColour(&FundCellItem::colorUnready))
-        .FieldSetter("colorUnreadyHead", CellColour(&FundCellItem::colorUnreadyHead))
-        .FieldSetter("colorReady", CellColour(&FundCellItem::colorReady))
-        .FieldSetter("colorReadyHead", CellColour(&FundCellItem::colorReadyHead))
-        .FieldSetter("colorGetted", CellColour(&FundCellItem::colorGetted))
-        .FieldSetter("colorGettedHead", CellColour(&FundCellItem::colorGettedHead))
+        .FieldSetter("colorUnready", Engine::UI::ColorField(&FundCellItem::colorUnready))
+        .FieldSetter("colorUnreadyHead", Engine::UI::ColorField(&FundCellItem::colorUnreadyHead))
+        .FieldSetter("colorReady", Engine::UI::ColorField(&FundCellItem::colorReady))
+        .FieldSetter("colorReadyHead", Engine::UI::ColorField(&FundCellItem::colorReadyHead))
+        .FieldSetter("colorGetted", Engine::UI::ColorField(&FundCellItem::colorGetted))
+        .FieldSetter("colorGettedHead", Engine::UI::ColorField(&FundCellItem::colorGettedHead))
         .Field("bg", &FundCellItem::bg)
         .Field("bgHead", &FundCellItem::bgHead)
         .Field("texRank", &FundCellItem::texRank)
