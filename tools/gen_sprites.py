@@ -6,6 +6,9 @@
 Writes Atlases/Common.png and Atlases/Common.json under DIR (default: data/). Every shape is
 computed from geometry with 4 x 4 samples a pixel, so every run writes the same bytes. A later
 sprite adds one entry to SPRITES.
+
+Every colour is a name of the cinema's one palette (lumora_data/palette.py), and the buttons, frames
+and badges share one set of shape rules, so the pages read as one family with the building.
 """
 
 import argparse
@@ -21,10 +24,45 @@ SHEET_WIDTH = 512
 PADDING = 2
 SAMPLES = 4
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from lumora_data.palette import PALETTE, PALETTE_COLOURS  # noqa: E402
 
-def hex_colour(text, alpha=255):
-    text = text.lstrip("#")
+# The shape rules, in the atlas's pixels. A small sprite takes at most its share of its short side,
+# so a 24-pixel dot keeps a face.
+CORNER_RADIUS = 12
+CORNER_SHARE = 0.3
+OUTLINE_WIDTH = 4
+SHADOW_OFFSET = 4
+EDGE_SHARE = 0.08
+
+# The deeper tone of a face's colour: its outline, and under a button the depth it is pressed from.
+DEEP_TONE = {"green": "plant", "blue": "ocean", "purple": "plum", "gold": "orange", "amber": "orange",
+             "orange": "ember", "red": "cherry", "teal": "pine", "indigo": "navy", "silver": "steel",
+             "white": "silver", "popcorn": "amber", "trim": "graphite", "graphite": "ink"}
+
+# The button looks the pages ask for by their colour.
+BUTTON_LOOKS = {"green": "green", "yellow": "gold", "blue": "blue", "purple": "purple", "disabled": "silver"}
+
+
+def rgba(name, alpha=255):
+    text = PALETTE[name].lstrip("#")
     return (int(text[0:2], 16), int(text[2:4], 16), int(text[4:6], 16), alpha)
+
+
+def deep(name):
+    return DEEP_TONE[name]
+
+
+def corner(w, h):
+    return min(CORNER_RADIUS, min(w, h) * CORNER_SHARE)
+
+
+def outline(w, h):
+    return min(OUTLINE_WIDTH, min(w, h) * EDGE_SHARE)
+
+
+def shadow(w, h):
+    return min(SHADOW_OFFSET, min(w, h) * EDGE_SHARE)
 
 
 # ---- shapes: each answers whether a point (in the sprite's own pixels, y down) is inside
@@ -82,76 +120,84 @@ def gem(w, h):
                        (w * 0.5, h * 0.86)])
     top = polygon([(w * 0.2, h * 0.36), (w * 0.36, h * 0.16), (w * 0.64, h * 0.16), (w * 0.8, h * 0.36)])
     facet = polygon([(w * 0.36, h * 0.36), (w * 0.64, h * 0.36), (w * 0.5, h * 0.86)])
-    return [(outline, hex_colour("#1E88E5")), (top, hex_colour("#81D4FA")), (facet, hex_colour("#4FC3F7"))]
+    return [(outline, rgba("blue")), (top, rgba("glass")), (facet, rgba("sky"))]
 
 
 def coin(w, h):
-    return [(circle(w / 2, h / 2, w * 0.44), hex_colour("#F9A825")),
-            (circle(w / 2, h / 2, w * 0.34), hex_colour("#FFD54F")),
+    return [(circle(w / 2, h / 2, w * 0.44), rgba("amber")),
+            (circle(w / 2, h / 2, w * 0.34), rgba("gold")),
             (polygon([(w * 0.44, h * 0.28), (w * 0.56, h * 0.28), (w * 0.56, h * 0.72), (w * 0.44, h * 0.72)]),
-             hex_colour("#F9A825"))]
+             rgba("amber"))]
 
 
 def key(colour, shade):
     def layers(w, h):
-        return [(key_shape(w, h), hex_colour(shade)),
-                (ring(w * 0.3, h * 0.5, h * 0.24, h * 0.18), hex_colour(colour))]
+        return [(key_shape(w, h), rgba(shade)),
+                (ring(w * 0.3, h * 0.5, h * 0.24, h * 0.18), rgba(colour))]
     return layers
 
 
-def button(fill, edge):
+def face(fill, edge, pressed=True):
+    """A rounded face in its outline; a pressable one stands on its edge's depth."""
     def layers(w, h):
-        return [(rounded_rect(0, 0, w, h, h * 0.3), hex_colour(edge)),
-                (rounded_rect(w * 0.04, h * 0.08, w * 0.96, h * 0.84, h * 0.26), hex_colour(fill))]
+        r, o = corner(w, h), outline(w, h)
+        s = shadow(w, h) if pressed else 0
+        return [(rounded_rect(0, 0, w, h, r), rgba(edge)),
+                (rounded_rect(o, o, w - o, h - o - s, max(r - o, 1)), rgba(fill))]
     return layers
+
+
+def button(look):
+    fill = BUTTON_LOOKS[look]
+    return face(fill, deep(fill))
 
 
 def rate(w, h):
-    return [(star(w / 2, h * 0.53, w * 0.46, w * 0.2), hex_colour("#FFB300")),
-            (star(w / 2, h * 0.53, w * 0.3, w * 0.13), hex_colour("#FFE082"))]
+    return [(star(w / 2, h * 0.53, w * 0.46, w * 0.2), rgba("amber")),
+            (star(w / 2, h * 0.53, w * 0.3, w * 0.13), rgba("popcorn"))]
 
 
 def power(w, h):
     bolt = polygon([(w * 0.58, h * 0.06), (w * 0.22, h * 0.56), (w * 0.46, h * 0.56), (w * 0.38, h * 0.94),
                     (w * 0.78, h * 0.42), (w * 0.54, h * 0.42)])
-    return [(bolt, hex_colour("#FFEE58"))]
+    return [(bolt, rgba("yellow"))]
 
 
 def clock(w, h):
     hands = polygon([(w * 0.47, h * 0.2), (w * 0.53, h * 0.2), (w * 0.53, h * 0.53), (w * 0.47, h * 0.53)])
     minute = polygon([(w * 0.47, h * 0.47), (w * 0.75, h * 0.47), (w * 0.75, h * 0.53), (w * 0.47, h * 0.53)])
-    return [(circle(w / 2, h / 2, w * 0.46), hex_colour("#ECEFF1")), (ring(w / 2, h / 2, w * 0.46, w * 0.38),
-            hex_colour("#78909C")), (hands, hex_colour("#37474F")), (minute, hex_colour("#37474F"))]
+    return [(circle(w / 2, h / 2, w * 0.46), rgba("paper")), (ring(w / 2, h / 2, w * 0.46, w * 0.38),
+            rgba("steel")), (hands, rgba("graphite")), (minute, rgba("graphite"))]
 
 
 def timetable(w, h):
-    layers = [(rounded_rect(w * 0.08, h * 0.12, w * 0.92, h * 0.9, w * 0.08), hex_colour("#FFFFFF")),
+    layers = [(rounded_rect(w * 0.08, h * 0.12, w * 0.92, h * 0.9, w * 0.08), rgba("white")),
               (polygon([(w * 0.08, h * 0.12), (w * 0.92, h * 0.12), (w * 0.92, h * 0.3), (w * 0.08, h * 0.3)]),
-               hex_colour("#EF5350"))]
+               rgba("red"))]
     for row in range(3):
         for col in range(3):
             x0 = w * (0.18 + col * 0.24)
             y0 = h * (0.38 + row * 0.17)
             layers.append((polygon([(x0, y0), (x0 + w * 0.16, y0), (x0 + w * 0.16, y0 + h * 0.11),
-                                    (x0, y0 + h * 0.11)]), hex_colour("#5C6BC0")))
+                                    (x0, y0 + h * 0.11)]), rgba("indigo")))
     return layers
 
 
 def plus(w, h):
     bar_h = polygon([(w * 0.22, h * 0.42), (w * 0.78, h * 0.42), (w * 0.78, h * 0.58), (w * 0.22, h * 0.58)])
     bar_v = polygon([(w * 0.42, h * 0.22), (w * 0.58, h * 0.22), (w * 0.58, h * 0.78), (w * 0.42, h * 0.78)])
-    return [(circle(w / 2, h / 2, w * 0.48), hex_colour("#43A047")), (bar_h, hex_colour("#FFFFFF")),
-            (bar_v, hex_colour("#FFFFFF"))]
+    return [(circle(w / 2, h / 2, w * 0.48), rgba("green")), (bar_h, rgba("white")),
+            (bar_v, rgba("white"))]
 
 
 SPRITES = [
     ("gemIcon1", 64, 64, gem),
     ("icon_money_70", 64, 64, coin),
-    ("key1", 64, 64, key("#FFCC80", "#8D6E63")),
-    ("key2", 64, 64, key("#E1F5FE", "#78909C")),
-    ("key3", 64, 64, key("#FFF59D", "#F9A825")),
-    ("button_big_blue", 128, 48, button("#42A5F5", "#1565C0")),
-    ("button_big_dis", 128, 48, button("#BDBDBD", "#757575")),
+    ("key1", 64, 64, key("sand", "walnut")),
+    ("key2", 64, 64, key("screen", "steel")),
+    ("key3", 64, 64, key("lemon", "amber")),
+    ("button_big_blue", 128, 48, button("blue")),
+    ("button_big_dis", 128, 48, button("disabled")),
     ("icon_rate", 48, 48, rate),
     ("icon_power", 48, 48, power),
     ("icon_clock", 48, 48, clock),
@@ -159,16 +205,16 @@ SPRITES = [
     ("button_add", 48, 48, plus),
 ] + [
     # The facility upgrade page: grid cells, level badges and its three button faces.
-    ("cell_bg_normal", 64, 56, button("#FFFFFF", "#B0A79A")),
-    ("cell_bg_highlight", 64, 56, button("#FFE082", "#F9A825")),
-    ("cell_bg_dim", 64, 56, button("#D7D2C8", "#A39E94")),
-    ("level_bg_normal", 48, 28, button("#5C6B7A", "#3E4A56")),
-    ("level_bg_highlight", 48, 28, button("#FFFFFF", "#F9A825")),
-    ("up_level_bg_normal", 60, 28, button("#43A047", "#2E7D32")),
-    ("up_level_bg_highlight", 60, 28, button("#66BB6A", "#F9A825")),
-    ("button_up_green", 128, 48, button("#43A047", "#2E7D32")),
-    ("button_up_dis", 128, 48, button("#BDBDBD", "#757575")),
-    ("button_up_purple", 128, 48, button("#8E24AA", "#5E1780")),
+    ("cell_bg_normal", 64, 56, face("white", "silver")),
+    ("cell_bg_highlight", 64, 56, face("popcorn", "amber")),
+    ("cell_bg_dim", 64, 56, face("kerb", "steel")),
+    ("level_bg_normal", 48, 28, face("trim", "graphite")),
+    ("level_bg_highlight", 48, 28, face("white", "amber")),
+    ("up_level_bg_normal", 60, 28, button("green")),
+    ("up_level_bg_highlight", 60, 28, face("green", "amber")),
+    ("button_up_green", 128, 48, button("green")),
+    ("button_up_dis", 128, 48, button("disabled")),
+    ("button_up_purple", 128, 48, button("purple")),
     # The currencies a level is paid in, as inline icons of the cost line.
     ("Prop_Cash", 48, 48, coin),
     ("Prop_Diamond", 48, 48, gem),
@@ -177,22 +223,26 @@ SPRITES = [
 # The shop's buttons: the yellow and green looks the page manager gives a live button, and its
 # disabled look.
 SPRITES += [
-    ("Common/Button_Yellow", 128, 48, button("#FFCA28", "#F57F17")),
-    ("Common/Button_Green", 128, 48, button("#66BB6A", "#2E7D32")),
-    ("Common/Button_Disabled", 128, 48, button("#BDBDBD", "#757575")),
+    ("Common/Button_Yellow", 128, 48, button("yellow")),
+    ("Common/Button_Green", 128, 48, button("green")),
+    ("Common/Button_Disabled", 128, 48, button("disabled")),
 ]
 
 
 # ---- the main page: round buttons, badges, the season ring and the button icons
 
-def disc(fill, edge):
+def disc(fill, edge=None, pressed=True):
+    """The round face: a round button stands on its depth like the long ones."""
     def layers(w, h):
-        return [(circle(w / 2, h / 2, w * 0.48), hex_colour(edge)), (circle(w / 2, h / 2, w * 0.42), hex_colour(fill))]
+        o = outline(w, h)
+        s = shadow(w, h) if pressed else 0
+        return [(circle(w / 2, h / 2, w * 0.48), rgba(edge or deep(fill))),
+                (circle(w / 2, h / 2 - s / 2, w * 0.48 - o - s / 2), rgba(fill))]
     return layers
 
 
 def ring_sprite(w, h):
-    return [(ring(w / 2, h / 2, w * 0.48, w * 0.4), hex_colour("#FFFFFF"))]
+    return [(ring(w / 2, h / 2, w * 0.48, w * 0.4), rgba("white"))]
 
 
 def box(x0, y0, x1, y1):
@@ -202,89 +252,89 @@ def box(x0, y0, x1, y1):
 def icon_movie(w, h):
     holes = [circle(w * (0.5 + 0.2 * math.cos(a)), h * (0.5 + 0.2 * math.sin(a)), w * 0.07)
              for a in (0, math.pi / 2, math.pi, 3 * math.pi / 2)]
-    return [(circle(w / 2, h / 2, w * 0.42), hex_colour("#455A64"))] + [(hole, hex_colour("#CFD8DC")) for hole in holes]
+    return [(circle(w / 2, h / 2, w * 0.42), rgba("graphite"))] + [(hole, rgba("kerb")) for hole in holes]
 
 
 def icon_room(w, h):
-    seats = [(box(w * (0.16 + 0.24 * i), h * 0.62, w * (0.32 + 0.24 * i), h * 0.82), hex_colour("#E53935"))
+    seats = [(box(w * (0.16 + 0.24 * i), h * 0.62, w * (0.32 + 0.24 * i), h * 0.82), rgba("red"))
              for i in range(3)]
-    return [(box(w * 0.1, h * 0.14, w * 0.9, h * 0.52), hex_colour("#E3F2FD"))] + seats
+    return [(box(w * 0.1, h * 0.14, w * 0.9, h * 0.52), rgba("screen"))] + seats
 
 
 def icon_task(w, h):
-    lines = [(box(w * 0.3, h * (0.34 + 0.16 * i), w * 0.72, h * (0.4 + 0.16 * i)), hex_colour("#8D6E63"))
+    lines = [(box(w * 0.3, h * (0.34 + 0.16 * i), w * 0.72, h * (0.4 + 0.16 * i)), rgba("walnut"))
              for i in range(3)]
-    return [(rounded_rect(w * 0.18, h * 0.12, w * 0.82, h * 0.9, w * 0.08), hex_colour("#FFF8E1")),
-            (box(w * 0.36, h * 0.06, w * 0.64, h * 0.18), hex_colour("#8D6E63"))] + lines
+    return [(rounded_rect(w * 0.18, h * 0.12, w * 0.82, h * 0.9, w * 0.08), rgba("cream")),
+            (box(w * 0.36, h * 0.06, w * 0.64, h * 0.18), rgba("walnut"))] + lines
 
 
 def icon_shop(w, h):
-    return [(ring(w / 2, h * 0.34, w * 0.2, w * 0.13), hex_colour("#6D4C41")),
-            (rounded_rect(w * 0.16, h * 0.34, w * 0.84, h * 0.9, w * 0.08), hex_colour("#FF7043"))]
+    return [(ring(w / 2, h * 0.34, w * 0.2, w * 0.13), rgba("walnut")),
+            (rounded_rect(w * 0.16, h * 0.34, w * 0.84, h * 0.9, w * 0.08), rgba("orange"))]
 
 
 def icon_signin(w, h):
-    return [(rounded_rect(w * 0.14, h * 0.18, w * 0.86, h * 0.88, w * 0.08), hex_colour("#FFFFFF")),
-            (box(w * 0.14, h * 0.18, w * 0.86, h * 0.36), hex_colour("#43A047")),
-            (star(w / 2, h * 0.62, w * 0.2, w * 0.09), hex_colour("#FFB300"))]
+    return [(rounded_rect(w * 0.14, h * 0.18, w * 0.86, h * 0.88, w * 0.08), rgba("white")),
+            (box(w * 0.14, h * 0.18, w * 0.86, h * 0.36), rgba("green")),
+            (star(w / 2, h * 0.62, w * 0.2, w * 0.09), rgba("amber"))]
 
 
 def icon_settings(w, h):
-    teeth = [(box(w * 0.44, h * 0.06, w * 0.56, h * 0.94), hex_colour("#90A4AE")),
-             (box(w * 0.06, h * 0.44, w * 0.94, h * 0.56), hex_colour("#90A4AE"))]
-    return teeth + [(circle(w / 2, h / 2, w * 0.32), hex_colour("#90A4AE")), (circle(w / 2, h / 2, w * 0.13),
-                                                                             hex_colour("#37474F"))]
+    teeth = [(box(w * 0.44, h * 0.06, w * 0.56, h * 0.94), rgba("steel")),
+             (box(w * 0.06, h * 0.44, w * 0.94, h * 0.56), rgba("steel"))]
+    return teeth + [(circle(w / 2, h / 2, w * 0.32), rgba("steel")), (circle(w / 2, h / 2, w * 0.13),
+                                                                             rgba("graphite"))]
 
 
 def icon_stats(w, h):
     return [(box(w * (0.14 + 0.26 * i), h * (0.62 - 0.2 * i), w * (0.34 + 0.26 * i), h * 0.88),
-             hex_colour(colour)) for i, colour in enumerate(("#29B6F6", "#66BB6A", "#FFCA28"))]
+             rgba(colour)) for i, colour in enumerate(("sky", "green", "gold"))]
 
 
 def icon_collect(w, h):
     return [(polygon([(w * 0.2, h * 0.14), (w * 0.8, h * 0.14), (w * 0.7, h * 0.5), (w * 0.3, h * 0.5)]),
-             hex_colour("#FFC107")), (box(w * 0.44, h * 0.5, w * 0.56, h * 0.72), hex_colour("#FFA000")),
-            (box(w * 0.28, h * 0.72, w * 0.72, h * 0.86), hex_colour("#8D6E63"))]
+             rgba("amber")), (box(w * 0.44, h * 0.5, w * 0.56, h * 0.72), rgba("orange")),
+            (box(w * 0.28, h * 0.72, w * 0.72, h * 0.86), rgba("walnut"))]
 
 
 def icon_boost(w, h):
     return [(polygon([(w * 0.5, h * 0.08), (w * 0.88, h * 0.5), (w * 0.64, h * 0.5), (w * 0.64, h * 0.9),
-                      (w * 0.36, h * 0.9), (w * 0.36, h * 0.5), (w * 0.12, h * 0.5)]), hex_colour("#FFEB3B"))]
+                      (w * 0.36, h * 0.9), (w * 0.36, h * 0.5), (w * 0.12, h * 0.5)]), rgba("yellow"))]
 
 
 def icon_gift(w, h):
-    return [(box(w * 0.14, h * 0.36, w * 0.86, h * 0.88), hex_colour("#EC407A")),
-            (box(w * 0.1, h * 0.26, w * 0.9, h * 0.4), hex_colour("#F48FB1")),
-            (box(w * 0.44, h * 0.26, w * 0.56, h * 0.88), hex_colour("#FFEB3B"))]
+    return [(box(w * 0.14, h * 0.36, w * 0.86, h * 0.88), rgba("pink")),
+            (box(w * 0.1, h * 0.26, w * 0.9, h * 0.4), rgba("rose")),
+            (box(w * 0.44, h * 0.26, w * 0.56, h * 0.88), rgba("yellow"))]
 
 
 def icon_pack(w, h):
-    return [(rounded_rect(w * 0.12, h * 0.2, w * 0.88, h * 0.84, w * 0.1), hex_colour("#7E57C2")),
-            (star(w / 2, h * 0.52, w * 0.24, w * 0.1), hex_colour("#FFEB3B"))]
+    return [(rounded_rect(w * 0.12, h * 0.2, w * 0.88, h * 0.84, w * 0.1), rgba("purple")),
+            (star(w / 2, h * 0.52, w * 0.24, w * 0.1), rgba("yellow"))]
 
 
 def icon_noads(w, h):
     slash = polygon([(w * 0.22, h * 0.3), (w * 0.3, h * 0.22), (w * 0.78, h * 0.7), (w * 0.7, h * 0.78)])
-    return [(ring(w / 2, h / 2, w * 0.42, w * 0.32), hex_colour("#E53935")), (slash, hex_colour("#E53935"))]
+    return [(ring(w / 2, h / 2, w * 0.42, w * 0.32), rgba("red")), (slash, rgba("red"))]
 
 
 def icon_fund(w, h):
-    return [(circle(w * 0.4, h * 0.58, w * 0.3), hex_colour("#F9A825")),
-            (circle(w * 0.6, h * 0.42, w * 0.3), hex_colour("#FFD54F")),
-            (box(w * 0.56, h * 0.28, w * 0.64, h * 0.56), hex_colour("#F9A825"))]
+    return [(circle(w * 0.4, h * 0.58, w * 0.3), rgba("amber")),
+            (circle(w * 0.6, h * 0.42, w * 0.3), rgba("gold")),
+            (box(w * 0.56, h * 0.28, w * 0.64, h * 0.56), rgba("amber"))]
 
 
 SPRITES += [
-    ("button_round", 96, 96, disc("#5C6BC0", "#283593")),
-    ("button_round_gold", 96, 96, disc("#FFB300", "#E65100")),
-    ("badge_red", 32, 32, disc("#E53935", "#FFFFFF")),
+    ("button_round", 96, 96, disc("indigo")),
+    ("button_round_gold", 96, 96, disc("amber", "ember")),
+    ("badge_red", 32, 32, disc("red", "white", pressed=False)),
     ("ring", 96, 96, ring_sprite),
-    ("gift_bg_1", 96, 96, disc("#66BB6A", "#1B5E20")),
-    ("gift_bg_2", 96, 96, disc("#42A5F5", "#0D47A1")),
-    ("gift_bg_3", 96, 96, disc("#AB47BC", "#4A148C")),
-    ("gift_bg_4", 96, 96, disc("#FFA726", "#BF360C")),
-    ("fund_bg_0", 96, 96, disc("#26A69A", "#004D40")),
-    ("fund_bg_1", 96, 96, disc("#FFCA28", "#FF6F00")),
+    ("gift_bg_1", 96, 96, disc("green")),
+    ("gift_bg_2", 96, 96, disc("blue")),
+    ("gift_bg_3", 96, 96, disc("purple")),
+    ("gift_bg_4", 96, 96, disc("orange")),
+    ("fund_bg_0", 96, 96, disc("teal")),
+    ("fund_bg_1", 96, 96, disc("gold", "ember")),
     ("icon_movie", 64, 64, icon_movie),
     ("icon_room", 64, 64, icon_room),
     ("icon_task", 64, 64, icon_task),
@@ -304,37 +354,38 @@ SPRITES += [
 # ---- the district build page and its requirement bar
 def warning(w, h):
     mark = polygon([(w * 0.45, h * 0.3), (w * 0.55, h * 0.3), (w * 0.53, h * 0.66), (w * 0.47, h * 0.66)])
-    return [(polygon([(w * 0.5, h * 0.06), (w * 0.96, h * 0.92), (w * 0.04, h * 0.92)]), hex_colour("#FFB300")),
-            (mark, hex_colour("#3E2723")), (circle(w * 0.5, h * 0.78, w * 0.06), hex_colour("#3E2723"))]
+    return [(polygon([(w * 0.5, h * 0.06), (w * 0.96, h * 0.92), (w * 0.04, h * 0.92)]), rgba("amber")),
+            (mark, rgba("hair")), (circle(w * 0.5, h * 0.78, w * 0.06), rgba("hair"))]
 
 
 def video(w, h):
-    return [(rounded_rect(w * 0.06, h * 0.2, w * 0.94, h * 0.8, h * 0.12), hex_colour("#FFFFFF")),
-            (polygon([(w * 0.4, h * 0.34), (w * 0.66, h * 0.5), (w * 0.4, h * 0.66)]), hex_colour("#43A047"))]
+    return [(rounded_rect(w * 0.06, h * 0.2, w * 0.94, h * 0.8, h * 0.12), rgba("white")),
+            (polygon([(w * 0.4, h * 0.34), (w * 0.66, h * 0.5), (w * 0.4, h * 0.66)]), rgba("green"))]
 
 
 def ticket(w, h):
-    return [(rounded_rect(w * 0.06, h * 0.24, w * 0.94, h * 0.76, h * 0.08), hex_colour("#FFD54F")),
-            (circle(w * 0.06, h * 0.5, h * 0.1), (0, 0, 0, 0)),
+    card = rounded_rect(w * 0.06, h * 0.24, w * 0.94, h * 0.76, h * 0.08)
+    notch = circle(w * 0.06, h * 0.5, h * 0.1)
+    return [(lambda x, y: card(x, y) and not notch(x, y), rgba("gold")),
             (polygon([(w * 0.3, h * 0.44), (w * 0.7, h * 0.44), (w * 0.7, h * 0.56), (w * 0.3, h * 0.56)]),
-             hex_colour("#8E24AA"))]
+             rgba("purple"))]
 
 
 def crane(w, h):
     return [(polygon([(w * 0.2, h * 0.9), (w * 0.32, h * 0.9), (w * 0.32, h * 0.14), (w * 0.2, h * 0.14)]),
-             hex_colour("#FFB300")),
+             rgba("amber")),
             (polygon([(w * 0.2, h * 0.14), (w * 0.9, h * 0.14), (w * 0.9, h * 0.24), (w * 0.2, h * 0.24)]),
-             hex_colour("#FFB300")),
+             rgba("amber")),
             (polygon([(w * 0.76, h * 0.24), (w * 0.8, h * 0.24), (w * 0.8, h * 0.56), (w * 0.76, h * 0.56)]),
-             hex_colour("#ECEFF1")),
-            (rounded_rect(w * 0.66, h * 0.56, w * 0.9, h * 0.72, w * 0.03), hex_colour("#8D6E63"))]
+             rgba("paper")),
+            (rounded_rect(w * 0.66, h * 0.56, w * 0.9, h * 0.72, w * 0.03), rgba("walnut"))]
 
 
 SPRITES += [
     ("Warning", 48, 48, warning),
     ("WarningDistrict", 48, 48, warning),
-    ("button_green", 128, 48, button("#66BB6A", "#2E7D32")),
-    ("button_purple", 128, 48, button("#AB47BC", "#6A1B9A")),
+    ("button_green", 128, 48, button("green")),
+    ("button_purple", 128, 48, button("purple")),
     ("icon_video", 48, 48, video),
     ("icon_ticket", 48, 48, ticket),
     ("icon_build", 48, 48, crane),
@@ -352,22 +403,19 @@ SPRITES += [
 def check_mark(w, h):
     tick = polygon([(w * 0.2, h * 0.5), (w * 0.32, h * 0.38), (w * 0.44, h * 0.52), (w * 0.72, h * 0.22),
                     (w * 0.84, h * 0.34), (w * 0.44, h * 0.76)])
-    return [(circle(w / 2, h / 2, w * 0.46), hex_colour("#43A047")), (tick, hex_colour("#FFFFFF"))]
+    return [(circle(w / 2, h / 2, w * 0.46), rgba("green")), (tick, rgba("white"))]
 
 
-def panel(fill, edge):
-    def layers(w, h):
-        return [(rounded_rect(0, 0, w, h, h * 0.16), hex_colour(edge)),
-                (rounded_rect(w * 0.01, h * 0.04, w * 0.99, h * 0.96, h * 0.13), hex_colour(fill))]
-    return layers
+def frame(fill, edge):
+    return face(fill, edge, pressed=False)
 
 
 SPRITES += [
     ("propertyMoney", 64, 64, coin),
     ("gemIcon", 64, 64, gem),
     ("task_done", 48, 48, check_mark),
-    ("task_row_ad", 310, 85, panel("#E3F2FD", "#90CAF9")),
-    ("task_row_ad_ready", 310, 85, panel("#FFF8E1", "#FFB300")),
+    ("task_row_ad", 310, 85, frame("screen", "sky")),
+    ("task_row_ad_ready", 310, 85, frame("cream", "amber")),
 ]
 
 
@@ -392,31 +440,23 @@ def glyph(character, x0, y0, x1, y1, bold=0.0):
     return lambda x, y: any(bar(x, y) for bar in bars)
 
 
-def badge(character, fill, edge, ink="#FFFFFF"):
+def badge(character, fill, ink="white"):
     def layers(w, h):
-        return [(circle(w / 2, h / 2, w * 0.48), hex_colour(edge)), (circle(w / 2, h / 2, w * 0.42), hex_colour(fill)),
-                (glyph(character, w * 0.22, h * 0.2, w * 0.78, h * 0.8), hex_colour(ink))]
+        return disc(fill, pressed=False)(w, h) + [(glyph(character, w * 0.22, h * 0.2, w * 0.78, h * 0.8), rgba(ink))]
     return layers
 
 
 def letter(character, ink):
     def layers(w, h):
-        return [(glyph(character, 0, 0, w, h, 0.07), hex_colour("#263238")),
-                (glyph(character, 0, 0, w, h, 0.03), hex_colour(ink))]
-    return layers
-
-
-def tile(fill, edge):
-    def layers(w, h):
-        return [(rounded_rect(0, 0, w, h, w * 0.18), hex_colour(edge)),
-                (rounded_rect(w * 0.08, h * 0.08, w * 0.92, h * 0.92, w * 0.14), hex_colour(fill))]
+        return [(glyph(character, 0, 0, w, h, 0.07), rgba("ink")),
+                (glyph(character, 0, 0, w, h, 0.03), rgba(ink))]
     return layers
 
 
 def arrow(pointing_left):
     def layers(w, h):
         tip, back = (w * 0.18, w * 0.82) if pointing_left else (w * 0.82, w * 0.18)
-        return [(polygon([(back, h * 0.1), (tip, h * 0.5), (back, h * 0.9)]), hex_colour("#FFFFFF", 230))]
+        return [(polygon([(back, h * 0.1), (tip, h * 0.5), (back, h * 0.9)]), rgba("white", 230))]
     return layers
 
 
@@ -424,47 +464,41 @@ def film(colour):
     def layers(w, h):
         holes = [rounded_rect(w * x, h * y, w * (x + 0.12), h * (y + 0.12), w * 0.02)
                  for x in (0.14, 0.74) for y in (0.22, 0.44, 0.66)]
-        return [(rounded_rect(w * 0.06, h * 0.14, w * 0.94, h * 0.86, w * 0.1), hex_colour(colour))] + \
-               [(hole, hex_colour("#1B2433")) for hole in holes]
+        return [(rounded_rect(w * 0.06, h * 0.14, w * 0.94, h * 0.86, w * 0.1), rgba(colour))] + \
+               [(hole, rgba("black")) for hole in holes]
     return layers
-
-
-def tick(w, h):
-    mark = polygon([(w * 0.2, h * 0.5), (w * 0.32, h * 0.38), (w * 0.44, h * 0.52), (w * 0.72, h * 0.22),
-                    (w * 0.84, h * 0.34), (w * 0.44, h * 0.76)])
-    return [(circle(w / 2, h / 2, w * 0.46), hex_colour("#43A047")), (mark, hex_colour("#FFFFFF"))]
 
 
 def minus(w, h):
     bar = polygon([(w * 0.22, h * 0.42), (w * 0.78, h * 0.42), (w * 0.78, h * 0.58), (w * 0.22, h * 0.58)])
-    return [(circle(w / 2, h / 2, w * 0.48), hex_colour("#E53935")), (bar, hex_colour("#FFFFFF"))]
+    return [(circle(w / 2, h / 2, w * 0.48), rgba("red")), (bar, rgba("white"))]
 
 
 def thumbs(w, h):
-    return [(circle(w / 2, h / 2, w * 0.48), hex_colour("#FFB300")), (circle(w / 2, h / 2, w * 0.4), hex_colour("#FFE082")),
-            (star(w / 2, h * 0.53, w * 0.3, w * 0.13), hex_colour("#FB8C00"))]
+    return disc("popcorn", "amber", pressed=False)(w, h) + [
+            (star(w / 2, h * 0.53, w * 0.3, w * 0.13), rgba("orange"))]
 
 
-QUALITY_LOOKS = {"C": ("#78909C", "#ECEFF1"), "B": ("#43A047", "#C8E6C9"), "A": ("#8E24AA", "#E1BEE7"),
-                 "S": ("#F9A825", "#FFF59D")}
+QUALITY_LOOKS = {"C": ("steel", "paper"), "B": ("green", "mint"), "A": ("purple", "lilac"),
+                 "S": ("amber", "lemon")}
 
-SPRITES += [(f"n{room}", 48, 48, badge(str(room), "#5C6BC0", "#283593")) for room in range(1, 9)]
-SPRITES += [(f"ScreeningRoom{room}", 32, 32, badge(str(room), "#5C6BC0", "#283593")) for room in range(1, 9)]
-SPRITES += [(f"Quality_Bg_{q}", 48, 48, tile(fill, "#263238")) for q, (fill, _ink) in QUALITY_LOOKS.items()]
+SPRITES += [(f"n{room}", 48, 48, badge(str(room), "indigo")) for room in range(1, 9)]
+SPRITES += [(f"ScreeningRoom{room}", 32, 32, badge(str(room), "indigo")) for room in range(1, 9)]
+SPRITES += [(f"Quality_Bg_{q}", 48, 48, frame(fill, "ink")) for q, (fill, _ink) in QUALITY_LOOKS.items()]
 SPRITES += [(f"Quality_Letter_{q}", 32, 32, letter(q, ink)) for q, (_fill, ink) in QUALITY_LOOKS.items()]
 SPRITES += [
     ("haoping_th_1", 96, 96, thumbs),
-    ("red_dot", 24, 24, lambda w, h: [(circle(w / 2, h / 2, w * 0.46), hex_colour("#E53935"))]),
+    ("red_dot", 24, 24, lambda w, h: [(circle(w / 2, h / 2, w * 0.46), rgba("red"))]),
     ("arrow_left", 40, 72, arrow(True)),
     ("arrow_right", 40, 72, arrow(False)),
-    ("room_nav_dim", 80, 80, tile("#37474F", "#263238")),
-    ("room_nav_highlight", 80, 80, tile("#FFB300", "#FB8C00")),
-    ("played_tick", 32, 32, tick),
+    ("room_nav_dim", 80, 80, frame("graphite", "ink")),
+    ("room_nav_highlight", 80, 80, frame("amber", "orange")),
+    ("played_tick", 32, 32, check_mark),
     ("button_remove", 48, 48, minus),
-    ("MovieGreen", 32, 32, film("#00E676")),
-    ("MoviePurple", 32, 32, film("#E040FB")),
-    ("MovieRed", 32, 32, film("#FF5252")),
-    ("Movie", 32, 32, film("#ECEFF1")),
+    ("MovieGreen", 32, 32, film("lime")),
+    ("MoviePurple", 32, 32, film("violet")),
+    ("MovieRed", 32, 32, film("red")),
+    ("Movie", 32, 32, film("paper")),
     ("Time", 32, 32, clock),
 ]
 
@@ -472,36 +506,35 @@ SPRITES += [
 # ---- the movie posters: one "Poster_<movie id>" for every movie of the table, told apart by the
 # frame of its quality, the colour of its sky and its motif
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lumora_data import movies  # noqa: E402
 
-POSTER_FRAMES = {"C": "#78909C", "B": "#43A047", "A": "#8E24AA", "S": "#FFB300"}
-POSTER_SKIES = ["#1E88E5", "#E53935", "#00897B", "#F4511E", "#5E35B1", "#C0CA33", "#D81B60", "#3949AB"]
+POSTER_FRAMES = {"C": "steel", "B": "green", "A": "purple", "S": "amber"}
+POSTER_SKIES = ["blue", "red", "teal", "orange", "purple", "lime", "pink", "navy"]
 
 
 def poster(quality, number):
     def layers(w, h):
-        sky = hex_colour(POSTER_SKIES[number % len(POSTER_SKIES)])
+        sky = rgba(POSTER_SKIES[number % len(POSTER_SKIES)])
         motif = (number // len(POSTER_SKIES)) % 3
-        drawn = [(rounded_rect(0, 0, w, h, w * 0.12), hex_colour(POSTER_FRAMES[quality])),
+        drawn = [(rounded_rect(0, 0, w, h, w * 0.12), rgba(POSTER_FRAMES[quality])),
                  (rounded_rect(w * 0.1, h * 0.07, w * 0.9, h * 0.8, w * 0.06), sky)]
         if motif == 0:
-            drawn.append((circle(w * 0.62, h * 0.3, w * 0.18), hex_colour("#FFF59D")))
+            drawn.append((circle(w * 0.62, h * 0.3, w * 0.18), rgba("lemon")))
         elif motif == 1:
-            drawn.append((star(w * 0.5, h * 0.34, w * 0.26, w * 0.11), hex_colour("#FFFFFF")))
+            drawn.append((star(w * 0.5, h * 0.34, w * 0.26, w * 0.11), rgba("white")))
         else:
-            drawn.append((circle(w * 0.36, h * 0.28, w * 0.12), hex_colour("#FFFFFF", 200)))
+            drawn.append((circle(w * 0.36, h * 0.28, w * 0.12), rgba("white", 200)))
         drawn.append((polygon([(w * 0.1, h * 0.8), (w * 0.42, h * 0.46), (w * 0.62, h * 0.64), (w * 0.74, h * 0.54),
-                               (w * 0.9, h * 0.7), (w * 0.9, h * 0.8)]), hex_colour("#263238", 220)))
-        drawn.append((rounded_rect(w * 0.16, h * 0.85, w * 0.84, h * 0.93, h * 0.03), hex_colour("#FAFAFA")))
+                               (w * 0.9, h * 0.7), (w * 0.9, h * 0.8)]), rgba("ink", 220)))
+        drawn.append((rounded_rect(w * 0.16, h * 0.85, w * 0.84, h * 0.93, h * 0.03), rgba("white")))
         return drawn
     return layers
 
 
 def ad_video(w, h):
     play = polygon([(w * 0.4, h * 0.34), (w * 0.68, h * 0.5), (w * 0.4, h * 0.66)])
-    return [(rounded_rect(w * 0.06, h * 0.18, w * 0.94, h * 0.82, w * 0.12), hex_colour("#FFFFFF")),
-            (play, hex_colour("#1E88E5"))]
+    return [(rounded_rect(w * 0.06, h * 0.18, w * 0.94, h * 0.82, w * 0.12), rgba("white")),
+            (play, rgba("blue"))]
 
 
 def loading(w, h):
@@ -509,7 +542,7 @@ def loading(w, h):
     for n in range(8):
         angle = n * math.pi / 4
         layers.append((circle(w / 2 + math.cos(angle) * w * 0.32, h / 2 + math.sin(angle) * h * 0.32, w * 0.08),
-                       hex_colour("#FFFFFF", 90 + n * 20)))
+                       rgba("white", 90 + n * 20)))
     return layers
 
 
@@ -524,43 +557,43 @@ SPRITES += [(f"Poster_{movies.FIRST_MOVIE_ID + number}", 32, 48, poster(quality,
 # the district icons of the screening rooms, the wide buttons and the small marks
 
 def star_white(w, h):
-    return [(star(w / 2, h * 0.53, w * 0.48, w * 0.2), hex_colour("#FFFFFF"))]
+    return [(star(w / 2, h * 0.53, w * 0.48, w * 0.2), rgba("white"))]
 
 
 def crown(w, h):
-    return [(circle(w / 2, h / 2, w * 0.48), hex_colour("#6A1B9A")),
+    return [(circle(w / 2, h / 2, w * 0.48), rgba("plum")),
             (polygon([(w * 0.2, h * 0.68), (w * 0.22, h * 0.32), (w * 0.38, h * 0.5), (w * 0.5, h * 0.26),
-                      (w * 0.62, h * 0.5), (w * 0.78, h * 0.32), (w * 0.8, h * 0.68)]), hex_colour("#FFD54F"))]
+                      (w * 0.62, h * 0.5), (w * 0.78, h * 0.32), (w * 0.8, h * 0.68)]), rgba("gold"))]
 
 
 def level_up(w, h):
-    return [(circle(w / 2, h / 2, w * 0.48), hex_colour("#2E7D32")), (circle(w / 2, h / 2, w * 0.42), hex_colour("#43A047")),
+    return disc("green", pressed=False)(w, h) + [
             (polygon([(w * 0.5, h * 0.2), (w * 0.78, h * 0.52), (w * 0.6, h * 0.52), (w * 0.6, h * 0.8),
-                      (w * 0.4, h * 0.8), (w * 0.4, h * 0.52), (w * 0.22, h * 0.52)]), hex_colour("#FFFFFF"))]
+                      (w * 0.4, h * 0.8), (w * 0.4, h * 0.52), (w * 0.22, h * 0.52)]), rgba("white"))]
 
 
 def question(w, h):
     hook = [rounded_rect(w * 0.32, h * 0.2, w * 0.68, h * 0.3, w * 0.04), rounded_rect(w * 0.6, h * 0.2, w * 0.7, h * 0.5, w * 0.04),
             rounded_rect(w * 0.45, h * 0.44, w * 0.68, h * 0.54, w * 0.04), rounded_rect(w * 0.45, h * 0.44, w * 0.55, h * 0.64, w * 0.04)]
-    return [(circle(w / 2, h / 2, w * 0.48), hex_colour("#1E88E5")),
-            (lambda x, y: any(part(x, y) for part in hook), hex_colour("#FFFFFF")),
-            (circle(w * 0.5, h * 0.76, w * 0.06), hex_colour("#FFFFFF"))]
+    return [(circle(w / 2, h / 2, w * 0.48), rgba("blue")),
+            (lambda x, y: any(part(x, y) for part in hook), rgba("white")),
+            (circle(w * 0.5, h * 0.76, w * 0.06), rgba("white"))]
 
 
 def cinema(room):
     def layers(w, h):
         seats = [rounded_rect(w * (0.2 + 0.22 * k), h * 0.62, w * (0.36 + 0.22 * k), h * 0.8, w * 0.04) for k in range(3)]
-        return [(rounded_rect(0, 0, w, h, w * 0.16), hex_colour("#283593")),
-                (rounded_rect(w * 0.12, h * 0.1, w * 0.88, h * 0.5, w * 0.06), hex_colour("#9FA8DA")),
-                (glyph(str(room), w * 0.34, h * 0.12, w * 0.66, h * 0.48, 0.02), hex_colour("#1A237E")),
-                (lambda x, y: any(seat(x, y) for seat in seats), hex_colour("#E53935"))]
+        return [(rounded_rect(0, 0, w, h, corner(w, h)), rgba("navy")),
+                (rounded_rect(w * 0.12, h * 0.1, w * 0.88, h * 0.5, w * 0.06), rgba("glass")),
+                (glyph(str(room), w * 0.34, h * 0.12, w * 0.66, h * 0.48, 0.02), rgba("navy")),
+                (lambda x, y: any(seat(x, y) for seat in seats), rgba("red"))]
     return layers
 
 
 def room_icon(room):
     def layers(w, h):
-        return [(circle(w / 2, h / 2, w * 0.48), hex_colour("#E53935")), (circle(w / 2, h / 2, w * 0.4), hex_colour("#FFCA28")),
-                (glyph(str(room), w * 0.26, h * 0.2, w * 0.74, h * 0.8, 0.02), hex_colour("#B71C1C"))]
+        return disc("gold", "red", pressed=False)(w, h) + [
+                (glyph(str(room), w * 0.26, h * 0.2, w * 0.74, h * 0.8, 0.02), rgba("cherry"))]
     return layers
 
 
@@ -571,9 +604,9 @@ SPRITES += [
     ("elite_crown", 40, 40, crown),
     ("icon_level_up", 40, 40, level_up),
     ("icon_help", 64, 64, question),
-    ("button_huge_purple", 192, 64, button("#8E24AA", "#5E1780")),
-    ("button_huge_dis", 192, 64, button("#BDBDBD", "#757575")),
-    ("button_huge_green", 192, 64, button("#43A047", "#2E7D32")),
+    ("button_huge_purple", 192, 64, button("purple")),
+    ("button_huge_dis", 192, 64, button("disabled")),
+    ("button_huge_green", 192, 64, button("green")),
     # The inline icons of cash and diamond amounts in rich text.
     ("Cash", 32, 32, coin),
     ("Diamond", 32, 32, gem),
@@ -584,15 +617,15 @@ SPRITES += [
 
 def customers(w, h):
     people = []
-    for cx, colour in ((0.32, "#42A5F5"), (0.68, "#EF5350"), (0.5, "#FFCA28")):
-        people += [(circle(w * cx, h * 0.34, w * 0.12), hex_colour("#FFE0B2")),
-                   (rounded_rect(w * (cx - 0.16), h * 0.5, w * (cx + 0.16), h * 0.9, w * 0.08), hex_colour(colour))]
+    for cx, colour in ((0.32, "blue"), (0.68, "red"), (0.5, "gold")):
+        people += [(circle(w * cx, h * 0.34, w * 0.12), rgba("skin")),
+                   (rounded_rect(w * (cx - 0.16), h * 0.5, w * (cx + 0.16), h * 0.9, w * 0.08), rgba(colour))]
     return people
 
 
 def cash_bubble(w, h):
-    return [(circle(w / 2, h / 2, w * 0.48), hex_colour("#FFFFFF", 230)), (circle(w / 2, h / 2, w * 0.42), hex_colour("#C8E6C9", 230)),
-            (circle(w / 2, h / 2, w * 0.3), hex_colour("#FBC02D")), (circle(w / 2, h / 2, w * 0.22), hex_colour("#FFEB3B"))]
+    return [(circle(w / 2, h / 2, w * 0.48), rgba("white", 230)), (circle(w / 2, h / 2, w * 0.42), rgba("mint", 230)),
+            (circle(w / 2, h / 2, w * 0.3), rgba("amber")), (circle(w / 2, h / 2, w * 0.22), rgba("yellow"))]
 
 
 SPRITES += [("icon_customers", 64, 64, customers), ("bubble_cash", 64, 64, cash_bubble)]
@@ -603,12 +636,12 @@ def movie(w, h):
     frame = rounded_rect(w * 0.1, h * 0.18, w * 0.9, h * 0.82, w * 0.08)
     screen = polygon([(w * 0.22, h * 0.3), (w * 0.78, h * 0.3), (w * 0.78, h * 0.7), (w * 0.22, h * 0.7)])
     play = polygon([(w * 0.42, h * 0.38), (w * 0.62, h * 0.5), (w * 0.42, h * 0.62)])
-    return [(frame, hex_colour("#5E35B1")), (screen, hex_colour("#B39DDB")), (play, hex_colour("#FFFFFF"))]
+    return [(frame, rgba("purple")), (screen, rgba("violet")), (play, rgba("white"))]
 
 
 def marketing(w, h):
-    return [(circle(w / 2, h / 2, w * 0.46), hex_colour("#00897B")),
-            (star(w / 2, h * 0.53, w * 0.34, w * 0.15), hex_colour("#FFE082"))]
+    return [(circle(w / 2, h / 2, w * 0.46), rgba("teal")),
+            (star(w / 2, h * 0.53, w * 0.34, w * 0.15), rgba("popcorn"))]
 
 
 SEASON_PASS_SPRITES = [
@@ -619,36 +652,38 @@ SPRITES = SPRITES + SEASON_PASS_SPRITES
 
 # ---- the shop window: a card background and a glow behind the poster for each quality on sale
 
-SHOPWINDOW_LOOKS = {"B": ("#2E7D32", "#A5D6A7"), "A": ("#6A1B9A", "#CE93D8"), "S": ("#E65100", "#FFE082")}
+# A card's edge, its face and the glow behind its poster, by quality.
+SHOPWINDOW_LOOKS = {"B": ("plant", "mint", "green"), "A": ("plum", "lilac", "purple"), "S": ("ember", "popcorn", "amber")}
 
 
 def shopwindow_card(edge, fill):
     def layers(w, h):
-        return [(rounded_rect(0, 0, w, h, w * 0.12), hex_colour(edge)),
-                (rounded_rect(w * 0.05, h * 0.035, w * 0.95, h * 0.965, w * 0.09), hex_colour(fill)),
-                (rounded_rect(w * 0.05, h * 0.62, w * 0.95, h * 0.965, w * 0.09), hex_colour("#FFFFFF", 150))]
+        o = outline(w, h)
+        return frame(fill, edge)(w, h) + [
+            (rounded_rect(o, h * 0.62, w - o, h - o, max(corner(w, h) - o, 1)), rgba("white", 150))]
     return layers
 
 
 def shopwindow_glow(colour):
     def layers(w, h):
-        return [(circle(w / 2, h / 2, w * (0.5 - 0.08 * n)), hex_colour(colour, 50 + 40 * n)) for n in range(4)]
+        return [(circle(w / 2, h / 2, w * (0.5 - 0.08 * n)), rgba(colour, 50 + 40 * n)) for n in range(4)]
     return layers
 
 
 SPRITES += [(f"Common/ShopwindowBg_{q}", 72, 110, shopwindow_card(edge, fill))
-            for q, (edge, fill) in SHOPWINDOW_LOOKS.items()]
-SPRITES += [(f"Common/ShopwindowGlow_{q}", 64, 64, shopwindow_glow(fill)) for q, (_edge, fill) in SHOPWINDOW_LOOKS.items()]
+            for q, (edge, fill, _glow) in SHOPWINDOW_LOOKS.items()]
+SPRITES += [(f"Common/ShopwindowGlow_{q}", 64, 64, shopwindow_glow(glow)) for q, (_edge, _fill, glow) in SHOPWINDOW_LOOKS.items()]
 
 # ---- the settings page's music and sound switches: a pill track and the knob that slides on it
 
 def switch_track(w, h):
-    return [(rounded_rect(0, 0, w, h, h / 2), hex_colour("#2E7D32")),
-            (rounded_rect(w * 0.03, h * 0.06, w * 0.97, h * 0.94, h * 0.44), hex_colour("#66BB6A"))]
+    o = outline(w, h)
+    return [(rounded_rect(0, 0, w, h, h / 2), rgba(deep("green"))),
+            (rounded_rect(o, o, w - o, h - o, h / 2 - o), rgba("green"))]
 
 
 def switch_knob(w, h):
-    return [(circle(w / 2, h / 2, w * 0.48), hex_colour("#9E9E9E")), (circle(w / 2, h / 2, w * 0.42), hex_colour("#FFFFFF"))]
+    return disc("white", "concrete", pressed=False)(w, h)
 
 
 SPRITES += [("switch_track", 120, 60, switch_track), ("switch_knob", 56, 56, switch_knob)]
@@ -660,8 +695,7 @@ SPRITES += [("switch_track", 120, 60, switch_track), ("switch_knob", 56, 56, swi
 def purchased(w, h):
     tick = polygon([(w * 0.26, h * 0.5), (w * 0.36, h * 0.4), (w * 0.46, h * 0.52), (w * 0.68, h * 0.28),
                     (w * 0.78, h * 0.38), (w * 0.46, h * 0.72)])
-    return [(circle(w / 2, h / 2, w * 0.48), hex_colour("#FFB300")), (circle(w / 2, h / 2, w * 0.4), hex_colour("#43A047")),
-            (tick, hex_colour("#FFFFFF"))]
+    return disc("green", "amber", pressed=False)(w, h) + [(tick, rgba("white"))]
 
 
 SPRITES += [("haoping_th_2", 96, 96, purchased)]
@@ -669,66 +703,66 @@ SPRITES += [("haoping_th_2", 96, 96, purchased)]
 # ---- collections: elite-manager portraits (small and big), collection items, the buff icons by
 # kind, the rows' star and lock
 
-COLLECT_TINTS = ["#EF5350", "#AB47BC", "#5C6BC0", "#29B6F6", "#26A69A", "#9CCC65", "#FFCA28", "#FF7043",
-                 "#8D6E63", "#78909C", "#EC407A", "#7E57C2"]
+COLLECT_TINTS = ["red", "purple", "indigo", "sky", "teal", "lime", "gold", "orange",
+                 "wood", "steel", "pink", "violet"]
 
 
 def portrait(tint):
     def layers(w, h):
-        return [(rounded_rect(0, 0, w, h, w * 0.12), hex_colour(tint)),
-                (circle(w * 0.5, h * 0.38, w * 0.2), hex_colour("#FFE0B2")),
+        return [(rounded_rect(0, 0, w, h, corner(w, h)), rgba(tint)),
+                (circle(w * 0.5, h * 0.38, w * 0.2), rgba("skin")),
                 (polygon([(w * 0.18, h), (w * 0.26, h * 0.66), (w * 0.74, h * 0.66), (w * 0.82, h)]),
-                 hex_colour("#263238")),
-                (polygon([(w * 0.44, h * 0.66), (w * 0.56, h * 0.66), (w * 0.5, h * 0.9)]), hex_colour("#FFFFFF")),
-                (box(w * 0.3, h * 0.12, w * 0.7, h * 0.22), hex_colour("#3E2723"))]
+                 rgba("ink")),
+                (polygon([(w * 0.44, h * 0.66), (w * 0.56, h * 0.66), (w * 0.5, h * 0.9)]), rgba("white")),
+                (box(w * 0.3, h * 0.12, w * 0.7, h * 0.22), rgba("hair"))]
     return layers
 
 
 def keepsake(tint, kind):
     def layers(w, h):
-        drawn = [(rounded_rect(0, 0, w, h, w * 0.16), hex_colour("#37474F"))]
+        drawn = [(rounded_rect(0, 0, w, h, corner(w, h)), rgba("graphite"))]
         if kind == 0:
-            drawn.append((star(w / 2, h * 0.52, w * 0.38, w * 0.16), hex_colour(tint)))
+            drawn.append((star(w / 2, h * 0.52, w * 0.38, w * 0.16), rgba(tint)))
         elif kind == 1:
-            drawn += [(ring(w / 2, h / 2, w * 0.38, w * 0.14), hex_colour(tint)), (circle(w / 2, h / 2, w * 0.07),
-                                                                                 hex_colour("#ECEFF1"))]
+            drawn += [(ring(w / 2, h / 2, w * 0.38, w * 0.14), rgba(tint)), (circle(w / 2, h / 2, w * 0.07),
+                                                                                 rgba("paper"))]
         else:
-            drawn += [(polygon([(w * 0.2, h * 0.8), (w * 0.5, h * 0.16), (w * 0.8, h * 0.8)]), hex_colour(tint)),
-                      (circle(w / 2, h * 0.58, w * 0.1), hex_colour("#ECEFF1"))]
+            drawn += [(polygon([(w * 0.2, h * 0.8), (w * 0.5, h * 0.16), (w * 0.8, h * 0.8)]), rgba(tint)),
+                      (circle(w / 2, h * 0.58, w * 0.1), rgba("paper"))]
         return drawn
     return layers
 
 
 def buff_icon(fill, mark):
     def layers(w, h):
-        return [(circle(w / 2, h / 2, w * 0.48), hex_colour(fill)), (mark(w, h), hex_colour("#FFFFFF"))]
+        return [(circle(w / 2, h / 2, w * 0.48), rgba(fill)), (mark(w, h), rgba("white"))]
     return layers
 
 
 def lock(w, h):
-    return [(ring(w / 2, h * 0.4, w * 0.28, w * 0.16), hex_colour("#CFD8DC")),
-            (rounded_rect(w * 0.18, h * 0.42, w * 0.82, h * 0.92, w * 0.08), hex_colour("#FFC107")),
-            (circle(w / 2, h * 0.64, w * 0.07), hex_colour("#5D4037"))]
+    return [(ring(w / 2, h * 0.4, w * 0.28, w * 0.16), rgba("kerb")),
+            (rounded_rect(w * 0.18, h * 0.42, w * 0.82, h * 0.92, w * 0.08), rgba("amber")),
+            (circle(w / 2, h * 0.64, w * 0.07), rgba("hair"))]
 
 
 COLLECT_SPRITES = [(f"EliteManager_{4001 + i}", 64, 64, portrait(tint)) for i, tint in enumerate(COLLECT_TINTS)]
 COLLECT_SPRITES += [(f"EliteManager_Big_{4001 + i}", 128, 128, portrait(tint)) for i, tint in enumerate(COLLECT_TINTS)]
 COLLECT_SPRITES += [(f"Collection_{5001 + i}", 64, 64, keepsake(tint, i % 3)) for i, tint in enumerate(COLLECT_TINTS)]
 COLLECT_SPRITES += [
-    ("Buff_Cash", 32, 32, buff_icon("#43A047", lambda w, h: circle(w / 2, h / 2, w * 0.2))),
-    ("Buff_Customer", 32, 32, buff_icon("#1E88E5", lambda w, h: circle(w / 2, h * 0.4, w * 0.16))),
-    ("Buff_Time", 32, 32, buff_icon("#8E24AA", lambda w, h: box(w * 0.46, h * 0.2, w * 0.54, h * 0.56))),
-    ("Buff_Efficiency", 32, 32, buff_icon("#FB8C00", lambda w, h: polygon(
+    ("Buff_Cash", 32, 32, buff_icon("green", lambda w, h: circle(w / 2, h / 2, w * 0.2))),
+    ("Buff_Customer", 32, 32, buff_icon("blue", lambda w, h: circle(w / 2, h * 0.4, w * 0.16))),
+    ("Buff_Time", 32, 32, buff_icon("purple", lambda w, h: box(w * 0.46, h * 0.2, w * 0.54, h * 0.56))),
+    ("Buff_Efficiency", 32, 32, buff_icon("orange", lambda w, h: polygon(
         [(w * 0.56, h * 0.12), (w * 0.3, h * 0.56), (w * 0.5, h * 0.56), (w * 0.44, h * 0.88), (w * 0.7, h * 0.44),
          (w * 0.5, h * 0.44)]))),
-    ("collect_star", 32, 32, lambda w, h: [(star(w / 2, h * 0.53, w * 0.48, w * 0.2), hex_colour("#FFFFFF"))]),
+    ("collect_star", 32, 32, lambda w, h: [(star(w / 2, h * 0.53, w * 0.48, w * 0.2), rgba("white"))]),
     ("collect_lock", 48, 48, lock),
 ]
 SPRITES = SPRITES + COLLECT_SPRITES
 # ---- the tutorial: the guide's ring around a hole and the arrows pointing into it
 
 def guide_ring(w, h):
-    return [(ring(w / 2, h / 2, w * 0.48, w * 0.42), hex_colour("#FFD54F"))]
+    return [(ring(w / 2, h / 2, w * 0.48, w * 0.42), rgba("gold"))]
 
 
 def guide_arrow(angle):
@@ -742,7 +776,7 @@ def guide_arrow(angle):
                    at(0.1, 0.12), at(0.1, 0.3)]
         inner = [at(0.38, 0.0), at(0.14, -0.2), at(0.14, -0.06), at(-0.38, -0.06), at(-0.38, 0.06),
                  at(0.14, 0.06), at(0.14, 0.2)]
-        return [(polygon(outline), hex_colour("#5D4037")), (polygon(inner), hex_colour("#FFD54F"))]
+        return [(polygon(outline), rgba("hair")), (polygon(inner), rgba("gold"))]
     return layers
 
 
@@ -757,13 +791,6 @@ SPRITES = SPRITES + TUTORIAL_SPRITES
 
 # ---- the tutorial's guide: a cinema usher in the velvet and brass of the building (his five
 # faces, his body with the torch raised) and the dialogue box's frame and next mark
-
-from lumora_data.palette import PALETTE as CINEMA  # noqa: E402
-
-
-def usher(name, alpha=255):
-    return hex_colour(CINEMA[name], alpha)
-
 
 def clipped(shape, keep):
     return lambda x, y: shape(x, y) and keep(x, y)
@@ -782,22 +809,22 @@ def guide_body(w, h):
     def p(points):
         return polygon([(x * u, y * v) for x, y in points])
     return [
-        (c(128, 12, 14), usher("lamp", 150)),
-        (r(14, 52, 38, 135, 11), usher("velvet")),
-        (r(116, 24, 140, 74, 11), usher("velvet")),
-        (r(30, 40, 120, 150, 20), usher("velvet")),
-        (r(24, 46, 52, 56, 4), usher("brass")),
-        (r(98, 46, 126, 56, 4), usher("brass")),
-        (p([(60, 40), (90, 40), (75, 84)]), usher("white")),
-        (p([(62, 42), (75, 49), (62, 56)]), usher("ink")),
-        (p([(88, 42), (75, 49), (88, 56)]), usher("ink")),
-        (c(75, 49, 4), usher("black")),
-        (r(73, 84, 77, 135, 1), usher("cherry")),
-        (c(66, 96, 4), usher("gold")), (c(84, 96, 4), usher("gold")),
-        (c(66, 114, 4), usher("gold")), (c(84, 114, 4), usher("gold")),
-        (r(121, 2, 135, 30, 3), usher("graphite")),
-        (r(119, 0, 137, 8, 3), usher("brass")),
-        (c(128, 28, 10), usher("skin")),
+        (c(128, 12, 14), rgba("lamp", 150)),
+        (r(14, 52, 38, 135, 11), rgba("velvet")),
+        (r(116, 24, 140, 74, 11), rgba("velvet")),
+        (r(30, 40, 120, 150, 20), rgba("velvet")),
+        (r(24, 46, 52, 56, 4), rgba("brass")),
+        (r(98, 46, 126, 56, 4), rgba("brass")),
+        (p([(60, 40), (90, 40), (75, 84)]), rgba("white")),
+        (p([(62, 42), (75, 49), (62, 56)]), rgba("ink")),
+        (p([(88, 42), (75, 49), (88, 56)]), rgba("ink")),
+        (c(75, 49, 4), rgba("black")),
+        (r(73, 84, 77, 135, 1), rgba("cherry")),
+        (c(66, 96, 4), rgba("gold")), (c(84, 96, 4), rgba("gold")),
+        (c(66, 114, 4), rgba("gold")), (c(84, 114, 4), rgba("gold")),
+        (r(121, 2, 135, 30, 3), rgba("graphite")),
+        (r(119, 0, 137, 8, 3), rgba("brass")),
+        (c(128, 28, 10), rgba("skin")),
     ]
 
 
@@ -817,54 +844,54 @@ def guide_head(face):
             return clipped(ring(x * u, y * u, outer * u, inner * u), (lambda _x, y_: y_ <= y * u) if upper
                            else (lambda _x, y_: y_ >= y * u))
         def eye(x, y):
-            return [(c(x, y, 5.5), usher("ink")), (c(x + 1.8, y - 1.8, 1.8), usher("white"))]
-        drawn = [(c(56, 62, 40), usher("hair")),
-                 (c(19, 68, 8), usher("skin")), (c(93, 68, 8), usher("skin")),
-                 (ellipse(56 * u, 68 * u, 36 * u, 34 * u), usher("skin")),
-                 (p([(22, 30), (90, 30), (86, 46), (70, 40), (56, 48), (42, 40), (26, 46)]), usher("hair")),
-                 (r(26, 6, 86, 34, 7), usher("velvet")),
-                 (r(24, 28, 88, 36, 3), usher("brass")),
-                 (star(56 * u, 19 * u, 8 * u, 3.4 * u), usher("gold"))]
-        blush = usher("rose", 170 if face in ("happy", "good") else 110)
+            return [(c(x, y, 5.5), rgba("ink")), (c(x + 1.8, y - 1.8, 1.8), rgba("white"))]
+        drawn = [(c(56, 62, 40), rgba("hair")),
+                 (c(19, 68, 8), rgba("skin")), (c(93, 68, 8), rgba("skin")),
+                 (ellipse(56 * u, 68 * u, 36 * u, 34 * u), rgba("skin")),
+                 (p([(22, 30), (90, 30), (86, 46), (70, 40), (56, 48), (42, 40), (26, 46)]), rgba("hair")),
+                 (r(26, 6, 86, 34, 7), rgba("velvet")),
+                 (r(24, 28, 88, 36, 3), rgba("brass")),
+                 (star(56 * u, 19 * u, 8 * u, 3.4 * u), rgba("gold"))]
+        blush = rgba("rose", 170 if face in ("happy", "good") else 110)
         if face != "dismay":
             drawn += [(c(33, 82, 6.5), blush), (c(79, 82, 6.5), blush)]
         if face == "idle":
-            drawn += eye(42, 66) + eye(70, 66) + [(arc(56, 78, 12, 8.5, False), usher("walnut"))]
+            drawn += eye(42, 66) + eye(70, 66) + [(arc(56, 78, 12, 8.5, False), rgba("walnut"))]
         elif face == "good":
-            drawn += eye(42, 66) + [(arc(70, 68, 6.5, 3.8, True), usher("ink")),
-                                    (arc(56, 78, 13, 9, False), usher("walnut")),
-                                    (star(100 * u, 30 * u, 9 * u, 3.5 * u), usher("gold"))]
+            drawn += eye(42, 66) + [(arc(70, 68, 6.5, 3.8, True), rgba("ink")),
+                                    (arc(56, 78, 13, 9, False), rgba("walnut")),
+                                    (star(100 * u, 30 * u, 9 * u, 3.5 * u), rgba("gold"))]
         elif face == "happy":
             mouth = clipped(c(56, 80, 13), lambda _x, y: y >= 80 * u)
-            drawn += [(arc(42, 68, 6.5, 3.8, True), usher("ink")), (arc(70, 68, 6.5, 3.8, True), usher("ink")),
-                      (mouth, usher("cherry")), (clipped(c(56, 92, 7), mouth), usher("pink"))]
+            drawn += [(arc(42, 68, 6.5, 3.8, True), rgba("ink")), (arc(70, 68, 6.5, 3.8, True), rgba("ink")),
+                      (mouth, rgba("cherry")), (clipped(c(56, 92, 7), mouth), rgba("pink"))]
         elif face == "lose":
             drawn += eye(42, 68) + eye(70, 68) + [
-                (p([(33, 59), (49, 54), (49, 57), (33, 62)]), usher("hair")),
-                (p([(79, 59), (63, 54), (63, 57), (79, 62)]), usher("hair")),
-                (arc(56, 92, 11, 7.5, True), usher("walnut")),
-                (p([(92, 40), (97, 52), (87, 52)]), usher("sky")), (c(92, 53, 5), usher("sky"))]
+                (p([(33, 59), (49, 54), (49, 57), (33, 62)]), rgba("hair")),
+                (p([(79, 59), (63, 54), (63, 57), (79, 62)]), rgba("hair")),
+                (arc(56, 92, 11, 7.5, True), rgba("walnut")),
+                (p([(92, 40), (97, 52), (87, 52)]), rgba("sky")), (c(92, 53, 5), rgba("sky"))]
         else:
-            drawn += [(c(42, 66, 8.5), usher("white")), (c(70, 66, 8.5), usher("white")),
-                      (c(42, 67, 4), usher("ink")), (c(70, 67, 4), usher("ink")),
-                      (p([(32, 52), (50, 49), (50, 52), (32, 55)]), usher("hair")),
-                      (p([(80, 52), (62, 49), (62, 52), (80, 55)]), usher("hair")),
-                      (ellipse(56 * u, 86 * u, 7 * u, 9 * u), usher("cherry")),
-                      (p([(14, 30), (20, 40), (10, 40)]), usher("sky"))]
+            drawn += [(c(42, 66, 8.5), rgba("white")), (c(70, 66, 8.5), rgba("white")),
+                      (c(42, 67, 4), rgba("ink")), (c(70, 67, 4), rgba("ink")),
+                      (p([(32, 52), (50, 49), (50, 52), (32, 55)]), rgba("hair")),
+                      (p([(80, 52), (62, 49), (62, 52), (80, 55)]), rgba("hair")),
+                      (ellipse(56 * u, 86 * u, 7 * u, 9 * u), rgba("cherry")),
+                      (p([(14, 30), (20, 40), (10, 40)]), rgba("sky"))]
         return drawn
     return layers
 
 
 def dialog_frame(w, h):
-    return [(rounded_rect(2, 5, w, h, 20), usher("walnut", 110)),
-            (rounded_rect(0, 0, w - 2, h - 4, 20), usher("velvet")),
-            (rounded_rect(5, 5, w - 7, h - 9, 15), usher("brass")),
-            (rounded_rect(7, 7, w - 9, h - 11, 13), usher("cream"))]
+    return [(rounded_rect(2, 5, w, h, 20), rgba("walnut", 110)),
+            (rounded_rect(0, 0, w - 2, h - 4, 20), rgba("velvet")),
+            (rounded_rect(5, 5, w - 7, h - 9, 15), rgba("brass")),
+            (rounded_rect(7, 7, w - 9, h - 11, 13), rgba("cream"))]
 
 
 def dialog_next(w, h):
-    return [(polygon([(w * 0.1, h * 0.22), (w * 0.9, h * 0.22), (w * 0.5, h * 0.86)]), usher("brass")),
-            (polygon([(w * 0.24, h * 0.3), (w * 0.76, h * 0.3), (w * 0.5, h * 0.72)]), usher("velvet"))]
+    return [(polygon([(w * 0.1, h * 0.22), (w * 0.9, h * 0.22), (w * 0.5, h * 0.86)]), rgba("brass")),
+            (polygon([(w * 0.24, h * 0.3), (w * 0.76, h * 0.3), (w * 0.5, h * 0.72)]), rgba("velvet"))]
 
 
 GUIDE_SPRITES = [("guide_body", 150, 135, guide_body), ("dialog_frame", 340, 130, dialog_frame),
@@ -879,17 +906,9 @@ SPRITES = SPRITES + GUIDE_SPRITES
 from lumora_data import districts as district_rows  # noqa: E402
 from lumora_data.enums import DISTRICT_TYPES  # noqa: E402
 
-PALETTE = {"ink": "#263238", "mark": "#FFFFFF", "gold": "#FFB300", "green": "#43A047", "blue": "#1E88E5",
-           "purple": "#8E24AA", "red": "#E53935", "teal": "#00897B", "slate": "#5C6BC0", "orange": "#FB8C00"}
-DISTRICT_COLOURS = {"EntranceSquare": "slate", "FoodCounter": "orange", "TicketCenter": "blue", "Hall": "teal",
-                    "Restroom": "green", "ScreeningRoom": "purple", "ArcadeHall": "red", "Lounge": "gold",
-                    "ElectricRoom": "gold", "SouvenirShop": "orange", "KTV": "purple"}
-
-
-def shade(colour):
-    """The darker edge of a palette colour."""
-    r, g, b, _a = hex_colour(PALETTE[colour])
-    return "#{:02X}{:02X}{:02X}".format(r * 5 // 8, g * 5 // 8, b * 5 // 8)
+DISTRICT_COLOURS = {"EntranceSquare": "indigo", "FoodCounter": "orange", "TicketCenter": "blue", "Hall": "teal",
+                    "Restroom": "green", "ScreeningRoom": "purple", "ArcadeHall": "red", "Lounge": "amber",
+                    "ElectricRoom": "amber", "SouvenirShop": "orange", "KTV": "purple"}
 
 
 # A facility's mark by the first word of its kind that the list knows; any other kind gets a dot.
@@ -937,9 +956,7 @@ FACILITY_MARKS = [("MainBody", mark_house), ("Decorate", mark_star), ("Seat", ma
 
 def marked_tile(colour, marks):
     def layers(w, h):
-        drawn = [(rounded_rect(0, 0, w, h, w * 0.2), hex_colour(shade(colour))),
-                 (rounded_rect(w * 0.06, h * 0.06, w * 0.94, h * 0.94, w * 0.16), hex_colour(PALETTE[colour]))]
-        return drawn + [(shape, hex_colour(PALETTE["mark"])) for shape in marks(w, h)]
+        return frame(colour, deep(colour))(w, h) + [(shape, rgba("white")) for shape in marks(w, h)]
     return layers
 
 
@@ -949,34 +966,32 @@ def facility_mark(item):
 
 def district_preview(colour):
     def layers(w, h):
-        return [(rounded_rect(0, 0, w, h, h * 0.12), hex_colour("#90CAF9")),
-                (box(0, h * 0.72, w, h), hex_colour("#9E9E9E")),
-                (box(w * 0.2, h * 0.3, w * 0.8, h * 0.78), hex_colour(PALETTE[colour])),
-                (polygon([(w * 0.14, h * 0.32), (w * 0.5, h * 0.1), (w * 0.86, h * 0.32)]), hex_colour(shade(colour))),
-                (box(w * 0.42, h * 0.55, w * 0.58, h * 0.78), hex_colour(PALETTE["mark"]))]
+        return [(rounded_rect(0, 0, w, h, corner(w, h)), rgba("glass")),
+                (box(0, h * 0.72, w, h), rgba("concrete")),
+                (box(w * 0.2, h * 0.3, w * 0.8, h * 0.78), rgba(colour)),
+                (polygon([(w * 0.14, h * 0.32), (w * 0.5, h * 0.1), (w * 0.86, h * 0.32)]), rgba(deep(colour))),
+                (box(w * 0.42, h * 0.55, w * 0.58, h * 0.78), rgba("white"))]
     return layers
 
 
 def up_arrow(colour):
     def layers(w, h):
         return [(polygon([(w * 0.5, h * 0.1), (w * 0.9, h * 0.55), (w * 0.65, h * 0.55), (w * 0.65, h * 0.9),
-                          (w * 0.35, h * 0.9), (w * 0.35, h * 0.55), (w * 0.1, h * 0.55)]), hex_colour(colour))]
+                          (w * 0.35, h * 0.9), (w * 0.35, h * 0.55), (w * 0.1, h * 0.55)]), rgba(colour))]
     return layers
 
 
 # The facility page's value kinds: a disc of its colour with a mark.
-PROPERTY_LOOKS = {"Tip": ("gold", mark_star), "Spending": ("orange", mark_counter), "QueueTime": ("blue", mark_dot),
+PROPERTY_LOOKS = {"Tip": ("amber", mark_star), "Spending": ("orange", mark_counter), "QueueTime": ("blue", mark_dot),
                   "Efficiency": ("green", mark_light), "CostPower": ("red", mark_machine),
-                  "Traffic": ("slate", mark_seat), "SpawnInterval": ("teal", mark_dot),
-                  "Rating": ("gold", mark_star), "ReduceQueueTime": ("green", mark_dot),
-                  "TicketPrice": ("purple", mark_screen), "Capacity": ("slate", mark_house)}
+                  "Traffic": ("indigo", mark_seat), "SpawnInterval": ("teal", mark_dot),
+                  "Rating": ("amber", mark_star), "ReduceQueueTime": ("green", mark_dot),
+                  "TicketPrice": ("purple", mark_screen), "Capacity": ("indigo", mark_house)}
 
 
 def marked_disc(colour, marks):
     def layers(w, h):
-        return ([(circle(w / 2, h / 2, w * 0.48), hex_colour(shade(colour))),
-                 (circle(w / 2, h / 2, w * 0.42), hex_colour(PALETTE[colour]))]
-                + [(shape, hex_colour(PALETTE["mark"])) for shape in marks(w, h)])
+        return disc(colour, pressed=False)(w, h) + [(shape, rgba("white")) for shape in marks(w, h)]
     return layers
 
 
@@ -996,16 +1011,27 @@ NAMED_SPRITES += [(f"Icon_District_{district}", 40, 40, marked_tile(DISTRICT_COL
 NAMED_SPRITES += [(f"Preview_District_{district}", 72, 48, district_preview(DISTRICT_COLOURS[group]))
                   for district, (_id, group) in DISTRICT_TYPES.items()]
 NAMED_SPRITES += [(f"Prop_{name}", 40, 40, marked_disc(colour, marks)) for name, (colour, marks) in PROPERTY_LOOKS.items()]
-NAMED_SPRITES += [(f"Quality_AdditionBg_{q}", 64, 28, tile(fill, PALETTE["ink"])) for q, (fill, _ink) in QUALITY_LOOKS.items()]
+NAMED_SPRITES += [(f"Quality_AdditionBg_{q}", 64, 28, frame(fill, "ink")) for q, (fill, _ink) in QUALITY_LOOKS.items()]
 NAMED_SPRITES += [(f"Quality_Arrow_{q}", 24, 24, up_arrow(fill)) for q, (fill, _ink) in QUALITY_LOOKS.items()]
 NAMED_SPRITES += [
-    ("Common/Button_Blue", 128, 48, button(PALETTE["blue"], shade("blue"))),
-    ("Common/Button_Purple", 128, 48, button(PALETTE["purple"], shade("purple"))),
+    ("Common/Button_Blue", 128, 48, button("blue")),
+    ("Common/Button_Purple", 128, 48, button("purple")),
     ("Icon_Cash", 48, 48, coin),
     ("Icon_Diamond", 48, 48, gem),
-    ("Icon_Star", 48, 48, lambda w, h: [(star(w / 2, h * 0.53, w * 0.46, w * 0.2), hex_colour(PALETTE["gold"]))]),
+    ("Icon_Star", 48, 48, lambda w, h: [(star(w / 2, h * 0.53, w * 0.46, w * 0.2), rgba("amber"))]),
 ]
 SPRITES = SPRITES + NAMED_SPRITES
+
+
+def foreign_colours(sprites):
+    """Each colour a sprite paints that is not the palette's, as "<sprite>: #RRGGBB"."""
+    found = []
+    for name, w, h, layers in sprites:
+        for _shape, (r, g, b, a) in layers(w, h):
+            text = "#{:02X}{:02X}{:02X}".format(r, g, b)
+            if a and text not in PALETTE_COLOURS and f"{name}: {text}" not in found:
+                found.append(f"{name}: {text}")
+    return found
 
 
 def paint(width, height, layers):

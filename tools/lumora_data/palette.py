@@ -1,6 +1,7 @@
-"""The one palette of the whole cinema: every model, floor, road and figure takes its colours from
-these names, so the districts read as one building. Written to data/Models/Palette.json; the
-checker refuses a model colour that is not in it.
+"""The one palette of the whole cinema: every model, floor, road and figure, and every sprite of the
+pages, takes its colours from these names, so the districts and the pages read as one building.
+Written to data/Models/Palette.json; the checker refuses a model colour that is not in it, and a
+sprite colour that is not in it fails the tools' tests.
 
 Parts are made with the helpers below, in a model's own frame (metres, y up, customers on the -z
 side); a part may glow (lamp heads, screens, signs keep their brightness by night).
@@ -27,6 +28,10 @@ PALETTE = {
     "floor_entrance": "#D9DEE3", "floor_ticket": "#F6E7CF", "floor_hall": "#E9DDD2", "floor_food": "#FBE0D3",
     "floor_restroom": "#D3F0F4", "floor_electric": "#D5DBDF", "floor_arcade": "#DCD3F0", "floor_lounge": "#D6EDD3",
     "floor_souvenir": "#FADDE7", "floor_ktv": "#CFC3EA",
+    # the pages' art: the deep tones under a button's face and round a badge, and the light tints
+    # of the quality cards
+    "indigo": "#5C6BC0", "ocean": "#1565C0", "plum": "#5E1780", "ember": "#E65100", "pine": "#00695C",
+    "mint": "#C8E6C9", "lilac": "#E1BEE7",
 }
 
 PALETTE_COLOURS = set(PALETTE.values())
