@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,9 +18,11 @@ namespace
 const std::vector<std::string> Player = {"--skip-splash", "--skip-tutorial", "--seed", "1", "--clock-start",
                                          "2026-12-26 09:00:00"};
 
-// The built-in player from a new game: its first purchases and upgrades finish the first tasks,
-// and each one slides in on the banner in the order of the table.
-TEST(ShippedTasks, TheBuiltInPlayerFinishesTheFirstTasksInTableOrder)
+// The built-in player from a new game: its first purchases and upgrades finish the first tasks of
+// the table, and every task it finishes slides in on the banner as it is finished. A new cinema
+// opens with several districts, so the cheap tasks of the shown three may finish before an earlier
+// one that waits for a construction.
+TEST(ShippedTasks, TheBuiltInPlayerFinishesTheFirstTasksAndTheBannerShowsEach)
 {
     EXPECT_IN_OWN_PROCESS(
         []() -> std::string
@@ -37,17 +40,25 @@ TEST(ShippedTasks, TheBuiltInPlayerFinishesTheFirstTasksInTableOrder)
                     if (banner != nullptr && banner->IsOpened() && banner->taskDesc &&
                         (shown.empty() || shown.back() != banner->taskDesc->text))
                         shown.push_back(banner->taskDesc->text);
-                    if (shown.size() < 3)
-                        return false;
                     Lumora::TaskManager* tasks = Lumora::TaskManager::Existing();
-                    for (std::int32_t task = 0; task < 3; ++task)
-                        if (shown[static_cast<std::size_t>(task)] != tasks->GetNormalTaskDesc(task))
-                            problem += "banner " + std::to_string(task) + " showed \"" +
-                                       shown[static_cast<std::size_t>(task)] + "\"\n";
                     // The player claims what is finished; a claimed task still counts as reached.
-                    for (std::int32_t task = 0; task < 3; ++task)
-                        if (!tasks->IsFinished(task))
-                            problem += "task " + std::to_string(task) + " is not finished\n";
+                    const int firstTasks = 3;
+                    bool reached = tasks != nullptr && static_cast<int>(shown.size()) >= firstTasks;
+                    for (std::int32_t task = 0; reached && task < firstTasks; ++task)
+                        reached = tasks->IsFinished(task);
+                    if (!reached)
+                        return false;
+                    for (const std::string& text : shown)
+                    {
+                        bool named = false;
+                        for (std::int32_t task = 0; !named && task < static_cast<std::int32_t>(shown.size()) + firstTasks; ++task)
+                            named = tasks->IsFinished(task) && tasks->GetNormalTaskDesc(task) == text;
+                        if (!named)
+                            problem += "the banner showed \"" + text + "\", no finished task\n";
+                    }
+                    for (std::int32_t task = 0; task < firstTasks; ++task)
+                        if (std::find(shown.begin(), shown.end(), tasks->GetNormalTaskDesc(task)) == shown.end())
+                            problem += "task " + std::to_string(task) + " never showed on the banner\n";
                     return true;
                 },
                 3 * 3600);

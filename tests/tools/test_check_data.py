@@ -157,9 +157,10 @@ CASES = [
      edit_json(TASKS, lambda r: r.insert(0, r.pop(next(i for i, t in enumerate(r) if t["district_type"] == 103)))),
      "comes before a district of an earlier task"),
     ("task before its district's build task",
-     edit_json(TASKS, lambda r: r.insert(3, r.pop(next(i for i, t in enumerate(r)
-                                                       if t["district_type"] == 102 and t["task_type"] == 1)))),
-     "comes before the task that builds district 102"),
+     edit_json(TASKS, lambda r: r.insert(next(i for i, t in enumerate(r) if t["district_type"] == 103 and t["task_type"] == 0),
+                                         r.pop(next(i for i, t in enumerate(r)
+                                                    if t["district_type"] == 103 and t["task_type"] == 1)))),
+     "comes before the task that builds district 103"),
     ("scheduling task naming another room", edit_json(TASKS, lambda r: next(t for t in r if t["task_type"] == 3)
                                                       .update(screening_room_index=4)),
      "schedules room 4"),

@@ -361,7 +361,10 @@ TEST_F(DistrictBuild, DuringTheTutorialTheDiamondsAreHiddenAndTheFinishIsFree)
     scene.StartConstruction(1);
     BuildPage::SetPurse(0, 0);
     DistrictBuildPage& page = scene.Open();
-    EXPECT_FALSE(BuildPage::Shown(page.diamondCountText));
+    // The button names the free finish in place of its price, so it never stands empty.
+    EXPECT_TRUE(BuildPage::Shown(page.diamondCountText));
+    EXPECT_EQ(page.diamondCountText->text, Corvane::Loc::GetText("BuildUI_Txt_FinishFree"));
+    EXPECT_FALSE(page.diamondCountText->text.empty());
     page.diamondBtn->Press();
     EXPECT_FALSE(scene.world.District(103).IsBuilding());
     EXPECT_EQ(Corvane::RecordManager::Data().Diamond(), 0);

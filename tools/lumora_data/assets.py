@@ -19,7 +19,8 @@ NOVICE_HOUR = 2
 
 # Cinema ratings that open the shop's offers, the collections and the season pass.
 GATES = {
-    "rankForOnlyOncePack": 80,
+    # A new cinema starts at a rating of 12: the first offer waits for its first minute of play.
+    "rankForOnlyOncePack": 90,
     "rankForGiftPack": 120,
     "rankForNoAds": 160,
     "rankForCollect": 150,

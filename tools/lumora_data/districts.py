@@ -16,6 +16,17 @@ def facility_id(district, item_number):
     return district_id(district) * 100 + item_number
 
 
+# Facilities a new cinema has working beyond what their kind starts with: the bus station its first
+# bus stops at, the ticket centre and food counter its first passenger queues at on the way in and
+# the first screening room, so that a new player is shown round a cinema that already runs.
+START_LEVELS = {
+    ("EntranceSquare", "BusStation"): 1,
+    ("TicketCenter", "MainBody"): 1,
+    ("FoodCounter", "MainBody"): 1,
+    ("ScreeningRoom1", "MainBody"): 1,
+}
+
+
 def district_order():
     return [name for name, _frame in layout.DISTRICTS]
 
@@ -26,6 +37,7 @@ def facilities_of(district):
     result = []
     for number, item in enumerate(group_items(prefix), start=1):
         role, point, init_level, paid, interaction = kind(prefix, item)
+        init_level = START_LEVELS.get((district, item), init_level)
         result.append((facility_id(district, number), prefix + item, item, role, point, init_level, paid,
                        interaction))
     return result

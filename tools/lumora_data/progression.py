@@ -63,7 +63,9 @@ def task_rows():
             tasks.append(_task("UpdateMultiFacility", district, bought[0][1], level=3, count=1,
                                reward=_cash_reward(index)))
             continue
-        tasks.append(_task("BuildMainBody", district, main_body, reward=_cash_reward(index)))
+        # A district a new cinema starts with is not a task to build.
+        if members[0][5] == 0:
+            tasks.append(_task("BuildMainBody", district, main_body, reward=_cash_reward(index)))
         if district.startswith("ScreeningRoom"):
             rooms_seen += 1
             tasks.append(_task("ScheduleMovie", district, room=rooms_seen, count=2, reward=("Diamond", 10)))

@@ -181,7 +181,9 @@ def run(tables, start_cash=6000, horizon=DEFAULT_HORIZON, gates=None):
     cinema = Cinema(tables, start_cash)
     gates = dict(gates or {})
     curve_marks = [60, 300, 600, 1800, 3600, 7200, 4 * 3600, 8 * 3600, 86400, 3 * 86400, 7 * 86400]
-    result = {"gates": {}, "curve": [], "opened": [(cinema.order[0], 0.0)], "first_purchase": None, "purchases": 0,
+    # The districts a new cinema starts with open at once.
+    opened = [(cinema.kind_of[d["id"]], 0.0) for d in cinema.districts if cinema.operating(d["id"])]
+    result = {"gates": {}, "curve": [], "opened": opened, "first_purchase": None, "purchases": 0,
               "build_times": [], "waits": [], "stuck": None, "end": None, "max_level": None}
     while cinema.time < horizon:
         for district in cinema.complete_builds():

@@ -25,6 +25,9 @@ TUTORIAL_TERMS = {
                        "赛季开始了！你收集的每颗星星都会计入赛季。"),
     "Guide_Season_2": ("Collect this star, then see what the season has in store for you.",
                        "收集这颗星星，然后看看赛季为你准备了什么。"),
+    # The build page's finish button while the tutorial makes it free: the price it would show is
+    # hidden then, and the button says what a tap does.
+    "BuildUI_Txt_FinishFree": ("Finish free", "免费完成"),
 }
 
 

@@ -38,8 +38,10 @@ GUIDE_TARGETS = {
     "Templates/UI/FacilityRefitPage": (["Panel/BtnUpgrade", "Panel/Accelerate/BtnAccelerate", "Panel/Header/BtnClose"],
                                        [("Panel/Grid", 1, 1)]),
     "Templates/UI/ScreeningRoomInfoPage": (["Bottom/ScheduleBtn", "CloseBtn", "Bottom/BuildBtn"], []),
+    # A movie cell's first child is its hidden selection frame: its poster, over the cell's own
+    # button, is what the guide shows.
     "Templates/UI/MovieSchedulePage": (["Unscheduled/List", "Buttons/ApplyBtn", "CloseBtn", "RoomPages"],
-                                       [("Unscheduled/List", 1, 1), ("RoomPages", 1, 1)]),
+                                       [("Unscheduled/List", 1, 2), ("RoomPages", 1, 1)]),
     "Templates/UI/SeasonPassPage": (["Top/BtnClose", "Info/BtnBuy", "List"], [("List", 1, 1)]),
     # The whole panel last: the rename step lets the player type and confirm inside one hole.
     "Templates/UI/ChangeNamePop": (["Panel/InputField", "Panel/BtnFree", "Panel/BtnOk", "Panel/BtnClose", "Panel"], []),

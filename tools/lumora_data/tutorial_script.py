@@ -75,8 +75,12 @@ def district_id(district):
 
 
 def first_build_district():
-    """The district a new player builds first: the one after the entrance square."""
-    return district_id(district_order()[1])
+    """The district a new player builds first: the first in building order that a new cinema does
+    not start with."""
+    for district in district_order():
+        if not starts_with(district):
+            return district
+    raise ValueError("a new cinema starts with every district: the tutorial has none to build")
 
 
 def main_body_focus(district):
@@ -137,11 +141,12 @@ def first_arrivals():
     steps = []
     if starts_with("EntranceSquare", "BusStation"):
         steps += [
-            # Only the first bus comes in while the guide shows it round.
             flags("LetTheBusIn", spawn=True),
             follow("FollowFirstBus", FIRST_BUS),
-            flags("HoldArrivals", spawn=False),
             follow("FollowFirstPassenger", FIRST_PASSENGER),
+            # Held arrivals stop the stop's own countdown too, so the first passenger is let off
+            # before the entrances are held; later ones wait at the stop while the guide talks.
+            flags("HoldArrivals", spawn=False),
         ]
     if starts_with("FoodCounter", "Cashier"):
         steps += [
@@ -179,18 +184,30 @@ def star_facility():
     return facility_of_kind("EntranceSquare", "MainBody")
 
 
+def focus_on(name, district):
+    at, size = main_body_focus(district)
+    return step(name, "NoviceStepCamera", guideCameraType=FOCUS, offset=at, size=size)
+
+
 def start_phase():
+    first_build = first_build_district()
     return [
         icons("HideMainButtons"),
         flags("PauseClock", pause=True),
         dialog("Welcome", ["Guide_Txt_1", "Guide_Txt_2"], NPC_HAPPY),
         *first_arrivals(),
+        # The first star shown while the tutorial runs collects itself and flies to the star
+        # counter: this one shows the player where stars go, and the one the guide points at next
+        # waits for the player's tap.
+        step("FirstStar", "NoviceStepSpawnStars", facilityId=star_facility()),
         dialog("StarHint", ["Guide_Txt_5"], NPC_HAPPY),
         step("CollectStar", "NoviceStepClickStar", WORLD_POINTER, facilityId=star_facility()),
         dialog("NameHint", ["Guide_Txt_6"]),
         step("Rename", "NoviceStepRename", page=RENAME_PAGE, targetIndex=RENAME_PANEL),
         dialog("NamePraise", ["Guide_Txt_3", "Guide_Txt_7"], NPC_HAPPY),
-        step("TapDistrict", "NoviceStepDistrict", WORLD_POINTER, districtId=first_build_district()),
+        # The camera has followed the guests round; the district to build is brought into view.
+        focus_on("FocusDistrict", first_build),
+        step("TapDistrict", "NoviceStepDistrict", WORLD_POINTER, districtId=district_id(first_build)),
         button("Build", BUILD_PAGE, BUILD_BUILD),
         button("FinishFree", BUILD_PAGE, BUILD_DIAMONDS),
         dialog("BoxHint", ["Guide_Txt_8"], NPC_GOOD),
@@ -207,10 +224,9 @@ def start_phase():
 
 
 def screening_room_phase():
-    at, size = main_body_focus("ScreeningRoom2")
     return [
         dialog("SecondRoom", ["Guide_Room_1"], NPC_HAPPY),
-        step("FocusRoom", "NoviceStepCamera", guideCameraType=FOCUS, offset=at, size=size),
+        focus_on("FocusRoom", "ScreeningRoom2"),
         dialog("TapRoom", ["Guide_Room_2"]),
         step("TapRoomDistrict", "NoviceStepDistrict", WORLD_POINTER, districtId=district_id("ScreeningRoom2")),
         # From here on the steps run on the room's build page.

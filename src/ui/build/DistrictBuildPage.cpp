@@ -223,8 +223,9 @@ void DistrictBuildPage::RefreshBuildingInfo()
     if (Engine::UI::Image* fill = BuildingProgressForeground.Get())
         fill->fillAmount = duration > 0 ? std::clamp(static_cast<float>(duration - remaining) / static_cast<float>(duration), 0.0f, 1.0f)
                                         : 1.0f;
-    SetShown(diamondCountText, !IsNovice());
-    if (!IsNovice())
+    if (IsNovice())
+        SetText(diamondCountText, Corvane::Loc::GetText(IDTFinishFree));
+    else
         SetText(diamondCountText, PropertyIcon(FacilityDataType::UpCostDiamond) + " " +
                                       std::to_string(DistrictsManager::UpCostTimeToDiamond(static_cast<float>(timeToComplete.TotalSeconds()))));
 }

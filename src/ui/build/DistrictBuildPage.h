@@ -66,6 +66,8 @@ public:
     std::string IDTAdTimeOut = "BuildUI_Button_Notavailable";
     std::string IDTCdCooling = "BuildUI_Button_Available";
     std::string IDTAdTimeRemain = "BuildUI_Txt_Ads";
+    // The finish button's own caption while the tutorial makes it free and its price is hidden.
+    std::string IDTFinishFree = "BuildUI_Txt_FinishFree";
 
     // ---- state
     std::int32_t mainBodyId = 0;
