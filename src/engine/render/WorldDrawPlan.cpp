@@ -103,6 +103,7 @@ void WorldDrawPlan::Build(const RenderQueue& queue, const Camera& camera, const 
         if (gathered_.size() > first)
             AddCandidate(*draw.mesh, draw.material, first, nearest, top, still, opaque);
     }
+    std::sort(framesUnchangedNext_.begin(), framesUnchangedNext_.end());
     framesUnchanged_.swap(framesUnchangedNext_);
     EmitInOrder();
 }
@@ -110,10 +111,11 @@ void WorldDrawPlan::Build(const RenderQueue& queue, const Camera& camera, const 
 bool WorldDrawPlan::StandsStill(const Mesh& mesh, const glm::mat4* transforms, std::size_t count)
 {
     const std::uint64_t hash = HashOf(mesh, transforms, count);
-    const auto before = framesUnchanged_.find(hash);
-    const std::uint32_t frames = before == framesUnchanged_.end() ? 1 : std::min(before->second, StillFrames) + 1;
-    std::uint32_t& kept = framesUnchangedNext_[hash];
-    kept = std::max(kept, frames);
+    const auto before = std::lower_bound(framesUnchanged_.begin(), framesUnchanged_.end(),
+                                         std::pair<std::uint64_t, std::uint32_t>(hash, 0));
+    const bool seen = before != framesUnchanged_.end() && before->first == hash;
+    const std::uint32_t frames = seen ? std::min(before->second, StillFrames) + 1 : 1;
+    framesUnchangedNext_.emplace_back(hash, frames);
     if (frames <= StillFrames)
         return false;
     // Whether in view or not: the still shadows then stay as they are while the camera moves.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstddef>
 #include <functional>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -112,9 +112,10 @@ private:
     std::vector<PlannedBatch> batches_;
     std::vector<PlannedInstance> instances_;
     std::uint32_t culled_ = 0;
-    // Frames each draw (by its mesh and transforms) has stood as it is, last frame's and this one's.
-    std::unordered_map<std::uint64_t, std::uint32_t> framesUnchanged_;
-    std::unordered_map<std::uint64_t, std::uint32_t> framesUnchangedNext_;
+    // Frames each draw (by the hash of its mesh and transforms) has stood as it is: last frame's,
+    // sorted by hash, and this one's.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> framesUnchanged_;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> framesUnchangedNext_;
     std::vector<StillCaster> stillCasters_;
     std::uint64_t stillKey_ = 0;
 };
