@@ -125,8 +125,12 @@ void BM_RenderGrownCinema(benchmark::State& state)
             camera->Init();
         camera->DirectSet({5.0f, 0.0f, 32.0f}, 40.0f);
     }
+    // Drawn as it runs, so what stands still has settled the way it does in play.
     for (int frame = 0; frame < 120; ++frame)
+    {
         cinema.RunFrame();
+        SceneRenderer::Render(*renderer);
+    }
     Image pixels;
     for (auto _ : state)
     {

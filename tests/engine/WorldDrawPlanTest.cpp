@@ -152,4 +152,63 @@ TEST_F(WorldDrawPlanTest, AShadowlessMaterialIsMarkedAndEveryFrameStartsAfresh)
     EXPECT_TRUE(plan.Instances().empty());
 }
 
+// The still shadows: what stood as it is for long enough, in view or not, casting a shadow at all.
+TEST_F(WorldDrawPlanTest, WhatStandsStillCastsItsShadowWithTheStillOnesUntilItMoves)
+{
+    const auto shadowless = std::make_shared<Material>("Figure");
+    shadowless->Values().SetFloat("_CastShadow", 0.0f);
+    auto frame = [&](float walkerX) {
+        queue.Clear();
+        queue.Add(MeshDraw{box, nullptr, At(0, 0.5f, 0), 0});
+        queue.Add(MeshDraw{box, nullptr, At(30, 0.5f, 0), 0}); // beyond the view
+        queue.Add(MeshDraw{tallBox, nullptr, At(walkerX, 3, 0), 0});
+        queue.Add(MeshDraw{box, shadowless, At(2, 0.5f, 0), 0});
+        Plan({-1, -1, 0});
+    };
+    auto stillShadowOf = [&](const Mesh& mesh) {
+        for (const PlannedBatch& batch : plan.Batches())
+            if (batch.mesh == &mesh)
+                return batch.stillShadow;
+        return false;
+    };
+    for (std::uint32_t i = 0; i < WorldDrawPlan::StillFrames; ++i)
+    {
+        frame(0.1f * static_cast<float>(i));
+        EXPECT_TRUE(plan.StillCasters().empty()) << "frame " << i;
+    }
+    frame(5.0f);
+    EXPECT_EQ(plan.StillCasters().size(), 2u) << "the box in view and the one beyond it";
+    EXPECT_EQ(plan.Culled(), 1u);
+    EXPECT_TRUE(stillShadowOf(*box));
+    EXPECT_FALSE(stillShadowOf(*tallBox));
+    const std::uint64_t key = plan.StillKey();
+    frame(6.0f);
+    EXPECT_EQ(plan.StillKey(), key) << "only the walker moved";
+
+    // The box moves: its shadow leaves the still ones at once and rejoins them once it rests again.
+    queue.Clear();
+    queue.Add(MeshDraw{box, nullptr, At(1, 0.5f, 0), 0});
+    Plan({-1, -1, 0});
+    EXPECT_TRUE(plan.StillCasters().empty());
+    EXPECT_NE(plan.StillKey(), key);
+    ASSERT_EQ(plan.Batches().size(), 1u);
+    EXPECT_FALSE(plan.Batches()[0].stillShadow);
+}
+
+TEST_F(WorldDrawPlanTest, CopiesWhoseShadowsStandStillAndCopiesThatMoveAreDrawnApart)
+{
+    InstancedDraw still{box, nullptr, {At(0, 0.5f, 0), At(1, 0.5f, 0)}, {}, 0};
+    for (std::uint32_t i = 0; i <= WorldDrawPlan::StillFrames + 1; ++i)
+    {
+        queue.Clear();
+        queue.Add(still);
+        queue.Add(MeshDraw{box, nullptr, At(-2, 0.5f + 0.01f * static_cast<float>(i), 0), 0});
+        Plan();
+    }
+    ASSERT_EQ(plan.Batches().size(), 2u);
+    EXPECT_NE(plan.Batches()[0].stillShadow, plan.Batches()[1].stillShadow);
+    ASSERT_EQ(plan.StillCasters().size(), 1u);
+    EXPECT_EQ(plan.StillCasters()[0].count, 2u);
+}
+
 } // namespace

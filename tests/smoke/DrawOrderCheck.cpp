@@ -2,10 +2,12 @@
 // on them, what can be seen through last), and the picture must not change for it: a rug lying on
 // its floor and a sign on a box's top still show over the surface they share, the floor shows
 // around the box and the ground around the floor, and a glass pane submitted before the box inside
-// it still lets the box show through.
+// it still lets the box show through. The shadows of what stands still, pressed onto the ground
+// once after a while, darken the same pixels as when they were drawn with their models.
 //
 // Run under SDL's offscreen video driver; exits 0 when every place shows its surface.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -57,6 +59,34 @@ RenderQueue Scene()
     queue.Add(MeshDraw{district.Build("District"), nullptr, glm::mat4(1.0f), 0});
     queue.Add(MeshDraw{MeshBuilder::Box({1.0f, 1.0f, 1.0f}, {1.0f, 0.5f, 0.0f, 1.0f}), nullptr, At(3.0f, 0.6f, 0.0f), 0});
     return queue;
+}
+
+// On the floor behind the tall box, away from the light, where the box itself does not stand.
+constexpr glm::vec3 ShadowedFloor{-1.5f, 0.1f, 2.85f};
+
+Pixel PixelAt(const Image& picture, const Camera& camera, const glm::vec3& at)
+{
+    const glm::vec3 screen = camera.WorldToScreenPoint(at);
+    const int x = std::clamp(static_cast<int>(screen.x), 0, picture.width - 1);
+    const int y = std::clamp(static_cast<int>(screen.y), 0, picture.height - 1);
+    const std::size_t index = (static_cast<std::size_t>(y) * picture.width + x) * 4;
+    return {picture.pixels[index], picture.pixels[index + 1], picture.pixels[index + 2]};
+}
+
+// Pixels whose colour moved by more than rounding, edges drawn a hair apart included.
+int ChangedPixels(const Image& a, const Image& b)
+{
+    if (a.width != b.width || a.height != b.height)
+        return a.width * a.height;
+    int changed = 0;
+    for (std::size_t i = 0; i + 3 < a.pixels.size(); i += 4)
+        for (std::size_t channel = 0; channel < 3; ++channel)
+            if (std::abs(static_cast<int>(a.pixels[i + channel]) - static_cast<int>(b.pixels[i + channel])) > 2)
+            {
+                ++changed;
+                break;
+            }
+    return changed;
 }
 
 } // namespace
@@ -114,6 +144,28 @@ int main()
                         shows ? "" : " -- not what lies there");
             if (!shows)
                 result = 1;
+        }
+
+        const Pixel floor = PixelAt(picture, camera, {2.0f, 0.1f, -3.0f});
+        const Pixel shadow = PixelAt(picture, camera, ShadowedFloor);
+        std::printf("the tall box's shadow on the floor: (%d, %d, %d) beside (%d, %d, %d)\n", shadow.r, shadow.g,
+                    shadow.b, floor.r, floor.g, floor.b);
+        if (!(shadow.r < floor.r - 20 && shadow.g < floor.g - 20))
+        {
+            std::printf("-- the floor is not darkened there\n");
+            result = 1;
+        }
+        Image still;
+        for (std::uint32_t frame = 0; frame <= WorldDrawPlan::StillFrames + 1; ++frame)
+            renderer.RenderFrame(&camera, queue, nullptr);
+        renderer.ReadPixels(still);
+        const int changed = ChangedPixels(picture, still);
+        std::printf("pixels changed once the shadows stand still: %d of %d\n", changed,
+                    picture.width * picture.height);
+        if (changed > picture.width * picture.height / 500)
+        {
+            std::printf("-- the still shadows draw a different picture\n");
+            result = 1;
         }
     }
     return result;

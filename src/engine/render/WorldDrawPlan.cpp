@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -9,6 +10,35 @@
 
 namespace Engine
 {
+namespace
+{
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value)
+{
+    hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 12) + (hash >> 4);
+    return hash * 0xff51afd7ed558ccdull;
+}
+
+std::uint64_t Bits(float a, float b)
+{
+    std::uint32_t low = 0;
+    std::uint32_t high = 0;
+    std::memcpy(&low, &a, sizeof(low));
+    std::memcpy(&high, &b, sizeof(high));
+    return static_cast<std::uint64_t>(high) << 32 | low;
+}
+
+std::uint64_t HashOf(const Mesh& mesh, const glm::mat4* transforms, std::size_t count)
+{
+    std::uint64_t hash = Mixed(Mixed(0, mesh.Id()), mesh.Version());
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        const float* at = &transforms[i][0][0];
+        for (int pair = 0; pair < 16; pair += 2)
+            hash = Mixed(hash, Bits(at[pair], at[pair + 1]));
+    }
+    return Mixed(hash, count);
+}
+} // namespace
 
 void WorldDrawPlan::Build(const RenderQueue& queue, const Camera& camera, const glm::vec3& lightDirection,
                           float groundHeight, const OpaqueTest& opaque)
@@ -25,6 +55,9 @@ void WorldDrawPlan::Build(const RenderQueue& queue, const Camera& camera, const 
     batches_.clear();
     instances_.clear();
     culled_ = 0;
+    stillCasters_.clear();
+    framesUnchangedNext_.clear();
+    stillKey_ = Mixed(Mixed(0, Bits(light.x, light.y)), Bits(light.z, groundHeight));
 
     // The plain draws before the instanced ones, each in the order given, as the groups that keep
     // their order always drew them.
@@ -32,6 +65,7 @@ void WorldDrawPlan::Build(const RenderQueue& queue, const Camera& camera, const 
     {
         if (!draw.mesh || draw.mesh->Indices().empty() || !camera.DrawsLayer(draw.layer))
             continue;
+        const bool still = (!draw.material || draw.material->CastsShadow()) && StandsStill(*draw.mesh, &draw.world, 1);
         float nearest = 0.0f;
         float top = 0.0f;
         if (!Reaches(*draw.mesh, draw.world, nearest, top))
@@ -41,12 +75,14 @@ void WorldDrawPlan::Build(const RenderQueue& queue, const Camera& camera, const 
         }
         const auto first = static_cast<std::uint32_t>(gathered_.size());
         gathered_.push_back({draw.world, Color::White()});
-        AddCandidate(*draw.mesh, draw.material, first, nearest, top, opaque);
+        AddCandidate(*draw.mesh, draw.material, first, nearest, top, still, opaque);
     }
     for (const InstancedDraw& draw : queue.Instanced())
     {
         if (!draw.mesh || draw.mesh->Indices().empty() || draw.transforms.empty() || !camera.DrawsLayer(draw.layer))
             continue;
+        const bool still = (!draw.material || draw.material->CastsShadow()) &&
+                           StandsStill(*draw.mesh, draw.transforms.data(), draw.transforms.size());
         const auto first = static_cast<std::uint32_t>(gathered_.size());
         const bool tinted = draw.tints.size() == draw.transforms.size();
         float nearest = std::numeric_limits<float>::max();
@@ -65,9 +101,28 @@ void WorldDrawPlan::Build(const RenderQueue& queue, const Camera& camera, const 
             top = std::max(top, copyTop);
         }
         if (gathered_.size() > first)
-            AddCandidate(*draw.mesh, draw.material, first, nearest, top, opaque);
+            AddCandidate(*draw.mesh, draw.material, first, nearest, top, still, opaque);
     }
+    std::sort(framesUnchangedNext_.begin(), framesUnchangedNext_.end());
+    framesUnchanged_.swap(framesUnchangedNext_);
     EmitInOrder();
+}
+
+bool WorldDrawPlan::StandsStill(const Mesh& mesh, const glm::mat4* transforms, std::size_t count)
+{
+    const std::uint64_t hash = HashOf(mesh, transforms, count);
+    const auto before = std::lower_bound(framesUnchanged_.begin(), framesUnchanged_.end(),
+                                         std::pair<std::uint64_t, std::uint32_t>(hash, 0));
+    const bool seen = before != framesUnchanged_.end() && before->first == hash;
+    const std::uint32_t frames = seen ? std::min(before->second, StillFrames) + 1 : 1;
+    framesUnchangedNext_.emplace_back(hash, frames);
+    if (frames <= StillFrames)
+        return false;
+    // Whether in view or not: the still shadows then stay as they are while the camera moves.
+    stillCasters_.push_back({&mesh, transforms, count});
+    // Summed, so the order the draws come in does not move the key.
+    stillKey_ += Mixed(hash, 1);
+    return true;
 }
 
 bool WorldDrawPlan::Reaches(const Mesh& mesh, const glm::mat4& world, float& nearest, float& top) const
@@ -95,7 +150,7 @@ bool WorldDrawPlan::Reaches(const Mesh& mesh, const glm::mat4& world, float& nea
 }
 
 void WorldDrawPlan::AddCandidate(const Mesh& mesh, const MaterialPtr& material, std::uint32_t first, float nearest,
-                                 float top, const OpaqueTest& opaque)
+                                 float top, bool stillShadow, const OpaqueTest& opaque)
 {
     const Material& used = material ? *material : *Material::Shared();
     Candidate candidate;
@@ -104,6 +159,7 @@ void WorldDrawPlan::AddCandidate(const Mesh& mesh, const MaterialPtr& material, 
     candidate.batch.first = first;
     candidate.batch.count = static_cast<std::uint32_t>(gathered_.size()) - first;
     candidate.batch.castsShadow = used.CastsShadow();
+    candidate.batch.stillShadow = stillShadow;
     candidate.batch.nearest = nearest;
     if (!opaque(mesh, used))
         candidate.batch.group = DrawGroup::SeeThrough;
@@ -117,7 +173,7 @@ void WorldDrawPlan::EmitInOrder()
 {
     auto sameCall = [](const PlannedBatch& a, const PlannedBatch& b) {
         return a.group == DrawGroup::Opaque && b.group == DrawGroup::Opaque && a.mesh == b.mesh &&
-               a.material == b.material;
+               a.material == b.material && a.stillShadow == b.stillShadow;
     };
     // Groups in their order; within the opaque group the copies of one mesh in one material next to
     // each other. Ties fall to the order given, so the result does not depend on the sort.
@@ -130,6 +186,8 @@ void WorldDrawPlan::EmitInOrder()
                 return std::less<const Mesh*>{}(a.batch.mesh, b.batch.mesh);
             if (a.batch.material != b.batch.material)
                 return std::less<const Material*>{}(a.batch.material, b.batch.material);
+            if (a.batch.stillShadow != b.batch.stillShadow)
+                return a.batch.stillShadow < b.batch.stillShadow;
         }
         return a.order < b.order;
     });

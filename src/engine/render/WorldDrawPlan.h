@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -40,14 +42,28 @@ struct PlannedBatch
     std::uint32_t count = 0;
     DrawGroup group = DrawGroup::Opaque;
     bool castsShadow = true;
+    // Its shadow is among the still casters', pressed onto the ground together.
+    bool stillShadow = false;
     // Clip depth of the nearest corner of the nearest copy.
     float nearest = 0.0f;
+};
+
+// A draw of the queue whose shadow has stood as it is for a while, its copies' transforms in the
+// queue the plan was built from.
+struct StillCaster
+{
+    const Mesh* mesh = nullptr;
+    const glm::mat4* transforms = nullptr;
+    std::size_t count = 0;
 };
 
 // The frame's world draws as a back end sends them: what neither the camera sees nor throws a
 // shadow into its view is left out, the copies of one mesh in one material are drawn in one call,
 // and the calls come in the order that shades the fewest pixels. Every list keeps its room from
-// frame to frame.
+// frame to frame. The shadows of the draws that have not changed for a while (the building, its
+// facilities) are handed over apart, whether in view or not, so a back end can press them onto the
+// ground once and draw them in one call until one of them changes; only what moves casts its
+// shadow with its batch.
 class WorldDrawPlan
 {
 public:
@@ -55,6 +71,9 @@ public:
     using OpaqueTest = std::function<bool(const Mesh&, const Material&)>;
     // What lies no higher than this above the ground counts as floor: floors, rugs, road markings.
     static constexpr float FloorHeight = 0.25f;
+    // A draw's shadow joins the still ones once the draw has stood as it is for more frames than
+    // this, so a figure pausing for a moment does not make the still shadows be pressed again.
+    static constexpr std::uint32_t StillFrames = 30;
 
     // Shadows fall along lightDirection onto the plane y = groundHeight.
     void Build(const RenderQueue& queue, const Camera& camera, const glm::vec3& lightDirection, float groundHeight,
@@ -64,6 +83,10 @@ public:
     const std::vector<PlannedInstance>& Instances() const { return instances_; }
     // Copies left out because neither they nor their shadows reach the view.
     std::uint32_t Culled() const { return culled_; }
+    // Valid until the queue the plan was built from changes.
+    const std::vector<StillCaster>& StillCasters() const { return stillCasters_; }
+    // The same for the same still casters under the same light; a change means their shadows move.
+    std::uint64_t StillKey() const { return stillKey_; }
 
 private:
     // A draw of the queue that reaches the view, its copies in gathered_[first, first + count).
@@ -76,7 +99,9 @@ private:
     // Clip-space box of a copy, or false when neither it nor its shadow reaches the view.
     bool Reaches(const Mesh& mesh, const glm::mat4& world, float& nearest, float& top) const;
     void AddCandidate(const Mesh& mesh, const MaterialPtr& material, std::uint32_t first, float nearest, float top,
-                      const OpaqueTest& opaque);
+                      bool stillShadow, const OpaqueTest& opaque);
+    // Whether a draw casting a shadow has stood as it is for long enough; counts its frames.
+    bool StandsStill(const Mesh& mesh, const glm::mat4* transforms, std::size_t count);
     void EmitInOrder();
 
     glm::mat4 viewProjection_{1.0f};
@@ -87,6 +112,12 @@ private:
     std::vector<PlannedBatch> batches_;
     std::vector<PlannedInstance> instances_;
     std::uint32_t culled_ = 0;
+    // Frames each draw (by the hash of its mesh and transforms) has stood as it is: last frame's,
+    // sorted by hash, and this one's.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> framesUnchanged_;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> framesUnchangedNext_;
+    std::vector<StillCaster> stillCasters_;
+    std::uint64_t stillKey_ = 0;
 };
 
 } // namespace Engine

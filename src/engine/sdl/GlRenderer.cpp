@@ -43,6 +43,16 @@ GlRenderer::GlRenderer(const GlFunctions& gl, bool es) : gl_(gl), es_(es)
     shadow_.lightDirection = gl_.GetUniformLocation(shadow_.id, "u_lightDirection");
     shadow_.groundHeight = gl_.GetUniformLocation(shadow_.id, "u_groundHeight");
     shadow_.shadowColor = gl_.GetUniformLocation(shadow_.id, "u_shadowColor");
+    stillShadowProgram_.id = Compile(Shaders::StillShadowVertex, Shaders::ShadowFragment);
+    stillShadowProgram_.viewProjection = gl_.GetUniformLocation(stillShadowProgram_.id, "u_viewProjection");
+    stillShadowProgram_.shadowColor = gl_.GetUniformLocation(stillShadowProgram_.id, "u_shadowColor");
+    gl_.GenVertexArrays(1, &stillShadows_.vao);
+    gl_.GenBuffers(1, &stillShadows_.buffer);
+    gl_.BindVertexArray(stillShadows_.vao);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, stillShadows_.buffer);
+    gl_.EnableVertexAttribArray(0);
+    gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
+    gl_.BindVertexArray(0);
     gl_.GenVertexArrays(1, &particleVao_);
     gl_.GenBuffers(1, &particleBuffer_);
     gl_.BindVertexArray(particleVao_);
@@ -95,6 +105,9 @@ GlRenderer::~GlRenderer()
     gl_.DeleteVertexArrays(1, &particleVao_);
     gl_.DeleteProgram(particles_.id);
     gl_.DeleteProgram(shadow_.id);
+    gl_.DeleteProgram(stillShadowProgram_.id);
+    gl_.DeleteBuffers(1, &stillShadows_.buffer);
+    gl_.DeleteVertexArrays(1, &stillShadows_.vao);
     for (const LitProgram& program : litPrograms_)
         gl_.DeleteProgram(program.id);
     gl_.DeleteProgram(ui_.id);

@@ -13,7 +13,8 @@ namespace Engine::Sdl
 
 // Draws the world and the UI with the GL ES 3.0 subset (also valid on desktop GL 3.3 core).
 // Every world draw is instanced, a single mesh being one instance, and the frame's instances are
-// uploaded once, for the models and their shadows alike; meshes keep their buffers
+// uploaded once, for the models and the shadows of what moves; the shadows of what stands still are
+// pressed onto the ground once and drawn in one call until one of them changes; meshes keep their buffers
 // by id until the mesh is destroyed; glyph pages and textures are uploaded when their version moves.
 class GlRenderer final : public Renderer
 {
@@ -90,6 +91,15 @@ private:
         GLint groundHeight = -1;
         GLint shadowColor = -1;
     };
+    // The still casters' shadows on the ground, three corners a triangle, for the plan's still key.
+    struct StillShadows
+    {
+        GLuint vao = 0;
+        GLuint buffer = 0;
+        GLsizei corners = 0;
+        std::uint64_t key = 0;
+        bool made = false;
+    };
     struct UiProgram
     {
         GLuint id = 0;
@@ -119,6 +129,8 @@ private:
     // Draws the batch's copies of its mesh with the program in use, from the frame's instances.
     void SubmitBatch(const PlannedBatch& batch);
     void DrawShadows(const Camera& camera);
+    // Presses the still casters' shadows onto the ground again when the plan's still key moved.
+    void RefreshStillShadows();
     GLuint GlyphPageTexture(int page);
     GLuint StoreTexture(std::uint32_t id);
     void FlushUiBatch(const UiTextureRef& texture, bool greyOut, const UiCutout& cutout);
@@ -136,6 +148,9 @@ private:
     UiProgram ui_;
     ParticleProgram particles_;
     ShadowProgram shadow_;
+    ShadowProgram stillShadowProgram_;
+    StillShadows stillShadows_;
+    std::vector<glm::vec3> stillCorners_;
     GLuint particleVao_ = 0;
     GLuint particleBuffer_ = 0;
     std::vector<ParticleVertex> particleVertices_;

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/FlatShadow.h"
 #include "engine/sdl/GlRenderer.h"
 
 // The world's half of the GL back end: mesh buffers, the lit draws and the shadows.
@@ -248,31 +249,58 @@ void GlRenderer::SubmitBatch(const PlannedBatch& batch)
                               static_cast<GLsizei>(batch.count));
 }
 
+void GlRenderer::RefreshStillShadows()
+{
+    if (stillShadows_.made && stillShadows_.key == plan_.StillKey())
+        return;
+    stillShadows_.made = true;
+    stillShadows_.key = plan_.StillKey();
+    stillCorners_.clear();
+    const glm::vec3 light = LightDirection();
+    for (const StillCaster& caster : plan_.StillCasters())
+        for (std::size_t i = 0; i < caster.count; ++i)
+            PressOntoGround(*caster.mesh, caster.transforms[i], light, ShadowGroundHeight, stillCorners_);
+    stillShadows_.corners = static_cast<GLsizei>(stillCorners_.size());
+    gl_.BindBuffer(GL_ARRAY_BUFFER, stillShadows_.buffer);
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stillCorners_.size() * sizeof(glm::vec3)),
+                   stillCorners_.data(), GL_STATIC_DRAW);
+}
+
 void GlRenderer::DrawShadows(const Camera& camera)
 {
-    if (shadow_.id == 0)
+    if (shadow_.id == 0 || stillShadowProgram_.id == 0)
         return;
+    RefreshStillShadows();
     // Shadows fade with the sun; by night the lamps light the cinema from everywhere.
     const float night = std::clamp(ShaderGlobals::Values().GetFloat("_NightRatio", 0.0f), 0.0f, 1.0f);
+    const float shade = ShadowColor[3] * (1.0f - 0.6f * night);
+    gl_.DepthMask(GL_FALSE);
+    SetBlending(true);
+    // Where one shadow is drawn the pixel takes no other, so shadows that overlap stay one shade.
+    gl_.Enable(GL_STENCIL_TEST);
+    gl_.StencilFunc(GL_EQUAL, 0, 0xFF);
+    gl_.StencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    lit_ = nullptr;
+    if (stillShadows_.corners > 0)
+    {
+        gl_.UseProgram(stillShadowProgram_.id);
+        gl_.UniformMatrix4fv(stillShadowProgram_.viewProjection, 1, GL_FALSE, glm::value_ptr(camera.ViewProjection()));
+        gl_.Uniform4f(stillShadowProgram_.shadowColor, ShadowColor[0], ShadowColor[1], ShadowColor[2], shade);
+        gl_.BindVertexArray(stillShadows_.vao);
+        gl_.DrawArrays(GL_TRIANGLES, 0, stillShadows_.corners);
+    }
     const glm::vec3 light = LightDirection();
     gl_.UseProgram(shadow_.id);
-    lit_ = nullptr;
     gl_.UniformMatrix4fv(shadow_.viewProjection, 1, GL_FALSE, glm::value_ptr(camera.ViewProjection()));
     gl_.Uniform3f(shadow_.lightDirection, light.x, light.y, light.z);
     gl_.Uniform1f(shadow_.groundHeight, ShadowGroundHeight);
-    gl_.Uniform4f(shadow_.shadowColor, ShadowColor[0], ShadowColor[1], ShadowColor[2],
-                  ShadowColor[3] * (1.0f - 0.6f * night));
-    gl_.DepthMask(GL_FALSE);
-    SetBlending(true);
+    gl_.Uniform4f(shadow_.shadowColor, ShadowColor[0], ShadowColor[1], ShadowColor[2], shade);
     // A closed model pressed flat covers its shadow twice over, once with the faces towards the
     // light and once with those away from it; one of the two is enough.
     gl_.Enable(GL_CULL_FACE);
     gl_.CullFace(GL_BACK);
-    gl_.Enable(GL_STENCIL_TEST);
-    gl_.StencilFunc(GL_EQUAL, 0, 0xFF);
-    gl_.StencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     for (const PlannedBatch& batch : plan_.Batches())
-        if (batch.castsShadow)
+        if (batch.castsShadow && !batch.stillShadow)
             SubmitBatch(batch);
     gl_.Disable(GL_STENCIL_TEST);
     gl_.Disable(GL_CULL_FACE);

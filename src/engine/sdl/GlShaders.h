@@ -145,6 +145,16 @@ void main()
 }
 )";
 
+// The still models' shadows, pressed onto the ground once (FlatShadow) and kept in one buffer.
+inline constexpr const char* StillShadowVertex = R"(
+layout(location = 0) in vec3 a_position;
+uniform mat4 u_viewProjection;
+void main()
+{
+    gl_Position = u_viewProjection * vec4(a_position, 1.0);
+}
+)";
+
 inline constexpr const char* ShadowFragment = R"(
 uniform vec4 u_shadowColor;
 out vec4 o_color;
