@@ -82,10 +82,10 @@ FacilityController* CustomerController::PointFacility() const
     return targetPoint != nullptr ? targetPoint->FacilityController : nullptr;
 }
 
-bool CustomerController::IsMeshAnimVisible() const
+void CustomerController::SetCustomerModel(Engine::SceneObject* model)
 {
-    const Engine::SceneObject* model = customerModel.Get();
-    return model != nullptr && model->ActiveInHierarchy();
+    customerModel = model;
+    modelShown = model != nullptr && model->ActiveInHierarchy();
 }
 
 void CustomerController::Init(float speed, Engine::SceneObject* model, std::int32_t spawnFacilityId,
@@ -95,7 +95,7 @@ void CustomerController::Init(float speed, Engine::SceneObject* model, std::int3
     if (glm::vec3 p = self.Position(); p.y > 3.0f)
         self.SetPosition({p.x, 0.0f, p.z});
     customerState = CustomerState::Sleep;
-    customerModel = model;
+    SetCustomerModel(model);
     CurAnim.clear();
     aiSpeed = speed;
     navAgent->SetSpeed(speed);
@@ -138,6 +138,28 @@ void CustomerController::Init(float speed, Engine::SceneObject* model, std::int3
         StartInteraction();
     else
         customerState = CustomerState::Idle;
+}
+
+void CustomerController::PrefetchForStep(bool ownObjects) const
+{
+    if (!ownObjects)
+    {
+        for (std::size_t line = 0; line < sizeof(CustomerController); line += 64)
+            __builtin_prefetch(reinterpret_cast<const char*>(this) + line);
+        return;
+    }
+    // Read from this controller, which an earlier call has brought in.
+    __builtin_prefetch(&Owner());
+    __builtin_prefetch(reinterpret_cast<const char*>(&Owner()) + 64);
+    __builtin_prefetch(reinterpret_cast<const char*>(&Owner()) + 128);
+    __builtin_prefetch(reinterpret_cast<const char*>(&Owner()) + 192);
+    if (navAgent != nullptr)
+    {
+        __builtin_prefetch(navAgent);
+        __builtin_prefetch(reinterpret_cast<const char*>(navAgent) + 64);
+    }
+    if (targetPoint != nullptr)
+        __builtin_prefetch(&targetPoint->FacilityController);
 }
 
 void CustomerController::ManualUpdate()

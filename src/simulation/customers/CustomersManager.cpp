@@ -221,9 +221,16 @@ void CustomersManager::Reclaim(CustomerController& customer)
 
 void CustomersManager::ManualUpdate()
 {
+    // A step spends most of its time waiting for the customer's scattered objects to come in from
+    // memory; asking for a few customers ahead while this one is stepped hides that wait.
+    constexpr std::size_t Ahead = 4;
     // Customers may go back to the pool (leave the list) while they are stepped.
     for (std::size_t i = 0; i < customerControllers.size();)
     {
+        if (i + 2 * Ahead < customerControllers.size())
+            customerControllers[i + 2 * Ahead]->PrefetchForStep(false);
+        if (i + Ahead < customerControllers.size())
+            customerControllers[i + Ahead]->PrefetchForStep(true);
         CustomerController* customer = customerControllers[i];
         customer->ManualUpdate();
         if (i < customerControllers.size() && customerControllers[i] == customer)
