@@ -140,26 +140,32 @@ void CustomerController::Init(float speed, Engine::SceneObject* model, std::int3
         customerState = CustomerState::Idle;
 }
 
-void CustomerController::PrefetchForStep(bool ownObjects) const
+void CustomerController::PrefetchForStep(StepPrefetch stage) const
 {
-    if (!ownObjects)
+    const auto lines = [](const void* at, std::size_t bytes) {
+        for (std::size_t line = 0; line < bytes; line += 64)
+            __builtin_prefetch(static_cast<const char*>(at) + line);
+    };
+    switch (stage)
     {
-        for (std::size_t line = 0; line < sizeof(CustomerController); line += 64)
-            __builtin_prefetch(reinterpret_cast<const char*>(this) + line);
-        return;
+    case StepPrefetch::Controller:
+        lines(this, sizeof(CustomerController));
+        break;
+    case StepPrefetch::Objects:
+        // Read from this controller, which the first stage has brought in.
+        lines(&Owner(), 256);
+        if (navAgent != nullptr)
+            lines(navAgent, 128);
+        if (targetPoint != nullptr)
+            __builtin_prefetch(&targetPoint->FacilityController);
+        break;
+    case StepPrefetch::Path:
+        // The corners a walker heads for; short paths fit in the first lines.
+        if (customerState == CustomerState::Walk || customerState == CustomerState::MoveAlongRoute)
+            if (navAgent != nullptr && !navAgent->Corners().empty())
+                lines(navAgent->Corners().data(), std::min<std::size_t>(128, navAgent->Corners().size() * sizeof(glm::vec3)));
+        break;
     }
-    // Read from this controller, which an earlier call has brought in.
-    __builtin_prefetch(&Owner());
-    __builtin_prefetch(reinterpret_cast<const char*>(&Owner()) + 64);
-    __builtin_prefetch(reinterpret_cast<const char*>(&Owner()) + 128);
-    __builtin_prefetch(reinterpret_cast<const char*>(&Owner()) + 192);
-    if (navAgent != nullptr)
-    {
-        __builtin_prefetch(navAgent);
-        __builtin_prefetch(reinterpret_cast<const char*>(navAgent) + 64);
-    }
-    if (targetPoint != nullptr)
-        __builtin_prefetch(&targetPoint->FacilityController);
 }
 
 void CustomerController::ManualUpdate()

@@ -86,9 +86,16 @@ public:
     void Init(float speed, Engine::SceneObject* model, std::int32_t spawnFacilityId, CustomerRouteType routeType,
               bool isStartUpSpawned, InteractionPoint* chosenPoint = nullptr);
     void ManualUpdate();
-    // Asks the memory for what the next step reads, without waiting for it: first the controller
-    // itself, then (once it has come in) its object and its agent.
-    void PrefetchForStep(bool ownObjects) const;
+    // Asks the memory for what the next step reads, without waiting for it, in stages a few
+    // customers apart: the controller itself, then what it points at (its object, its agent, its
+    // place), then the path its agent walks.
+    enum class StepPrefetch
+    {
+        Controller,
+        Objects,
+        Path,
+    };
+    void PrefetchForStep(StepPrefetch stage) const;
     void InteractionTimeSpeedUp(float speedUpDuration);
     void Reclaim();
 
