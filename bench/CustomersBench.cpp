@@ -182,8 +182,9 @@ void BM_CustomersOnGrownCinema(benchmark::State& state)
     GrowPlaces(destinations, wanted);
     const double places = static_cast<double>(PlaceCount(destinations));
     Crowd crowd(*gate, std::move(destinations));
-    // The crowd spreads out over the cinema before frames are timed.
-    for (int frame = 0; frame < 600; ++frame)
+    // The crowd spreads out over the cinema before frames are timed: half a minute of play takes
+    // the newcomers to their places and through a first round of queues and counters.
+    for (int frame = 0; frame < 1800; ++frame)
     {
         crowd.TopUp(customers, wanted);
         cinema.RunFrame();

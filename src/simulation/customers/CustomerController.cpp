@@ -160,10 +160,15 @@ void CustomerController::PrefetchForStep(StepPrefetch stage) const
             __builtin_prefetch(&targetPoint->FacilityController);
         break;
     case StepPrefetch::Path:
-        // The corners a walker heads for; short paths fit in the first lines.
+        // The corners a walker heads for (short paths fit in the first lines), or the place ahead
+        // that one standing in a queue watches.
         if (customerState == CustomerState::Walk || customerState == CustomerState::MoveAlongRoute)
+        {
             if (navAgent != nullptr && !navAgent->Corners().empty())
                 lines(navAgent->Corners().data(), std::min<std::size_t>(128, navAgent->Corners().size() * sizeof(glm::vec3)));
+        }
+        else if (targetPoint != nullptr && targetPoint->NextPoint != nullptr)
+            __builtin_prefetch(&targetPoint->NextPoint->Customers);
         break;
     }
 }
