@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -142,9 +143,11 @@ void CustomerController::Init(float speed, Engine::SceneObject* model, std::int3
 
 void CustomerController::PrefetchForStep(StepPrefetch stage) const
 {
+    // Addresses are worked out as numbers: a line asked for may lie past the object's end.
     const auto lines = [](const void* at, std::size_t bytes) {
+        const auto first = reinterpret_cast<std::uintptr_t>(at);
         for (std::size_t line = 0; line < bytes; line += 64)
-            __builtin_prefetch(static_cast<const char*>(at) + line);
+            __builtin_prefetch(reinterpret_cast<const void*>(first + line));
     };
     switch (stage)
     {
