@@ -23,6 +23,9 @@ namespace
 {
 constexpr float TowardCamera = 0.1f;
 
+// How much of the highlight's colour the copy adds to its lit colours.
+constexpr float HighlightGlow = 0.45f;
+
 std::string MaterialName(const std::string& path)
 {
     const auto slash = path.find_last_of('/');
@@ -132,6 +135,10 @@ void FacilityHighlight::Refresh(FacilityController& facility)
                                          : ui->FacilityAlphaRangeBlue;
     const float duration = ui == nullptr ? 0.7f : built ? ui->FacilityAlphaDurationWhite : ui->FacilityAlphaDurationBlue;
     material->Values().SetColor("_Color", color.WithAlpha(range.x));
+    // The copy keeps its model's own colours, so over a built model a tint alone leaves it
+    // looking the same; its colour added as light is what makes the pulse show.
+    material->Values().SetColor("_Emission", Engine::Color{color.r * HighlightGlow, color.g * HighlightGlow,
+                                                           color.b * HighlightGlow, 0.0f});
     pulse.Start(material, range.x, range.y, duration);
 
     if (!built)
