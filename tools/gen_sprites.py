@@ -14,6 +14,7 @@ and badges share one set of shape rules, so the pages read as one family with th
 import argparse
 import json
 import math
+import multiprocessing
 import os
 import struct
 import sys
@@ -1181,12 +1182,27 @@ def png(width, height, pixels):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
 
 
+def paint_sprite(index):
+    _name, w, h, layers = SPRITES[index]
+    return paint(w, h, layers(w, h))
+
+
+def painted_sprites():
+    """Every sprite's pixels in list order, painted on all cores: the shapes are plain Python, so
+    one core takes minutes. The workers are forked, so they find SPRITES as it is here."""
+    try:
+        context = multiprocessing.get_context("fork")
+    except ValueError:
+        return [paint_sprite(i) for i in range(len(SPRITES))]
+    with context.Pool() as pool:
+        return pool.map(paint_sprite, range(len(SPRITES)), chunksize=4)
+
+
 def build():
     places, height = pack(SPRITES)
     sheet = bytearray(SHEET_WIDTH * height * 4)
     entries = []
-    for (name, w, h, layers), (px, py) in zip(SPRITES, places):
-        pixels = paint(w, h, layers(w, h))
+    for (name, w, h, _layers), (px, py), pixels in zip(SPRITES, places, painted_sprites()):
         for row in range(h):
             start = ((py + row) * SHEET_WIDTH + px) * 4
             sheet[start:start + w * 4] = pixels[row * w * 4:(row + 1) * w * 4]
