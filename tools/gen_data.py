@@ -25,8 +25,8 @@ def main():
     files = generate.generate()
     generate.write_all(os.path.abspath(args.out), files)
     if not args.quiet:
-        from lumora_data import assets, simulate
-        simulate.report(simulate.run(generate.tables_only(), gates=assets.GATES))
+        from lumora_data import simulate
+        simulate.report(simulate.run_shipped())
     return 0
 
 

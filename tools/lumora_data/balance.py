@@ -11,6 +11,11 @@ from . import layout
 # Scale of costs and of values by the district's place in the unlock order (index 0 = entrance).
 COST_BASE = 90.0
 COST_GROWTH_PER_DISTRICT = 1.8
+# Past this district each costs only this much more than the one before: the late districts' values
+# grow by far less than 1.8 each, so at the early growth the last ones would cost days of income
+# when their turn comes and never open.
+LATE_COST_FROM_DISTRICT = 9
+LATE_COST_GROWTH_PER_DISTRICT = 1.5
 VALUE_BASE = 20.0
 VALUE_GROWTH_PER_DISTRICT = 1.14
 
@@ -70,7 +75,8 @@ def district_index(district):
 
 
 def cost_scale(index):
-    return COST_BASE * COST_GROWTH_PER_DISTRICT ** index
+    early = min(index, LATE_COST_FROM_DISTRICT)
+    return COST_BASE * COST_GROWTH_PER_DISTRICT ** early * LATE_COST_GROWTH_PER_DISTRICT ** (index - early)
 
 
 def value_scale(index):
