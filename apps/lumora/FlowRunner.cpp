@@ -406,8 +406,16 @@ FlowRunner::Outcome FlowRunner::Act(const std::string& kind, const Json& step)
     }
     if (kind == "screenshot")
     {
-        if (windowed_)
+        if (!windowed_)
+            return Outcome::Done;
+        // The shot is drawn after this frame: the steps after it wait for the next one, or a step
+        // that acts at once would be in the picture instead of what the flow looked at.
+        if (stepPhase_ == 0)
+        {
             Engine::FramePresenter::RequestScreenshot(step.at("name").get<std::string>() + ".png");
+            stepPhase_ = 1;
+            return Outcome::Running;
+        }
         return Outcome::Done;
     }
     if (kind == "timeScale")

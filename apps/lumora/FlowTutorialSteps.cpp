@@ -6,12 +6,20 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/schedule/Time.h"
+#include "engine/ui/UISystem.h"
 #include "framework/app/pages/UIManager.h"
 #include "framework/app/record/IOUtils.h"
 #include "framework/app/record/RecordManager.h"
 #include "tutorial/GuideManager.h"
 #include "tutorial/NoviceManager.h"
 #include "tutorial/NoviceStepButton.h"
+#include "simulation/customers/CustomerController.h"
+#include "simulation/customers/CustomersManager.h"
+#include "simulation/vehicles/VehicleController.h"
+#include "simulation/vehicles/VehiclesManager.h"
+#include "world/camera/CameraController.h"
+#include "world/camera/OrthoCamera.h"
+#include "world/labels/WorldLabel.h"
 
 namespace Lumora
 {
@@ -75,6 +83,35 @@ FlowStepFamily::Step ShowGuide(const nlohmann::json& step, std::string& reason)
                                                                                      : GuideShapeType::Rect;
     guide->Guide(&Engine::UI::RectOf(*widget), shape, static_cast<GuideTipType>(step.value("tip", 0)));
     return FlowStepFamily::Step::Done;
+}
+
+bool OnScreen(const Engine::UI::UIRect& rect)
+{
+    const glm::vec2 screen = Engine::UI::UISystem::ScreenSize();
+    return rect.min.x >= 0.0f && rect.min.y >= 0.0f && rect.Max().x <= screen.x && rect.Max().y <= screen.y;
+}
+
+// {"target": "firstBus" or "firstCustomer"}: the camera follows it and has it in view.
+bool CameraFollows(const nlohmann::json& step, std::string& failure)
+{
+    const std::string wanted = step.value("target", std::string("firstBus"));
+    Engine::SceneObject* object = nullptr;
+    if (wanted == "firstBus")
+        object = VehiclesManager::FirstBus.Get() != nullptr ? &VehiclesManager::FirstBus->Owner() : nullptr;
+    else if (wanted == "firstCustomer")
+        object = CustomersManager::FirstCustomer.Get() != nullptr ? &CustomersManager::FirstCustomer->Owner() : nullptr;
+    if (object == nullptr)
+        return failure = "there is no " + wanted, false;
+    const CameraController* camera = CameraController::Existing();
+    const OrthoCamera* rig = camera != nullptr ? camera->GetOrthoCamera() : nullptr;
+    if (rig == nullptr || rig->targetGo.Get() != object)
+        return failure = "the camera does not follow the " + wanted, false;
+    const std::optional<glm::vec2> seen = WorldLabel::ScreenPointOf(object->Position());
+    if (!seen || !OnScreen({*seen, glm::vec2(0.0f)}))
+        return failure = fmt::format("the camera follows the {} but has it at ({}, {})", wanted,
+                                     seen ? seen->x : 0.0f, seen ? seen->y : 0.0f),
+               false;
+    return true;
 }
 } // namespace
 
@@ -189,8 +226,13 @@ std::optional<bool> FlowTutorialSteps::Expect(const std::string& kind, const nlo
             failure += fmt::format(" at ({}, {}) of {} x {}", hole.min.x, hole.min.y, hole.size.x, hole.size.y);
         }
         const std::string wanted = step.value("shows", std::string("hole"));
+        // "onScreen": the hole lies wholly within the screen, where the player can tap it.
+        if (holed && step.value("onScreen", false) && !OnScreen(guide->target->WorldRect()))
+            return failure += ", off the screen", false;
         return wanted == "hidden" ? !shown : wanted == "blockAll" ? shown && !holed : holed;
     }
+    if (kind == "cameraFollows")
+        return CameraFollows(step, failure);
     if (kind == "saveFile")
     {
         const Corvane::RecordManager* records = Corvane::RecordManager::Instance();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 
 #include "config/assets/AudioConfig.h"
 #include "engine/core/Log.h"
@@ -24,9 +25,24 @@ namespace Lumora
 
 namespace
 {
-// The bus is framed ahead of its stop, so it drives into the view.
-constexpr float BusLeadX = 35.0f;
+// The bus is framed ahead of itself, so it drives into the view.
+constexpr float BusLead = 35.0f;
 constexpr float BusReachedDistance = 1.0f;
+
+// Where the camera waits for the first bus: its stop, where it certainly comes to rest, when that
+// is nearer than the lead; else the lead ahead on its way. Roads run in any direction, so a
+// point a fixed way along one axis may lie where the bus never passes, and the camera would
+// never take it up.
+glm::vec3 BusMeetingPoint(const VehicleController& bus)
+{
+    const glm::vec3 at = bus.Owner().Position();
+    if (bus.HasStop() && glm::distance(bus.Stop(), at) <= BusLead)
+        return bus.Stop();
+    return at + bus.Owner().Forward() * BusLead;
+}
+
+// On the ground: the rig's point lies at ground height, the bus's body above it.
+float GroundDistance(const glm::vec3& a, const glm::vec3& b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
 
 std::optional<Corvane::Ease::Type> EaseOf(int value)
 {
@@ -114,15 +130,14 @@ void NoviceStepCamera::FollowBus()
     {
         if (const AudioConfig* audio = AudioConfig::Instance(); audio != nullptr && !audio->BusWhistle.empty())
             Corvane::AudioManager::PlaySound(audio->BusWhistle, 1.0f, 1.0f);
-        const glm::vec3 at = bus->Owner().Position();
         if (camera != nullptr)
-            camera->FocusOnPosition({at.x - BusLeadX, at.y, at.z}, size, focusTime, EaseOf(focusEase));
+            camera->FocusOnPosition(BusMeetingPoint(*bus), size, focusTime, EaseOf(focusEase));
         phase = GuideFollowPhase::Focusing;
     }
     else if (phase == GuideFollowPhase::Focusing && bus != nullptr)
     {
         const OrthoCamera* rig = camera != nullptr ? camera->GetOrthoCamera() : nullptr;
-        if (rig == nullptr || glm::distance(bus->Owner().Position(), rig->FinalOffset()) < BusReachedDistance)
+        if (rig == nullptr || GroundDistance(bus->Owner().Position(), rig->FinalOffset()) < BusReachedDistance)
         {
             if (camera != nullptr)
                 camera->Follow(&bus->Owner());

@@ -1,6 +1,8 @@
 #include "TutorialFixture.h"
 
 #include "engine/render/CameraComponent.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UISystem.h"
 #include "framework/app/pages/UIManager.h"
 #include "simulation/customers/CustomerController.h"
 #include "simulation/customers/CustomersManager.h"
@@ -12,8 +14,10 @@
 #include "tutorial/NoviceStepCamera.h"
 #include "tutorial/NoviceWorldPointingSteps.h"
 #include "tutorial/NoviceWorldSteps.h"
+#include "tutorial/StepRectPlacement.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/OrthoCamera.h"
+#include "world/labels/WorldLabel.h"
 
 namespace
 {
@@ -135,6 +139,94 @@ TEST_F(StepKinds, TheBusFollowGoesOnWhenTheBusIsGoneBeforeItWasFollowed)
     CustomersManager::FirstCustomer = passenger;
     Run(0.05);
     EXPECT_TRUE(Finished());
+}
+
+TEST_F(StepKinds, TheCameraTakesUpTheFirstBusOnAnyRoad)
+{
+    struct Case
+    {
+        const char* name;
+        float heading; // degrees about the vertical; 0 drives along +z
+    };
+    const Case cases[] = {
+        {"a road towards -x", -90.0f},
+        {"a road towards +z", 0.0f},
+        {"a diagonal road", 45.0f},
+    };
+    auto* passenger = Engine::SceneObject::Create("Passenger")->AddComponent<CustomerController>();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        camera->StopFollow();
+        // A bus's body stands above the ground the camera looks at.
+        auto* bus = Engine::SceneObject::Create("Bus")->AddComponent<VehicleController>();
+        bus->Owner().SetPosition({40, 1, 0});
+        bus->Owner().SetEulerAngles({0.0f, c.heading, 0.0f});
+        auto* step = Start<NoviceStepCamera>([](NoviceStepCamera& made) {
+            made.guideCameraType = GuideCameraType::Follow;
+            made.guideFollowType = GuideFollowType::FirstBus;
+            made.size = 10.0f;
+            made.focusTime = 0.1f;
+        });
+        VehiclesManager::FirstBus = bus;
+        Run(0.3);
+        ASSERT_EQ(step->Phase(), GuideFollowPhase::Focusing);
+        EXPECT_NE(rig->targetGo.Get(), &bus->Owner()) << "the bus is not there yet";
+        // The bus drives on along its heading to where the camera waits.
+        for (int metre = 1; metre <= 40 && step->Phase() == GuideFollowPhase::Focusing; ++metre)
+        {
+            bus->Owner().SetPosition(bus->Owner().Position() + bus->Owner().Forward());
+            Run(0.02);
+        }
+        EXPECT_EQ(step->Phase(), GuideFollowPhase::Following);
+        EXPECT_EQ(rig->targetGo.Get(), &bus->Owner());
+        VehiclesManager::FirstBus = nullptr;
+        CustomersManager::FirstCustomer = passenger;
+        Run(0.05);
+        EXPECT_TRUE(Finished());
+        CustomersManager::FirstCustomer = nullptr;
+        Engine::Destroy(&bus->Owner());
+    }
+}
+
+// The hole of a step pointing into the world lies over the world point on any screen: the
+// camera's pixels and the tutorial canvas's scaled units meet in screen pixels.
+TEST_F(StepKinds, AWorldPointInViewLandsUnderTheHoleOnAnyScreen)
+{
+    struct Case
+    {
+        const char* name;
+        int width, height;
+        float metresRight; // from the point the camera looks at
+        glm::vec2 centre;  // the hole's, in screen pixels from the bottom left
+        float side;        // the hole's, in screen pixels
+    };
+    // The view is 20 m high (orthographic size 10): 64 pixels a metre on a 1280-pixel screen.
+    const Case cases[] = {
+        {"the point looked at, reference screen", 720, 1280, 0.0f, {360, 640}, 150},
+        {"the point looked at, smaller screen", 540, 960, 0.0f, {270, 480}, 112.5f},
+        {"three metres right, reference screen", 720, 1280, 3.0f, {552, 640}, 150},
+        {"three metres right, smaller screen", 540, 960, 3.0f, {414, 480}, 112.5f},
+    };
+    Engine::SceneObject& view = camera->Owner();
+    const glm::vec3 lookedAt = view.Position() + view.Forward() * 20.0f;
+    auto* own = Box("Pointer", &manager->StartPhase->Owner(), {150, 150});
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Engine::Screen::SetSize(c.width, c.height);
+        Engine::UI::UISystem::SetScreenSize({c.width, c.height});
+        const std::optional<glm::vec2> seen = WorldLabel::ScreenPointOf(lookedAt + view.Right() * c.metresRight);
+        ASSERT_TRUE(seen.has_value());
+        StepRectPlacement::PlaceAt(Engine::UI::RectOf(*own), *seen);
+        const Engine::UI::UIRect hole = Engine::UI::RectOf(*own).WorldRect();
+        EXPECT_NEAR(hole.Center().x, c.centre.x, 0.5f);
+        EXPECT_NEAR(hole.Center().y, c.centre.y, 0.5f);
+        EXPECT_NEAR(hole.size.x, c.side, 0.5f);
+        EXPECT_NEAR(hole.size.y, c.side, 0.5f);
+    }
+    Engine::Screen::SetSize(Engine::Screen::DefaultWidth, Engine::Screen::DefaultHeight);
+    Engine::UI::UISystem::SetScreenSize({Engine::Screen::DefaultWidth, Engine::Screen::DefaultHeight});
 }
 
 TEST_F(StepKinds, TheBoardingStepWaitsForTheFullHour)

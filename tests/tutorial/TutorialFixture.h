@@ -86,6 +86,8 @@ protected:
         for (std::size_t p = 0; p < 3; ++p)
         {
             auto* phase = Engine::SceneObject::Create(PhaseNames[p], tutorial);
+            // As in the shipped template: the steps' own rectangles lie on the tutorial canvas.
+            Engine::UI::RectOf(*phase).StretchToParent();
             steps.emplace_back();
             if (p < phases.size())
                 for (std::size_t s = 0; s < phases[p].size(); ++s)

@@ -150,6 +150,9 @@ def first_arrivals():
         ]
     if starts_with("FoodCounter", "Cashier"):
         steps += [
+            # The camera stays where the first passenger stopped: the counter whose queue is
+            # tapped and whose stars show is brought into view, or its bar lies off the screen.
+            focus_on("FocusFoodCounter", "FoodCounter"),
             dialog("QueueHint", ["Guide_Txt_4"], NPC_GOOD),
             step("QueueTap", "NoviceStepQueueCountDown", WORLD_POINTER, uiTargetType=FOOD_COUNTER,
                  facilityId=facility_of_kind("FoodCounter", "Cashier")),
@@ -170,18 +173,24 @@ def first_showing():
         dialog("PlaceHint", ["Guide_Txt_10"]),
         step("ScrollMovies", "NoviceStepScroller", page=SCHEDULE_PAGE, targetIndex=SCHEDULE_MOVIES_LIST,
              scrollerTargetPosition=0.0),
-        button("PlaceMovie", SCHEDULE_PAGE, scroller_target=SCHEDULE_FIRST_MOVIE),
+        # The first cell sits at the screen's left edge: the tip points at it from the right.
+        button("PlaceMovie", SCHEDULE_PAGE, scroller_target=SCHEDULE_FIRST_MOVIE, tip=TIP_RIGHT),
         button("Apply", SCHEDULE_PAGE, SCHEDULE_APPLY),
         button("LeaveRooms", ROOMS_PAGE, ROOMS_CLOSE),
     ]
 
 
+def star_district():
+    """Where the tutorial's stars show: the food counter when a new cinema has its cashier, else
+    the entrance square every cinema starts with."""
+    return "FoodCounter" if starts_with("FoodCounter", "Cashier") else "EntranceSquare"
+
+
 def star_facility():
-    """Where the tutorial's stars show: the food counter's cashier when a new cinema has one,
-    else the entrance gate every cinema starts with."""
-    if starts_with("FoodCounter", "Cashier"):
-        return facility_of_kind("FoodCounter", "Cashier")
-    return facility_of_kind("EntranceSquare", "MainBody")
+    """The facility the tutorial's stars show over: the food counter's cashier, or the entrance
+    gate."""
+    district = star_district()
+    return facility_of_kind(district, "Cashier" if district == "FoodCounter" else "MainBody")
 
 
 def focus_on(name, district):
@@ -239,6 +248,8 @@ def screening_room_phase():
 def season_phase():
     return [
         dialog("SeasonIntro", ["Guide_Season_1", "Guide_Season_2"], NPC_GOOD),
+        # The player may have left the camera anywhere: the star's place is brought into view.
+        focus_on("FocusSeasonStar", star_district()),
         step("SeasonStar", "NoviceStepClickStar", WORLD_POINTER, facilityId=star_facility()),
         button("OpenSeason", MAIN_PAGE, MAIN_SEASON),
         step("ReadSeason", "NoviceStepWaitPageClose", page=SEASON_PAGE, adjustEventId=attribution_token("tutorial_season_seen")),
