@@ -22,6 +22,7 @@ struct GlFunctions
     X(PFNGLBLENDFUNCPROC, BlendFunc)                                                                                   \
     X(PFNGLDEPTHFUNCPROC, DepthFunc)                                                                                   \
     X(PFNGLCULLFACEPROC, CullFace)                                                                                     \
+    X(PFNGLFRONTFACEPROC, FrontFace)                                                                                   \
     X(PFNGLDEPTHMASKPROC, DepthMask)                                                                                   \
     X(PFNGLSTENCILFUNCPROC, StencilFunc)                                                                               \
     X(PFNGLSTENCILOPPROC, StencilOp)                                                                                   \

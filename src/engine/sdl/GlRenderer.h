@@ -29,6 +29,8 @@ public:
     }
     std::string Name() const override { return es_ ? "gles3" : "gl33"; }
     bool ReadPixels(Image& out) override;
+    // Returns once the frame's drawing is done, as a swap of the window waits for it.
+    void WaitForFrame() { gl_.Finish(); }
 
 protected:
     void BeginFrame(const Camera* camera) override;
@@ -43,6 +45,8 @@ private:
         GLuint vao = 0;
         GLuint vertexBuffer = 0;
         GLuint indexBuffer = 0;
+        // The index buffer holds the faces for drawing one-sided, then every face as it is.
+        GLsizei oneSidedCount = 0;
         GLsizei indexCount = 0;
         // No vertex lets what lies behind show through.
         bool opaque = true;
@@ -126,8 +130,9 @@ private:
     bool Opaque(const Mesh& mesh, const Material& material);
     void UseLitProgram(const Camera& camera, const Material& material, bool opaqueMesh);
     void SetBlending(bool on);
-    // Draws the batch's copies of its mesh with the program in use, from the frame's instances.
-    void SubmitBatch(const PlannedBatch& batch);
+    // Draws the batch's copies of its mesh with the program in use, from the frame's instances;
+    // one-sided with the faces for drawing under back-face culling.
+    void SubmitBatch(const PlannedBatch& batch, bool oneSided);
     void DrawShadows(const Camera& camera);
     // Presses the still casters' shadows onto the ground again when the plan's still key moved.
     void RefreshStillShadows();

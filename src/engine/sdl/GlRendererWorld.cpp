@@ -3,9 +3,11 @@
 #include <optional>
 
 #include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/FlatShadow.h"
+#include "engine/render/OneSidedFaces.h"
 #include "engine/sdl/GlRenderer.h"
 
 // The world's half of the GL back end: mesh buffers, the lit draws and the shadows.
@@ -112,11 +114,16 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh)
     gl_.BindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
     gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(Vertex)),
                    mesh.Vertices().data(), GL_STATIC_DRAW);
-    const std::vector<std::uint32_t>& indices = gpu.opaque ? FloorsLast(mesh) : mesh.Indices();
+    // The faces to draw with those turned away left out come first, then every face as it is, for
+    // what may be seen through.
+    const std::vector<std::uint32_t>& plain = gpu.opaque ? FloorsLast(mesh) : mesh.Indices();
+    std::vector<std::uint32_t> indices = OneSidedIndices(mesh.Vertices(), plain);
+    gpu.oneSidedCount = static_cast<GLsizei>(indices.size());
+    gpu.indexCount = static_cast<GLsizei>(plain.size());
+    indices.insert(indices.end(), plain.begin(), plain.end());
     gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                    indices.data(), GL_STATIC_DRAW);
     gl_.BindVertexArray(0);
-    gpu.indexCount = static_cast<GLsizei>(mesh.Indices().size());
     gpu.version = mesh.Version();
     return gpu;
 }
@@ -223,16 +230,34 @@ void GlRenderer::DrawWorld(const RenderQueue& queue, const Camera& camera)
     lit_ = nullptr;
     blending_ = true;
     gl_.Enable(GL_BLEND);
+    // What is seen through shows its far faces behind its near ones; a mirrored copy turns its
+    // winding round. Both draw every face.
+    gl_.CullFace(GL_BACK);
+    // The usual projection turns space over (its determinant is negative) and keeps the faces
+    // wound counter-clockwise from outside as the front ones; one that does not turns them round.
+    gl_.FrontFace(glm::determinant(glm::mat3(camera.ViewProjection())) < 0.0f ? GL_CCW : GL_CW);
+    bool culling = false;
     for (const PlannedBatch& batch : batches)
     {
         UseLitProgram(camera, *batch.material, Upload(*batch.mesh).opaque);
-        SubmitBatch(batch);
+        const bool oneSided = batch.group != DrawGroup::SeeThrough && !batch.mirrored;
+        if (oneSided != culling)
+        {
+            culling = oneSided;
+            if (culling)
+                gl_.Enable(GL_CULL_FACE);
+            else
+                gl_.Disable(GL_CULL_FACE);
+        }
+        SubmitBatch(batch, oneSided);
     }
+    gl_.Disable(GL_CULL_FACE);
+    gl_.FrontFace(GL_CCW);
     DrawShadows(camera);
     gl_.BindVertexArray(0);
 }
 
-void GlRenderer::SubmitBatch(const PlannedBatch& batch)
+void GlRenderer::SubmitBatch(const PlannedBatch& batch, bool oneSided)
 {
     const GpuMesh& gpu = Upload(*batch.mesh);
     gl_.BindVertexArray(gpu.vao);
@@ -245,7 +270,9 @@ void GlRenderer::SubmitBatch(const PlannedBatch& batch)
                                                         sizeof(float) * 4 * column));
     gl_.VertexAttribPointer(InstanceAttribute + 4, 4, GL_FLOAT, GL_FALSE, sizeof(PlannedInstance),
                             reinterpret_cast<void*>(start + offsetof(PlannedInstance, tint)));
-    gl_.DrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+    const GLsizei corners = oneSided ? gpu.oneSidedCount : gpu.indexCount;
+    const std::size_t offset = oneSided ? 0 : static_cast<std::size_t>(gpu.oneSidedCount) * sizeof(std::uint32_t);
+    gl_.DrawElementsInstanced(GL_TRIANGLES, corners, GL_UNSIGNED_INT, reinterpret_cast<void*>(offset),
                               static_cast<GLsizei>(batch.count));
 }
 
@@ -301,7 +328,7 @@ void GlRenderer::DrawShadows(const Camera& camera)
     gl_.CullFace(GL_BACK);
     for (const PlannedBatch& batch : plan_.Batches())
         if (batch.castsShadow && !batch.stillShadow)
-            SubmitBatch(batch);
+            SubmitBatch(batch, false);
     gl_.Disable(GL_STENCIL_TEST);
     gl_.Disable(GL_CULL_FACE);
     gl_.DepthMask(GL_TRUE);
