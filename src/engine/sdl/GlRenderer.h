@@ -95,14 +95,28 @@ private:
         GLint groundHeight = -1;
         GLint shadowColor = -1;
     };
-    // The still casters' shadows on the ground, three corners a triangle, for the plan's still key.
+    // The still casters' shadows, for the plan's still key: drawn once into a picture of the ground
+    // beneath them, then laid over the ground each frame as quads over the cells they reach.
     struct StillShadows
     {
         GLuint vao = 0;
         GLuint buffer = 0;
-        GLsizei corners = 0;
+        GLsizei corners = 0; // of the quads
+        GLuint picture = 0;
+        GLuint framebuffer = 0;
+        int width = 0;
+        int height = 0;
+        glm::vec4 groundRect{0.0f}; // the picture's corner on the ground, one over its size
         std::uint64_t key = 0;
         bool made = false;
+    };
+    struct GroundShadowProgram
+    {
+        GLuint id = 0;
+        GLint viewProjection = -1;
+        GLint groundRect = -1;
+        GLint shadowMap = -1;
+        GLint shadowColor = -1;
     };
     struct UiProgram
     {
@@ -136,6 +150,10 @@ private:
     void DrawShadows(const Camera& camera);
     // Presses the still casters' shadows onto the ground again when the plan's still key moved.
     void RefreshStillShadows();
+    // Draws the pressed shadows into the ground's picture and finds the cells they reach.
+    void DrawStillShadowPicture();
+    // The frame's target: the world's smaller one or the window.
+    void BindFrameTarget();
     GLuint GlyphPageTexture(int page);
     GLuint StoreTexture(std::uint32_t id);
     void FlushUiBatch(const UiTextureRef& texture, bool greyOut, const UiCutout& cutout);
@@ -155,7 +173,9 @@ private:
     ShadowProgram shadow_;
     ShadowProgram stillShadowProgram_;
     StillShadows stillShadows_;
+    GroundShadowProgram groundShadow_;
     std::vector<glm::vec3> stillCorners_;
+    std::vector<glm::vec3> groundQuads_;
     GLuint particleVao_ = 0;
     GLuint particleBuffer_ = 0;
     std::vector<ParticleVertex> particleVertices_;
