@@ -94,6 +94,8 @@ private:
         GLint lightDirection = -1;
         GLint groundHeight = -1;
         GLint shadowColor = -1;
+        GLint groundRect = -1; // the ground's picture of the still shadows
+        GLint shadowMap = -1;
     };
     // The still casters' shadows, for the plan's still key: drawn once into a picture of the ground
     // beneath them, then laid over the ground each frame as quads over the cells they reach.
@@ -110,14 +112,7 @@ private:
         std::uint64_t key = 0;
         bool made = false;
     };
-    struct GroundShadowProgram
-    {
-        GLuint id = 0;
-        GLint viewProjection = -1;
-        GLint groundRect = -1;
-        GLint shadowMap = -1;
-        GLint shadowColor = -1;
-    };
+
     struct UiProgram
     {
         GLuint id = 0;
@@ -173,7 +168,7 @@ private:
     ShadowProgram shadow_;
     ShadowProgram stillShadowProgram_;
     StillShadows stillShadows_;
-    GroundShadowProgram groundShadow_;
+    ShadowProgram groundShadow_;
     std::vector<glm::vec3> stillCorners_;
     std::vector<glm::vec3> groundQuads_;
     GLuint particleVao_ = 0;
