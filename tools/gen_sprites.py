@@ -429,11 +429,44 @@ SEGMENTS = {
     "g": (0.2, 0.45, 0.8, 0.55),
 }
 GLYPHS = {"1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc", "5": "afgcd", "6": "afgedc", "7": "abc",
-          "8": "abcdefg", "A": "abcefg", "B": "cdefg", "C": "adef", "S": "afgcd"}
+          "8": "abcdefg"}
+
+
+def arc(cx, cy, rx, ry, start, end, steps=16):
+    """Points along an ellipse from angle start to end, in degrees, y down (90 is straight down)."""
+    return [(cx + rx * math.cos(math.radians(start + (end - start) * i / steps)),
+             cy + ry * math.sin(math.radians(start + (end - start) * i / steps))) for i in range(steps + 1)]
+
+
+# The quality letters are drawn as pen strokes in the unit box: on a seven-segment grid a B reads
+# as a small b and an S as a 5.
+LETTER_STROKES = {
+    "A": [[(0.14, 0.92), (0.5, 0.1), (0.86, 0.92)], [(0.3, 0.62), (0.7, 0.62)]],
+    "B": [[(0.26, 0.1), (0.26, 0.9)],
+          [(0.26, 0.1), (0.5, 0.1)] + arc(0.5, 0.3, 0.22, 0.2, -90, 90) + [(0.26, 0.5)],
+          [(0.26, 0.5), (0.52, 0.5)] + arc(0.52, 0.7, 0.24, 0.2, -90, 90) + [(0.26, 0.9)]],
+    "C": [arc(0.54, 0.5, 0.34, 0.4, -40, -320, 24)],
+    "S": [arc(0.5, 0.3, 0.27, 0.2, -20, -270) + arc(0.5, 0.7, 0.27, 0.2, -90, 160)],
+}
+STROKE_HALF_WIDTH = 0.085
+
+
+def near_polyline(points, reach):
+    def inside(u, v):
+        for (ax, ay), (bx, by) in zip(points, points[1:]):
+            dx, dy = bx - ax, by - ay
+            t = max(0.0, min(1.0, ((u - ax) * dx + (v - ay) * dy) / (dx * dx + dy * dy or 1.0)))
+            if (u - ax - t * dx) ** 2 + (v - ay - t * dy) ** 2 <= reach * reach:
+                return True
+        return False
+    return inside
 
 
 def glyph(character, x0, y0, x1, y1, bold=0.0):
     """bold widens every stroke by that fraction of the box on each side."""
+    if character in LETTER_STROKES:
+        strokes = [near_polyline(line, STROKE_HALF_WIDTH + bold) for line in LETTER_STROKES[character]]
+        return lambda x, y: any(stroke((x - x0) / (x1 - x0), (y - y0) / (y1 - y0)) for stroke in strokes)
     bars = [rounded_rect(x0 + (x1 - x0) * (a - bold), y0 + (y1 - y0) * (b - bold), x0 + (x1 - x0) * (c + bold),
                          y0 + (y1 - y0) * (d + bold), (x1 - x0) * (0.05 + bold))
             for a, b, c, d in (SEGMENTS[s] for s in GLYPHS[character])]
@@ -448,8 +481,9 @@ def badge(character, fill, ink="white"):
 
 def letter(character, ink):
     def layers(w, h):
-        return [(glyph(character, 0, 0, w, h, 0.07), rgba("ink")),
-                (glyph(character, 0, 0, w, h, 0.03), rgba(ink))]
+        x0, y0, x1, y1 = w * 0.08, h * 0.06, w * 0.92, h * 0.94
+        return [(glyph(character, x0, y0, x1, y1, 0.07), rgba("ink")),
+                (glyph(character, x0, y0, x1, y1, 0.03), rgba(ink))]
     return layers
 
 
@@ -1021,6 +1055,39 @@ NAMED_SPRITES += [
     ("Icon_Star", 48, 48, lambda w, h: [(star(w / 2, h * 0.53, w * 0.46, w * 0.2), rgba("amber"))]),
 ]
 SPRITES = SPRITES + NAMED_SPRITES
+
+
+# The shop's movie boxes, one look per box: a lidded gift box tied with a ribbon and a bow.
+MOVIE_BOX_LOOKS = [("wood", "oak", "walnut", "red", "cherry"),
+                   ("blue", "sky", "ocean", "white", "silver"),
+                   ("gold", "lemon", "orange", "red", "cherry")]
+
+
+def movie_box(body, lid, edge, ribbon, ribbon_edge):
+    def layers(w, h):
+        o = outline(w, h)
+        band = w * 0.07
+        return [
+            (rounded_rect(w * 0.1, h * 0.34, w * 0.9, h * 0.96, corner(w, h) * 0.5), rgba(edge)),
+            (box(w * 0.1 + o, h * 0.34, w * 0.9 - o, h * 0.96 - o), rgba(body)),
+            (box(w * 0.1 + o, h * 0.34, w * 0.9 - o, h * 0.44), rgba(edge)),
+            (box(w * 0.5 - band, h * 0.34, w * 0.5 + band, h * 0.96 - o), rgba(ribbon_edge)),
+            (box(w * 0.5 - band + o / 2, h * 0.34, w * 0.5 + band - o / 2, h * 0.96 - o), rgba(ribbon)),
+            (rounded_rect(w * 0.04, h * 0.2, w * 0.96, h * 0.4, corner(w, h) * 0.4), rgba(edge)),
+            (box(w * 0.04 + o, h * 0.2 + o, w * 0.96 - o, h * 0.4 - o), rgba(lid)),
+            (box(w * 0.5 - band, h * 0.2, w * 0.5 + band, h * 0.4), rgba(ribbon_edge)),
+            (box(w * 0.5 - band + o / 2, h * 0.2 + o, w * 0.5 + band - o / 2, h * 0.4 - o), rgba(ribbon)),
+            (ellipse(w * 0.36, h * 0.13, w * 0.14, h * 0.08), rgba(ribbon_edge)),
+            (ellipse(w * 0.64, h * 0.13, w * 0.14, h * 0.08), rgba(ribbon_edge)),
+            (ellipse(w * 0.37, h * 0.13, w * 0.09, h * 0.045), rgba(ribbon)),
+            (ellipse(w * 0.63, h * 0.13, w * 0.09, h * 0.045), rgba(ribbon)),
+            (circle(w * 0.5, h * 0.17, w * 0.06), rgba(ribbon_edge)),
+            (circle(w * 0.5, h * 0.17, w * 0.04), rgba(ribbon)),
+        ]
+    return layers
+
+
+SPRITES += [(f"MovieBox_{index}", 128, 128, movie_box(*look)) for index, look in enumerate(MOVIE_BOX_LOOKS)]
 
 
 def foreign_colours(sprites):

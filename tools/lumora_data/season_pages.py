@@ -87,7 +87,7 @@ def reward_button(name, x, paid):
                     node("Icon", rect((60, 60), (0, 26)), image(sprite="icon_money_70")),
                     node("Rank", rect((32, 32), (44, 40)), image(sprite="")),
                     node("Count", rect((170, 28), (0, -18)), text("", 22, bold=True)),
-                    node("Mask", rect((190, 130)), image("#00000080")),
+                    node("Mask", rect((190, 130)), image("#00000080", "button_big_blue")),
                     term_label("Locked", "SeasonPass_Locked", rect((170, 26), (0, -46)), 18, "#CFD8DC"),
                     term_label("Claimed", "Common_Button_Completed", rect((170, 26), (0, -46)), 18, "#81C784", True),
                     term_label("CanClaim", "Common_Button_Receive", rect((170, 26), (0, -46)), 20, GOLD, True),
@@ -132,7 +132,7 @@ def season_page():
             "progressMaxText": ref("Progress/MaxText"), "seasonPassScrollerController": ref("List"),
             "offlineDurationTip": ref("OfflineTip/Text"), "superRewardNavBtn": ref("SuperNav/Btn"),
             "superRewardIcon": ref("SuperNav/Btn/Icon"), "superRewardDesc": ref("SuperNav/Btn/Text"),
-            "buyButtonEnableSprite": "button_big_blue", "buyButtonDisableSprite": "button_big_dis",
+            "buyButtonEnableSprite": "Common/Button_Yellow", "buyButtonDisableSprite": "button_big_dis",
             "cashDestParticle": ref("Top/Cash/PsCash"), "diamondDestParticle": ref("Top/Diamond/PsDiamond"),
             "expDoubleIcon": ref("Info/ExpDouble/Icon"), "expDoubleDesc": ref("Info/ExpDouble/Text"),
             "expDoubleDimColor": "#8C8C8C"}
@@ -159,7 +159,7 @@ def season_page():
                     node("Icon", rect((48, 48), (-130, 0)), image(sprite="icon_rate")),
                     node("Text", rect((260, 48), (20, 0)), text("", 22), {"type": "TermText", "term": "SeasonPass_ExpDouble"}),
                 ]),
-                node("BtnBuy", rect((240, 76), (180, -50)), image(sprite="button_big_blue"), {"type": "CorvaneButton"},
+                node("BtnBuy", rect((240, 76), (180, -50)), image(sprite="Common/Button_Yellow"), {"type": "CorvaneButton"},
                      children=[
                          node("Text", rect((220, 60)), text("", 26, bold=True)),
                          node("Tip", rect((26, 26), (110, 30)), image("#E53935")),

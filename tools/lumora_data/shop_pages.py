@@ -9,7 +9,7 @@ INK = "#2B2B2B"
 HEADER = "#2F4A6D"
 PAPER = "#F4F1EA"
 QUALITY_COLOURS = ["#9E9E9E", "#42A5F5", "#AB47BC", "#FFB300"]  # C, B, A, S
-BOX_COLOURS = [("#8D6E63", "#FFCC80"), ("#546E7A", "#E1F5FE"), ("#F9A825", "#FFF59D")]
+BOX_LOOKS = 3  # the normal, rare and super rare boxes: sprites MovieBox_0 to MovieBox_2
 
 # Tab heights by ShopPageId, top to bottom; the filler's height is computed by the page.
 TAB_HEIGHTS = [720, 560, 300, 400, 740, 300, 440, 420, 560]
@@ -128,7 +128,6 @@ def tab_frame(index, children, component):
 
 
 def gacha_box(index):
-    body, lid = BOX_COLOURS[index]
     gem_button = button("GemButton", (180, 64), (0, 0), WHITE, "Common/Button_Yellow", children=[
         node("layout", [rect((180, 64))], [
             node("icon", [rect((40, 40), (-50, 0)), image(WHITE, "gemIcon1")]),
@@ -138,7 +137,7 @@ def gacha_box(index):
         text_node("key_text", (100, 56), (20, 0), 28, WHITE, bold=True)], active=False)
     return node(f"Box{index}", [rect((216, 380), (-228 + 228 * index, -170)), image("#FFFFFF")], [
         text_node("Name", (200, 64), (0, 154), 26, INK, f"Shop_Box_{index}", bold=True),
-        node("Model", [rect((150, 150), (0, 40)), image(body)], [node("Lid", [rect((160, 36), (0, 60)), image(lid)])]),
+        node("Model", [rect((150, 150), (0, 40)), image(WHITE, f"MovieBox_{index}")]),
         text_node("Hint", (200, 52), (0, -76), 20, "#6B6B6B", f"Shop_Box_Hint_{index}"),
         node("buttonRoot", [rect((200, 70), (0, -140))], [gem_button, key_button]),
     ])
@@ -154,8 +153,7 @@ def video_faces(button_width, caption="Shop_Button_Video"):
 
 def gacha_tab():
     free_pane = node("FreePane", [rect((680, 220), (0, 180)), image("#E7DFCF")], [
-        node("Chest", [rect((150, 150), (-220, 0)), image(BOX_COLOURS[0][0])],
-             [node("Lid", [rect((160, 36), (0, 60)), image(BOX_COLOURS[0][1])])]),
+        node("Chest", [rect((150, 150), (-220, 0)), image(WHITE, "MovieBox_0")]),
         text_node("FreeTitle", (330, 44), (65, 70), 28, INK, "Shop_Free_Title", bold=True),
         text_node("TextResidue", (90, 40), (275, 70), 26, INK),
         text_node("TextFree", (360, 40), (80, 20), 24, "#2E7D32", "Shop_Free_Ready"),
@@ -237,13 +235,13 @@ def shake_state(name, length, amplitude, swings):
 
 def open_box_page():
     boxes = []
-    for i, (body, lid) in enumerate(BOX_COLOURS):
-        boxes.append(node(f"Box{i}", [rect((260, 260), (0, 40)), image(body),
+    for i in range(BOX_LOOKS):
+        boxes.append(node(f"Box{i}", [rect((260, 260), (0, 40)), image(WHITE, f"MovieBox_{i}"),
                                       {"type": "Animator", "defaultState": "Idle", "updateMode": 1,
                                        "states": [{"name": "Idle"}, shake_state("shake1", 0.97, 8, 2),
                                                   shake_state("shake2", 1.33, 14, 3),
                                                   shake_state("shake3", 1.6, 22, 4)]}],
-                          [node("Lid", [rect((280, 60), (0, 110)), image(lid)])], active=False))
+                          active=False))
     cards, shines = [], []
     for q, colour in enumerate(QUALITY_COLOURS):
         cards.append(node(f"Card{q}", [rect((300, 420), (0, 40)), image(colour),
@@ -330,8 +328,7 @@ def free_box_pop():
     panel = node("Panel", [rect((600, 460)), image(PAPER)], [
         node("Header", [rect((600, HEADER_HEIGHT), popup_title_at((600, 460))), image(HEADER)]),
         text_node("Title", (480, TITLE_HEIGHT), popup_title_at((600, 460)), 34, WHITE, "Shop_Free_Title", bold=True),
-        node("Chest", [rect((150, 150), (0, 50)), image(BOX_COLOURS[0][0])],
-             [node("Lid", [rect((160, 36), (0, 60)), image(BOX_COLOURS[0][1])])]),
+        node("Chest", [rect((150, 150), (0, 50)), image(WHITE, "MovieBox_0")]),
         node("TimeNode", [rect((520, 76), (0, -64)), image("#00000022")],
              [text_node("TimeText", (500, 72), (0, 0), 26, INK, "Shop_Free_NextIn")], active=False),
         button("BtnClose", (CLOSE_SIZE, CLOSE_SIZE), popup_close_at((600, 460)), "#D9534F", caption="Shop_Button_Close_Mark", font=30),
