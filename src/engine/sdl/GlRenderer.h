@@ -13,9 +13,10 @@ namespace Engine::Sdl
 
 // Draws the world and the UI with the GL ES 3.0 subset (also valid on desktop GL 3.3 core).
 // Every world draw is instanced, a single mesh being one instance, and the frame's instances are
-// uploaded once, for the models and the shadows of what moves; the shadows of what stands still are
-// pressed onto the ground once and drawn in one call until one of them changes; meshes keep their buffers
-// by id until the mesh is destroyed; glyph pages and textures are uploaded when their version moves.
+// uploaded once, for the models and the shadows of what moves; the faces a closed surface turns
+// away from the camera are left out; the shadows of what stands still are drawn once into a picture
+// of the ground, laid over it each frame until one of them changes; meshes keep their buffers by id
+// until the mesh is destroyed; glyph pages and textures are uploaded when their version moves.
 class GlRenderer final : public Renderer
 {
 public:
