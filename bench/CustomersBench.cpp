@@ -1,14 +1,22 @@
 // One frame of a grown cinema (every district open, every facility half way up its levels) with
-// 300, 2,000 and 10,000 customers in it. New customers come in at the entrance gate and make for
-// a facility with room for them, so they walk, queue and are served there; only once no facility
-// has room are newcomers sent to the gate itself, which turns most of them away. The counters say
-// how many were visiting (holding a place) and how many walking while the frames were timed.
+// 300, 2,000 and 10,000 customers in it. The shipped facilities have some 360 places between
+// them, so the bench cinema gets more of the same kind beside each one, enough for a little more
+// than the crowd: a queue grows longer, a row of counters wider. New customers come in at the
+// entrance gate and make for a facility with room for them, so they walk, queue and are served
+// there; only once no facility has room are newcomers sent to the gate itself, which turns them
+// away. The counters say how many were visiting (holding a place), walking, queueing and being
+// served while the frames were timed, and the time per customer.
 
+#include <chrono>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "ShippedCinema.h"
+#include "engine/nav/NavWorld.h"
+#include "engine/scene/SceneObject.h"
 #include "simulation/DistrictController.h"
 #include "simulation/DistrictsManager.h"
 #include "simulation/FacilityController.h"
@@ -35,6 +43,51 @@ std::vector<Lumora::FacilityController*> Destinations()
         found.push_back(facility);
     }
     return found;
+}
+
+std::size_t PlaceCount(const std::vector<Lumora::FacilityController*>& facilities)
+{
+    std::size_t places = 0;
+    for (const Lumora::FacilityController* facility : facilities)
+        places += static_cast<std::size_t>(facility->Points().TotalLocation());
+    return places;
+}
+
+// Each point of a facility gets `copies` more of its kind on rings around it, on the walkable
+// surface. They are added after the facility's own points, so a queue's new places line up behind
+// its tail and its head stays where it was.
+void AddPlaces(Lumora::FacilityController& facility, std::size_t copies)
+{
+    const std::vector<Lumora::InteractionPoint*> own = facility.Points().All();
+    const Engine::PathSource& surface = Engine::NavWorld::Paths();
+    constexpr float Spacing = 0.7f;
+    constexpr std::size_t PerRing = 8;
+    for (std::size_t copy = 0; copy < copies; ++copy)
+        for (std::size_t i = 0; i < own.size(); ++i)
+        {
+            const Lumora::InteractionPoint& original = *own[i];
+            const float ring = Spacing * static_cast<float>(1 + copy / PerRing);
+            const float turn = 6.2831853f * static_cast<float>(copy % PerRing) / static_cast<float>(PerRing);
+            const glm::vec3 wanted
+                = original.Owner().Position() + glm::vec3(std::cos(turn) * ring, 0.0f, std::sin(turn) * ring);
+            auto* place = Engine::SceneObject::Create(original.Owner().Name() + "+" + std::to_string(copy + 1),
+                                                      &facility.Owner());
+            place->SetPosition(surface.ClampToWalkable(wanted).value_or(original.Owner().Position()));
+            place->SetRotation(original.Owner().Rotation());
+            place->AddComponent<Lumora::InteractionPoint>();
+        }
+    facility.Points().Init();
+}
+
+void GrowPlaces(const std::vector<Lumora::FacilityController*>& facilities, std::size_t wanted)
+{
+    const std::size_t places = PlaceCount(facilities);
+    if (places == 0)
+        return;
+    // Half as much room again as the crowd: a customer served finds its next facility free.
+    const std::size_t copies = (wanted + wanted / 2 + places - 1) / places;
+    for (Lumora::FacilityController* facility : facilities)
+        AddPlaces(*facility, copies - 1);
 }
 
 class Crowd
@@ -64,7 +117,7 @@ private:
         {
             Lumora::FacilityController* facility = destinations[next];
             next = (next + 1) % destinations.size();
-            if (facility->Points().TotalCustomerCount() < facility->Points().Capacity())
+            if (facility->Points().TotalCustomerCount() < facility->Points().TotalLocation())
                 return facility->FacilityId();
         }
         return gate.FacilityId();
@@ -79,6 +132,16 @@ struct Mix
 {
     double visiting = 0.0;
     double walking = 0.0;
+    double queueing = 0.0;
+    double served = 0.0;
+
+    void Add(const Mix& other)
+    {
+        visiting += other.visiting;
+        walking += other.walking;
+        queueing += other.queueing;
+        served += other.served;
+    }
 };
 
 Mix Count(const Lumora::CustomersManager& customers)
@@ -87,8 +150,14 @@ Mix Count(const Lumora::CustomersManager& customers)
     for (const Lumora::CustomerController* customer : customers.Customers())
     {
         const auto state = customer->customerState;
+        const Lumora::InteractionPoint* point = customer->TargetPoint();
         mix.walking += state == Lumora::CustomerState::Walk || state == Lumora::CustomerState::MoveAlongRoute ? 1 : 0;
-        mix.visiting += customer->TargetPoint() != nullptr ? 1 : 0;
+        mix.visiting += point != nullptr ? 1 : 0;
+        mix.queueing += point != nullptr && point->PointType == Lumora::InteractionPointType::Queue
+                                && state == Lumora::CustomerState::Idle
+                            ? 1
+                            : 0;
+        mix.served += state == Lumora::CustomerState::DeQueue || state == Lumora::CustomerState::Interactive ? 1 : 0;
     }
     return mix;
 }
@@ -109,9 +178,13 @@ void BM_CustomersOnGrownCinema(benchmark::State& state)
         state.SkipWithError("no entrance gate");
         return;
     }
-    Crowd crowd(*gate, Destinations());
-    // The crowd spreads out over the cinema before frames are timed.
-    for (int frame = 0; frame < 600; ++frame)
+    std::vector<Lumora::FacilityController*> destinations = Destinations();
+    GrowPlaces(destinations, wanted);
+    const double places = static_cast<double>(PlaceCount(destinations));
+    Crowd crowd(*gate, std::move(destinations));
+    // The crowd spreads out over the cinema before frames are timed: half a minute of play takes
+    // the newcomers to their places and through a first round of queues and counters.
+    for (int frame = 0; frame < 1800; ++frame)
     {
         crowd.TopUp(customers, wanted);
         cinema.RunFrame();
@@ -119,28 +192,30 @@ void BM_CustomersOnGrownCinema(benchmark::State& state)
     Mix sum;
     double frames = 0.0;
     double present = 0.0;
+    double frameSeconds = 0.0;
     for (auto _ : state)
     {
         state.PauseTiming();
         crowd.TopUp(customers, wanted);
-        const Mix mix = Count(customers);
-        sum.visiting += mix.visiting;
-        sum.walking += mix.walking;
+        sum.Add(Count(customers));
         present += static_cast<double>(customers.Customers().size());
         frames += 1.0;
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         cinema.RunFrame();
+        frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     if (frames > 0.0)
     {
         state.counters["customers"] = present / frames;
         state.counters["visiting"] = sum.visiting / frames;
         state.counters["walking"] = sum.walking / frames;
+        state.counters["queueing"] = sum.queueing / frames;
+        state.counters["served"] = sum.served / frames;
     }
-    // Time per customer: the frame's time over the crowd, in microseconds.
-    state.counters["us_per_customer"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6 *
-                                                               static_cast<double>(wanted),
-                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["places"] = places;
+    if (present > 0.0)
+        state.counters["us_per_customer"] = frameSeconds * 1e6 / present;
 }
 BENCHMARK(BM_CustomersOnGrownCinema)->Arg(300)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -998,13 +998,46 @@ def facility_mark(item):
     return next((mark for word, mark in FACILITY_MARKS if word in item), mark_dot)
 
 
-def district_preview(colour):
+# The build page's picture of a district: its storefront in the district's colour, with a striped
+# awning and the district's mark on the sign.
+PREVIEW_MARKS = {"EntranceSquare": mark_star, "FoodCounter": mark_counter, "TicketCenter": mark_counter,
+                 "Hall": mark_seat, "Restroom": mark_dot, "ScreeningRoom": mark_screen, "ArcadeHall": mark_machine,
+                 "Lounge": mark_seat, "ElectricRoom": mark_light, "SouvenirShop": mark_star, "KTV": mark_light}
+
+
+def placed(marks, x0, y0, size):
+    """A mark drawn for a size-by-size tile, moved to the tile at (x0, y0)."""
+    return [lambda x, y, shape=shape: shape(x - x0, y - y0) for shape in marks(size, size)]
+
+
+def district_preview(group):
+    colour = DISTRICT_COLOURS[group]
+    marks = PREVIEW_MARKS.get(group, mark_house)
+
     def layers(w, h):
-        return [(rounded_rect(0, 0, w, h, corner(w, h)), rgba("glass")),
-                (box(0, h * 0.72, w, h), rgba("concrete")),
-                (box(w * 0.2, h * 0.3, w * 0.8, h * 0.78), rgba(colour)),
-                (polygon([(w * 0.14, h * 0.32), (w * 0.5, h * 0.1), (w * 0.86, h * 0.32)]), rgba(deep(colour))),
-                (box(w * 0.42, h * 0.55, w * 0.58, h * 0.78), rgba("white"))]
+        o = outline(w, h)
+        stripe = w * 0.76 / 8
+        awning = [(box(w * 0.12 + i * stripe, h * 0.5, w * 0.12 + (i + 1) * stripe, h * 0.58),
+                   rgba(colour if i % 2 == 0 else "white")) for i in range(8)]
+        scallops = [(circle(w * 0.12 + (i + 0.5) * stripe, h * 0.58, stripe / 2),
+                     rgba(colour if i % 2 == 0 else "white")) for i in range(8)]
+        sign = h * 0.2
+        return ([(rounded_rect(0, 0, w, h, corner(w, h)), rgba("glass")),
+                 (box(0, h * 0.84, w, h), rgba("concrete")),
+                 (box(w * 0.1, h * 0.22, w * 0.9, h * 0.86), rgba(deep(colour))),
+                 (box(w * 0.1 + o, h * 0.22 + o, w * 0.9 - o, h * 0.86), rgba("wall")),
+                 (box(w * 0.1, h * 0.22, w * 0.9, h * 0.3), rgba(deep(colour))),
+                 (box(w * 0.22, h * 0.3, w * 0.78, h * 0.3 + sign), rgba(deep(colour))),
+                 (box(w * 0.22 + o / 2, h * 0.3 + o / 2, w * 0.78 - o / 2, h * 0.3 + sign - o / 2), rgba("cream")),
+                 (box(w * 0.2, h * 0.5, w * 0.8, h * 0.52), rgba(deep(colour)))]
+                + awning + scallops
+                + [(box(w * 0.18, h * 0.66, w * 0.36, h * 0.8), rgba("trim")),
+                   (box(w * 0.18 + o / 2, h * 0.66 + o / 2, w * 0.36 - o / 2, h * 0.8 - o / 2), rgba("sky")),
+                   (box(w * 0.64, h * 0.66, w * 0.82, h * 0.8), rgba("trim")),
+                   (box(w * 0.64 + o / 2, h * 0.66 + o / 2, w * 0.82 - o / 2, h * 0.8 - o / 2), rgba("sky")),
+                   (box(w * 0.42, h * 0.64, w * 0.58, h * 0.86), rgba(deep(colour))),
+                   (box(w * 0.42 + o / 2, h * 0.64 + o / 2, w * 0.58 - o / 2, h * 0.86), rgba("glass"))]
+                + [(shape, rgba(colour)) for shape in placed(marks, w * 0.5 - sign / 2, h * 0.3, sign)])
     return layers
 
 
@@ -1042,7 +1075,7 @@ NAMED_SPRITES = [(f"Icon_{kind_name}", 40, 40, marked_tile(DISTRICT_COLOURS[grou
                  for kind_name, (group, item) in facility_kinds().items()]
 NAMED_SPRITES += [(f"Icon_District_{district}", 40, 40, marked_tile(DISTRICT_COLOURS[group], mark_house))
                   for district, (_id, group) in DISTRICT_TYPES.items() if group != "ScreeningRoom"]
-NAMED_SPRITES += [(f"Preview_District_{district}", 72, 48, district_preview(DISTRICT_COLOURS[group]))
+NAMED_SPRITES += [(f"Preview_District_{district}", 144, 96, district_preview(group))
                   for district, (_id, group) in DISTRICT_TYPES.items()]
 NAMED_SPRITES += [(f"Prop_{name}", 40, 40, marked_disc(colour, marks)) for name, (colour, marks) in PROPERTY_LOOKS.items()]
 NAMED_SPRITES += [(f"Quality_AdditionBg_{q}", 64, 28, frame(fill, "ink")) for q, (fill, _ink) in QUALITY_LOOKS.items()]
@@ -1125,12 +1158,15 @@ def paint(width, height, layers):
 
 
 def pack(sprites):
-    """Shelf packing in list order: left to right, a new shelf when a row is full."""
-    places, x, y, shelf = [], PADDING, PADDING, 0
-    for name, w, h, _ in sprites:
+    """Shelf packing, tallest first so each shelf holds sprites of about its own height; the places
+    come back in list order."""
+    order = sorted(range(len(sprites)), key=lambda i: -sprites[i][2])
+    places, x, y, shelf = [None] * len(sprites), PADDING, PADDING, 0
+    for i in order:
+        _name, w, h, _ = sprites[i]
         if x + w + PADDING > SHEET_WIDTH:
             x, y, shelf = PADDING, y + shelf + PADDING, 0
-        places.append((x, y))
+        places[i] = (x, y)
         x += w + PADDING
         shelf = max(shelf, h)
     height = y + shelf + PADDING

@@ -13,6 +13,7 @@
 #include "simulation/InteractionPoint.h"
 #include "simulation/customers/CustomerController.h"
 #include "simulation/customers/CustomerHooks.h"
+#include "simulation/customers/CustomerShadowsManager.h"
 #include "simulation/customers/CustomersManager.h"
 
 using CinemaTest::CustomerTestWorld;
@@ -331,3 +332,25 @@ TEST(PassengerTypes, FewerRowsThanTheFirstSevenUseAllOfThemWithAWarning)
 }
 
 } // namespace
+
+// Each customer on its way casts one shadow a frame; one gone back to its pool casts none, and the
+// same object handed out again casts one once more.
+TEST(CustomerShadowsOfCustomers, OneShadowPerCustomerOutOfThePoolAndNoneOnceBack)
+{
+    CustomerTestWorld world;
+    world.SetTemplate(Spots, {{"PointType", 0}}, 2);
+    world.StartAll();
+    CustomerController* first = world.SpawnFor(Spots);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(world.SpawnFor(Spots), nullptr);
+    const auto shadowsOfAFrame = [&world] {
+        world.RunFrames(1);
+        return Lumora::CustomerShadowsManager::Instance()->ShadowCount();
+    };
+    EXPECT_EQ(shadowsOfAFrame(), 2u);
+    first->Reclaim();
+    EXPECT_EQ(shadowsOfAFrame(), 1u);
+    CustomerController* again = world.SpawnFor(Spots);
+    ASSERT_EQ(again, first) << "the pooled object is handed out again";
+    EXPECT_EQ(shadowsOfAFrame(), 2u);
+}

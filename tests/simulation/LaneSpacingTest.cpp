@@ -8,6 +8,7 @@
 #include "engine/nav/RoadPath.h"
 #include "engine/scene/SceneObject.h"
 #include "simulation/CustomerTestWorld.h"
+#include "simulation/RoadEntrance.h"
 #include "simulation/vehicles/EntranceController.h"
 #include "simulation/vehicles/LaneSpacing.h"
 #include "simulation/vehicles/VehicleController.h"
@@ -16,7 +17,6 @@
 using CinemaTest::CustomerTestWorld;
 using Lumora::LaneOccupant;
 using Lumora::LaneSpacing;
-using nlohmann::json;
 
 namespace
 {
@@ -67,29 +67,16 @@ TEST(LaneSpacing, ACarBehindAStoppedBusWaitsBehindItAndNeverOverlapsIt)
 {
     CustomerTestWorld world;
     world.buses[0]["speed"] = 5.0f;
-    json children = json::array();
-    children.push_back({{"name", "Arrival0"},
-                        {"transform", {{"position", {0.0, 0.0, -3.0}}}},
-                        {"components", json::array({{{"type", "InteractionPoint"}}})}});
-    children.push_back({{"name", "Road"},
-                        {"components", json::array({{{"type", "RoadPath"},
-                                                     {"points", json::array({{-10.0, 0.0, -5.0}, {50.0, 0.0, -5.0}})}}})}});
-    world.SetTemplate(10001,
-                      {{"type", "EntranceController"}, {"PointType", 0}, {"IsTimeOutLeave", true}, {"VehicleType", 1},
-                       {"roadPath", {{"ref", "Road"}}}},
-                      children);
-    world.SetLevelValue(10001, 1, "traffic", 20.0f);
-    world.SetLevelValue(10001, 1, "capacity", -1);
+    CinemaTest::MakeRoadEntrance(world, 1, 20.0f);
     world.StartAll();
     world.services.tutorial->arrivals = false;
-    auto& entrance = dynamic_cast<Lumora::EntranceController&>(world.Facility(10001));
-    entrance.SpawnCount = 3;
-    auto* road = entrance.Owner().FindChild("Road")->GetComponent<Engine::RoadPath>();
+    Lumora::EntranceController& entrance = CinemaTest::TheRoadEntrance(world);
+    Engine::RoadPath* road = CinemaTest::TheRoad(world);
     Lumora::VehiclesManager& vehicles = *Lumora::VehiclesManager::Instance();
-    Lumora::VehicleController* bus = vehicles.SpawnBus(1, road, &entrance);
+    Lumora::VehicleController* bus = vehicles.SpawnBus(1, road, &entrance, 3);
     ASSERT_NE(bus, nullptr);
     world.RunSeconds(1.0);
-    Lumora::VehicleController* car = vehicles.SpawnCar(1, road, nullptr);
+    Lumora::VehicleController* car = vehicles.SpawnCar(1, road, nullptr, 0);
     ASSERT_NE(car, nullptr);
     bool carWaited = false;
     for (int frame = 0; frame < 60 * 30 && car->State() != Lumora::VehicleState::Idle; ++frame)

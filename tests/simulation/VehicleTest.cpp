@@ -9,6 +9,7 @@
 #include "engine/nav/RoadPath.h"
 #include "engine/scene/SceneObject.h"
 #include "simulation/CustomerTestWorld.h"
+#include "simulation/RoadEntrance.h"
 #include "simulation/customers/CustomerController.h"
 #include "simulation/customers/CustomerHooks.h"
 #include "simulation/customers/CustomersManager.h"
@@ -20,6 +21,9 @@
 #include "simulation/vehicles/VehiclesManager.h"
 
 using CinemaTest::CustomerTestWorld;
+using CinemaTest::MakeRoadEntrance;
+using CinemaTest::TheRoad;
+using CinemaTest::TheRoadEntrance;
 using Lumora::EntranceController;
 using Lumora::VehicleController;
 using Lumora::VehiclesManager;
@@ -29,33 +33,7 @@ using nlohmann::json;
 namespace
 {
 
-constexpr std::int32_t Entrance = 10001;
 constexpr double Frame = 1.0 / 60.0;
-
-// The entrance as an arrival facility of the kind: three arrival spots south of it and a road
-// along z = −5 from x = −10 to 50, which comes closest to the first spot at x = 0.
-void MakeEntrance(CustomerTestWorld& world, int vehicleType, float traffic)
-{
-    json children = json::array();
-    for (int i = 0; i < 3; ++i)
-        children.push_back({{"name", "Arrival" + std::to_string(i)},
-                            {"transform", {{"position", {static_cast<float>(i), 0.0, -3.0}}}},
-                            {"components", json::array({{{"type", "InteractionPoint"}}})}});
-    children.push_back({{"name", "Road"},
-                        {"components", json::array({{{"type", "RoadPath"},
-                                                     {"points", json::array({{-10.0, 0.0, -5.0}, {50.0, 0.0, -5.0}})}}})}});
-    world.SetTemplate(Entrance,
-                      {{"type", "EntranceController"}, {"PointType", 0}, {"IsTimeOutLeave", true},
-                       {"VehicleType", vehicleType}, {"roadPath", {{"ref", "Road"}}}},
-                      children);
-    world.SetLevelValue(Entrance, 1, "traffic", traffic);
-    world.SetLevelValue(Entrance, 1, "capacity", -1);
-}
-
-EntranceController& TheEntrance(CustomerTestWorld& world)
-{
-    return dynamic_cast<EntranceController&>(world.Facility(Entrance));
-}
 
 // Arrivals so far: pedestrians spawned, or vehicles started.
 // Each vehicle stays on the road longer than the interval between two arrivals.
@@ -86,9 +64,9 @@ TEST(Entrances, OneArrivalAtOnceThenOneEverySpawnIntervalTimesItsPassengers)
     {
         SCOPED_TRACE(c.name);
         CustomerTestWorld world;
-        MakeEntrance(world, c.vehicleType, c.traffic);
+        MakeRoadEntrance(world, c.vehicleType, c.traffic);
         world.StartAll();
-        ASSERT_FALSE(TheEntrance(world).IsRefused());
+        ASSERT_FALSE(TheRoadEntrance(world).IsRefused());
         world.RunFrames(1);
         if (c.interval == 0.0)
         {
@@ -120,11 +98,11 @@ TEST(Entrances, EntrancesWithoutPointsOrWithoutARoadAreRefused)
     {
         SCOPED_TRACE(c.name);
         CustomerTestWorld world;
-        world.SetTemplate(Entrance, c.controller, c.points);
-        world.SetLevelValue(Entrance, 1, "traffic", 20.0);
+        world.SetTemplate(CinemaTest::RoadEntranceId, c.controller, c.points);
+        world.SetLevelValue(CinemaTest::RoadEntranceId, 1, "traffic", 20.0);
         Engine::ScopedLogCapture log;
         world.StartAll();
-        EXPECT_TRUE(TheEntrance(world).IsRefused());
+        EXPECT_TRUE(TheRoadEntrance(world).IsRefused());
         world.RunSeconds(5.0);
         EXPECT_EQ(world.Customers().SpawnedCount(), 0);
         EXPECT_TRUE(VehiclesManager::Instance()->Vehicles().empty());
@@ -152,14 +130,11 @@ TEST(Buses, PassengersComeOutOneByOneAndTheBusDrivesOnAfterTheClosingWait)
         CustomerTestWorld world;
         world.novice = c.tutorial;
         world.buses[0]["speed"] = c.speed;
-        MakeEntrance(world, 1, 20.0f);
+        MakeRoadEntrance(world, 1, 20.0f);
         world.StartAll();
         world.services.tutorial->arrivals = false; // only the bus started here
-        EntranceController& entrance = TheEntrance(world);
-        entrance.SpawnCount = 3;
-        VehicleController* bus
-            = VehiclesManager::Instance()->SpawnBus(1, entrance.Owner().FindChild("Road")->GetComponent<Engine::RoadPath>(),
-                                                    &entrance);
+        EntranceController& entrance = TheRoadEntrance(world);
+        VehicleController* bus = VehiclesManager::Instance()->SpawnBus(1, TheRoad(world), &entrance, 3);
         ASSERT_NE(bus, nullptr);
         double now = 0.0;
         double stoppedAt = -1.0;
@@ -196,11 +171,10 @@ TEST(Buses, PassengersComeOutOneByOneAndTheBusDrivesOnAfterTheClosingWait)
 TEST(Buses, PassingTrafficNeverStopsAndLeavesTheRoadOneUnitBeforeItsEnd)
 {
     CustomerTestWorld world;
-    MakeEntrance(world, 2, 20.0f);
+    MakeRoadEntrance(world, 2, 20.0f);
     world.StartAll();
     world.services.tutorial->arrivals = false;
-    auto* road = TheEntrance(world).Owner().FindChild("Road")->GetComponent<Engine::RoadPath>();
-    VehicleController* car = VehiclesManager::Instance()->SpawnCar(1, road, nullptr);
+    VehicleController* car = VehiclesManager::Instance()->SpawnCar(1, TheRoad(world), nullptr, 0);
     ASSERT_NE(car, nullptr);
     // 60 units at 5 units a second: gone once 59 are driven, after 11.8 s.
     world.RunSeconds(11.7);
@@ -260,7 +234,7 @@ TEST(ExtraCustomerCar, ComesWaitsLetsTheCrowdOutOneASecondAndLeaves)
 {
     using Lumora::CarState;
     CustomerTestWorld world;
-    MakeEntrance(world, 0, 40.0f);
+    MakeRoadEntrance(world, 0, 40.0f);
     world.gameConfig["ADExCustomerRange"] = {{"x", 0.3}, {"y", 0.3}};
     world.StartAll();
     world.services.tutorial->arrivals = false;
@@ -321,7 +295,7 @@ TEST(ExtraCustomerCar, ComesWaitsLetsTheCrowdOutOneASecondAndLeaves)
 TEST(ExtraCustomerCar, StopsAtItsStationEvenOnSlowFrames)
 {
     CustomerTestWorld world;
-    MakeEntrance(world, 0, 40.0f);
+    MakeRoadEntrance(world, 0, 40.0f);
     world.StartAll();
     world.services.tutorial->arrivals = false;
     ExCarScene scene;
@@ -343,7 +317,7 @@ TEST(ExtraCustomerCar, TheCrowdIsAShareOfTheTrafficAndNeverBelowEleven)
     {
         SCOPED_TRACE(c.traffic);
         CustomerTestWorld world;
-        MakeEntrance(world, 0, c.traffic);
+        MakeRoadEntrance(world, 0, c.traffic);
         world.gameConfig["ADExCustomerRange"] = {{"x", 0.3}, {"y", 0.3}};
         world.StartAll();
         ExCarScene scene;
@@ -359,9 +333,9 @@ TEST(Entrances, AQueueThatReachesTheRoadsStartHoldsTheNextArrivalsInsteadOfPilin
 {
     CustomerTestWorld world;
     // 500 a minute: a bus of 3 every 0.36 s, 22 frames; the stop takes 3.2 s per bus.
-    MakeEntrance(world, 1, 500.0f);
+    MakeRoadEntrance(world, 1, 500.0f);
     world.StartAll();
-    ASSERT_FALSE(TheEntrance(world).IsRefused());
+    ASSERT_FALSE(TheRoadEntrance(world).IsRefused());
     const VehiclesManager& vehicles = *VehiclesManager::Instance();
     constexpr int Frames = 60 * 240;
     std::size_t most = 0;
@@ -376,7 +350,7 @@ TEST(Entrances, AQueueThatReachesTheRoadsStartHoldsTheNextArrivalsInsteadOfPilin
     // 10 m of road before the stop hold three buses of 2 m and their gaps, one more leaves.
     EXPECT_LE(most, 6u);
     EXPECT_GT(world.Customers().SpawnedCount(), spawnedAtHalfTime + 100) << "passengers still come out";
-    int aboard = TheEntrance(world).HeldPassengers();
+    int aboard = TheRoadEntrance(world).HeldPassengers();
     for (const VehicleController* vehicle : vehicles.Vehicles())
         aboard += vehicle->SpawnCount;
     const int arrivals = 1 + (Frames - 1) / 22;

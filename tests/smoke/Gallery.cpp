@@ -282,8 +282,10 @@ private:
         if (DistrictController* square = AllDistricts().empty() ? nullptr : AllDistricts().front())
             Focus(*square, facilityId);
         if (isBus)
-            return vehicles->SpawnBus(Cfg::Lumora::TableManager::TbBuses().DataList().front()->Id, entrance->roadPath, entrance);
-        return vehicles->SpawnCar(Cfg::Lumora::TableManager::TbCars().DataList().front()->Id, entrance->roadPath, entrance);
+            return vehicles->SpawnBus(Cfg::Lumora::TableManager::TbBuses().DataList().front()->Id, entrance->roadPath, entrance,
+                                      entrance->SpawnCount);
+        return vehicles->SpawnCar(Cfg::Lumora::TableManager::TbCars().DataList().front()->Id, entrance->roadPath, entrance,
+                                  entrance->SpawnCount);
     }
 
     void Focus(DistrictController& district, std::int32_t facilityId)

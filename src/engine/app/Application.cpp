@@ -56,6 +56,11 @@ Application* Application::Current()
     return g_current;
 }
 
+bool Application::DrawsFrames()
+{
+    return g_current == nullptr || g_current->presenter_ != nullptr;
+}
+
 void Application::Quit()
 {
     g_quit.store(true);

@@ -32,6 +32,9 @@ public:
     static void SetStartHook(StartHook hook);
     // The running application; nullptr outside Run.
     static Application* Current();
+    // False while a headless run plays: no frame is ever drawn, so work done only for the picture
+    // can be left out. True outside a run, where tests and benchmarks draw with renderers of their own.
+    static bool DrawsFrames();
 
     // Runs to the end; answers the process exit code (0 on a normal end).
     int Run();

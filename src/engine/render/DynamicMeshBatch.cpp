@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 namespace Engine
@@ -34,6 +35,17 @@ Vertex* DynamicMeshBatch::NextQuad()
     return &vertices_[quadCount_++ * 4];
 }
 
+void DynamicMeshBatch::Enclose(const Vertex* corners)
+{
+    if (quadCount_ == 1)
+        lowest_ = highest_ = corners[0].position;
+    for (int i = 0; i < 4; ++i)
+    {
+        lowest_ = glm::min(lowest_, corners[i].position);
+        highest_ = glm::max(highest_, corners[i].position);
+    }
+}
+
 bool DynamicMeshBatch::AddGroundQuad(const glm::vec3& center, float width, float depth, const Color& color)
 {
     Vertex* corner = NextQuad();
@@ -47,6 +59,7 @@ bool DynamicMeshBatch::AddGroundQuad(const glm::vec3& center, float width, float
     corner[1] = {center + glm::vec3(-w, 0.0f, d), up, color};
     corner[2] = {center + glm::vec3(w, 0.0f, d), up, color};
     corner[3] = {center + glm::vec3(w, 0.0f, -d), up, color};
+    Enclose(corner);
     return true;
 }
 
@@ -59,6 +72,7 @@ bool DynamicMeshBatch::AddQuad(const Corners& corners, const QuadUVs& uvs, const
     normal = glm::length(normal) > 1e-8f ? glm::normalize(normal) : glm::vec3(0.0f, 0.0f, -1.0f);
     for (std::size_t i = 0; i < corners.size(); ++i)
         corner[i] = Vertex{corners[i], normal, color, glow, uvs[i]};
+    Enclose(corner);
     return true;
 }
 
@@ -73,7 +87,8 @@ void DynamicMeshBatch::SetQuadUVs(std::size_t index, const QuadUVs& uvs)
 void DynamicMeshBatch::End()
 {
     mesh_->Assign(std::span<const Vertex>(vertices_.data(), quadCount_ * 4),
-                  std::span<const std::uint32_t>(indices_.data(), quadCount_ * 6));
+                  std::span<const std::uint32_t>(indices_.data(), quadCount_ * 6),
+                  Bounds::FromMinMax(lowest_, highest_));
 }
 
 void DynamicMeshBatch::SetTexture(std::uint32_t textureId)

@@ -31,7 +31,12 @@ public:
 
     explicit DynamicMeshBatch(std::string name, std::size_t maxQuads = Unlimited);
 
-    void Begin() { quadCount_ = 0; }
+    void Begin()
+    {
+        quadCount_ = 0;
+        lowest_ = glm::vec3(0.0f);
+        highest_ = glm::vec3(0.0f);
+    }
     // A quad lying on the ground plane through `center`; false once a limited batch is full.
     bool AddGroundQuad(const glm::vec3& center, float width, float depth, const Color& color);
     // A quad through four world points (any orientation), each with its texture coordinate; `glow`
@@ -54,11 +59,17 @@ private:
     // The first of four vertices for the next quad, with its six indices written; nullptr when a
     // limited batch is full.
     Vertex* NextQuad();
+    // Widens this frame's bounds to the quad just written.
+    void Enclose(const Vertex* corners);
 
     MeshPtr mesh_;
     MaterialPtr material_;
     std::size_t maxQuads_;
     std::size_t quadCount_ = 0;
+    // The corners of this frame's quads lie between these; kept as they are written, so End
+    // hands the mesh its bounds without a second pass.
+    glm::vec3 lowest_{0.0f};
+    glm::vec3 highest_{0.0f};
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
 };

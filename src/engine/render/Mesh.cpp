@@ -1,6 +1,8 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cassert>
 #include <mutex>
 #include <utility>
 
@@ -48,6 +50,16 @@ void Mesh::Assign(std::span<const Vertex> vertices, std::span<const std::uint32_
     vertices_.assign(vertices.begin(), vertices.end());
     indices_.assign(indices.begin(), indices.end());
     Refresh();
+}
+
+void Mesh::Assign(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Bounds& bounds)
+{
+    assert(indices.size() % 3 == 0);
+    assert(std::all_of(indices.begin(), indices.end(), [&](std::uint32_t i) { return i < vertices.size(); }));
+    vertices_.assign(vertices.begin(), vertices.end());
+    indices_.assign(indices.begin(), indices.end());
+    bounds_ = vertices_.empty() ? Bounds{} : bounds;
+    ++version_;
 }
 
 void Mesh::Refresh()

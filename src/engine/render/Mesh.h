@@ -42,6 +42,9 @@ public:
     // The same from arrays that a caller refills every frame: copied into the mesh's own lists,
     // whose room is kept, so a geometry that never outgrows its first size allocates only once.
     void Assign(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
+    // The same for a writer that kept the bounds as it wrote the vertices and wrote every index
+    // inside them itself: nothing is scanned again.
+    void Assign(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Bounds& bounds);
     void Clear();
 
     const std::string& Name() const { return name_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -82,10 +83,10 @@ FacilityController* CustomerController::PointFacility() const
     return targetPoint != nullptr ? targetPoint->FacilityController : nullptr;
 }
 
-bool CustomerController::IsMeshAnimVisible() const
+void CustomerController::SetCustomerModel(Engine::SceneObject* model)
 {
-    const Engine::SceneObject* model = customerModel.Get();
-    return model != nullptr && model->ActiveInHierarchy();
+    customerModel = model;
+    modelShown = model != nullptr && model->ActiveInHierarchy();
 }
 
 void CustomerController::Init(float speed, Engine::SceneObject* model, std::int32_t spawnFacilityId,
@@ -95,7 +96,7 @@ void CustomerController::Init(float speed, Engine::SceneObject* model, std::int3
     if (glm::vec3 p = self.Position(); p.y > 3.0f)
         self.SetPosition({p.x, 0.0f, p.z});
     customerState = CustomerState::Sleep;
-    customerModel = model;
+    SetCustomerModel(model);
     CurAnim.clear();
     aiSpeed = speed;
     navAgent->SetSpeed(speed);
@@ -138,6 +139,41 @@ void CustomerController::Init(float speed, Engine::SceneObject* model, std::int3
         StartInteraction();
     else
         customerState = CustomerState::Idle;
+}
+
+void CustomerController::PrefetchForStep(StepPrefetch stage) const
+{
+    // Addresses are worked out as numbers: a line asked for may lie past the object's end.
+    const auto lines = [](const void* at, std::size_t bytes) {
+        const auto first = reinterpret_cast<std::uintptr_t>(at);
+        for (std::size_t line = 0; line < bytes; line += 64)
+            __builtin_prefetch(reinterpret_cast<const void*>(first + line));
+    };
+    switch (stage)
+    {
+    case StepPrefetch::Controller:
+        lines(this, sizeof(CustomerController));
+        break;
+    case StepPrefetch::Objects:
+        // Read from this controller, which the first stage has brought in.
+        lines(&Owner(), 256);
+        if (navAgent != nullptr)
+            lines(navAgent, 128);
+        if (targetPoint != nullptr)
+            __builtin_prefetch(&targetPoint->FacilityController);
+        break;
+    case StepPrefetch::Path:
+        // The corners a walker heads for (short paths fit in the first lines), or the place ahead
+        // that one standing in a queue watches.
+        if (customerState == CustomerState::Walk || customerState == CustomerState::MoveAlongRoute)
+        {
+            if (navAgent != nullptr && !navAgent->Corners().empty())
+                lines(navAgent->Corners().data(), std::min<std::size_t>(128, navAgent->Corners().size() * sizeof(glm::vec3)));
+        }
+        else if (targetPoint != nullptr && targetPoint->NextPoint != nullptr)
+            __builtin_prefetch(&targetPoint->NextPoint->Customers);
+        break;
+    }
 }
 
 void CustomerController::ManualUpdate()

@@ -62,7 +62,7 @@ public:
     float totalCheckEmojiTimer = 0.0f;
 
     Engine::SceneObject* CustomerModel() const { return customerModel.Get(); }
-    void SetCustomerModel(Engine::SceneObject* model) { customerModel = model; }
+    void SetCustomerModel(Engine::SceneObject* model);
     InteractionPoint* TargetPoint() const { return targetPoint; }
     glm::vec3 TargetPosition() const { return targetPosition; }
     CustomerRouteController* RouteController() const { return routeController; }
@@ -76,7 +76,7 @@ public:
         return interactionUIPosition ? *interactionUIPosition : Owner();
     }
     // The model is shown (customer models have a single level of detail).
-    bool IsMeshAnimVisible() const;
+    bool IsMeshAnimVisible() const { return modelShown; }
 
     // ---- FacilityCustomer
     glm::vec3 CustomerPosition() const override { return Owner().Position(); }
@@ -86,6 +86,16 @@ public:
     void Init(float speed, Engine::SceneObject* model, std::int32_t spawnFacilityId, CustomerRouteType routeType,
               bool isStartUpSpawned, InteractionPoint* chosenPoint = nullptr);
     void ManualUpdate();
+    // Asks the memory for what the next step reads, without waiting for it, in stages a few
+    // customers apart: the controller itself, then what it points at (its object, its agent, its
+    // place), then the path its agent walks.
+    enum class StepPrefetch
+    {
+        Controller,
+        Objects,
+        Path,
+    };
+    void PrefetchForStep(StepPrefetch stage) const;
     void InteractionTimeSpeedUp(float speedUpDuration);
     void Reclaim();
 
@@ -131,6 +141,10 @@ private:
 
     Engine::NavAgent* navAgent = nullptr;
     Engine::Handle<Engine::SceneObject> customerModel;
+    // A model handed over shown stays shown until the customer goes back to its pool, which hides
+    // it: nothing else turns a customer's model off. Held here, so that a frame's step need not
+    // look the model up to request its shadow.
+    bool modelShown = false;
     float aiSpeed = 0.0f;
     std::optional<std::vector<std::int32_t>> reservoirIds;
     float seeMovieRefreshTimer = 0.0f;

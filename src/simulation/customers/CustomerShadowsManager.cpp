@@ -1,5 +1,6 @@
 #include "simulation/customers/CustomerShadowsManager.h"
 
+#include "engine/app/Application.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -23,6 +24,9 @@ void CustomerShadowsManager::MakeBuffers()
 
 void CustomerShadowsManager::Show(const glm::vec3& position)
 {
+    // A run that never draws keeps no shadows.
+    if (!Engine::Application::DrawsFrames())
+        return;
     if (!batch)
         MakeBuffers();
     if (trianglesCount > maxAcceptedTriangles)
@@ -75,6 +79,8 @@ void CustomerShadowsManager::MakeInstancedBuffers()
 
 void CustomerShadowsManager::Show(const glm::mat4& matrix)
 {
+    if (!Engine::Application::DrawsFrames())
+        return;
     if (!shadowMesh)
         MakeInstancedBuffers();
     std::vector<glm::mat4>& current = shadowMatrices[bufferIndex];

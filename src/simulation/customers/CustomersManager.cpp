@@ -221,9 +221,19 @@ void CustomersManager::Reclaim(CustomerController& customer)
 
 void CustomersManager::ManualUpdate()
 {
+    // A step spends most of its time waiting for the customer's scattered objects to come in from
+    // memory; asking for a few customers ahead while this one is stepped hides that wait.
+    constexpr std::size_t Ahead = 3;
+    using Stage = CustomerController::StepPrefetch;
     // Customers may go back to the pool (leave the list) while they are stepped.
     for (std::size_t i = 0; i < customerControllers.size();)
     {
+        if (i + 3 * Ahead < customerControllers.size())
+            customerControllers[i + 3 * Ahead]->PrefetchForStep(Stage::Controller);
+        if (i + 2 * Ahead < customerControllers.size())
+            customerControllers[i + 2 * Ahead]->PrefetchForStep(Stage::Objects);
+        if (i + Ahead < customerControllers.size())
+            customerControllers[i + Ahead]->PrefetchForStep(Stage::Path);
         CustomerController* customer = customerControllers[i];
         customer->ManualUpdate();
         if (i < customerControllers.size() && customerControllers[i] == customer)

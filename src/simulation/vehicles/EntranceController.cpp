@@ -154,12 +154,11 @@ void EntranceController::StartVehicle()
         heldPassengers += SpawnCount;
         return;
     }
-    const std::int32_t ownPassengers = SpawnCount;
-    SpawnCount += heldPassengers;
-    const bool started = (VehicleType == Lumora::VehicleType::Car ? vehicles->SpawnCar(spawnVehicleId, roadPath, this)
-                                                                   : vehicles->SpawnBus(spawnVehicleId, roadPath, this))
-                         != nullptr;
-    SpawnCount = ownPassengers;
+    const std::int32_t passengers = SpawnCount + heldPassengers;
+    const bool started
+        = (VehicleType == Lumora::VehicleType::Car ? vehicles->SpawnCar(spawnVehicleId, roadPath, this, passengers)
+                                                    : vehicles->SpawnBus(spawnVehicleId, roadPath, this, passengers))
+          != nullptr;
     if (started)
         heldPassengers = 0;
 }

@@ -36,10 +36,10 @@ void FreeCarRoadController::OnFrame()
         if (Engine::Random::Range(0.0f, 1.0f) < CarShare)
         {
             if (const auto* car = Cfg::Lumora::TableExtensions::GetWeightedRandomCar(Cfg::Lumora::TableManager::TbCars()))
-                vehicles->SpawnCar(car->Id, roadPath, nullptr);
+                vehicles->SpawnCar(car->Id, roadPath, nullptr, 0);
         }
         else if (const auto* bus = Cfg::Lumora::TableExtensions::GetWeightedRandomBus(Cfg::Lumora::TableManager::TbBuses()))
-            vehicles->SpawnBus(bus->Id, roadPath, nullptr);
+            vehicles->SpawnBus(bus->Id, roadPath, nullptr, 0);
     }
     timeElapsed = 0.0f;
     spawnInterval = Engine::Random::Range(spawnIntervalRange.x, spawnIntervalRange.y);

@@ -25,7 +25,8 @@ constexpr float BounceHeight = 0.93f;
 constexpr float BounceSeconds = 0.2f;
 } // namespace
 
-void VehicleController::Init(float speed, const Engine::BezierPath* road, EntranceController* entrance)
+void VehicleController::Init(float speed, const Engine::BezierPath* road, EntranceController* entrance,
+                             std::int32_t passengers)
 {
     Owner().SetLocalScale({1.0f, 1.0f, 1.0f});
     bouncing = true;
@@ -44,7 +45,7 @@ void VehicleController::Init(float speed, const Engine::BezierPath* road, Entran
     if (entrance != nullptr && !entrance->Points().empty() && roadPath != nullptr)
     {
         facilityId = entrance->FacilityId();
-        SpawnCount = entrance->SpawnCount;
+        SpawnCount = passengers;
         spawnPassengerPoint = entrance->Points().front();
         const glm::vec3 at = spawnPassengerPoint->Owner().Position();
         stopDistance = roadPath->ClosestDistance(at);

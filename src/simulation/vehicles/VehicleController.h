@@ -41,7 +41,8 @@ public:
 
     std::int32_t SpawnCount = 0;
 
-    void Init(float speed, const Engine::BezierPath* road, EntranceController* entrance);
+    // Bound for `entrance` (none: passing traffic), where it lets `passengers` out.
+    void Init(float speed, const Engine::BezierPath* road, EntranceController* entrance, std::int32_t passengers);
     // One fixed step of driving, at most maxAdvance metres (the lane's room ahead).
     void ManualUpdate(float stepSeconds, float maxAdvance = std::numeric_limits<float>::infinity());
     void Reclaim();

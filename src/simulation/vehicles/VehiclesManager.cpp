@@ -48,7 +48,7 @@ auto FindRow(Table& table, std::int32_t id) -> std::remove_cvref_t<decltype(tabl
 
 VehicleController* VehiclesManager::Start(const std::string& poolName, const std::string& prefabPath, float speed,
                                           Engine::RoadPath* road, EntranceController* entrance,
-                                          std::map<std::int32_t, std::unique_ptr<Corvane::Pool>>& pools,
+                                          std::int32_t passengers, std::map<std::int32_t, std::unique_ptr<Corvane::Pool>>& pools,
                                           std::int32_t id)
 {
     if (road == nullptr || road->Path().Empty())
@@ -76,31 +76,32 @@ VehicleController* VehiclesManager::Start(const std::string& poolName, const std
     auto* vehicle = Corvane::SceneObjectExtensions::GetOrAddComponent<VehicleController>(object);
     if (std::find(vehicleControllers.begin(), vehicleControllers.end(), vehicle) == vehicleControllers.end())
         vehicleControllers.push_back(vehicle);
-    vehicle->Init(speed, &road->Path(), entrance);
+    vehicle->Init(speed, &road->Path(), entrance, passengers);
     return vehicle;
 }
 
 VehicleController* VehiclesManager::SpawnBus(std::int32_t vehicleId, Engine::RoadPath* road,
-                                             EntranceController* entrance)
+                                             EntranceController* entrance, std::int32_t passengers)
 {
     const auto* row = FindRow(Cfg::Lumora::TableManager::TbBuses(), vehicleId);
     if (row == nullptr)
         return nullptr;
     VehicleController* bus
-        = Start("Bus_" + std::to_string(vehicleId), row->PrefabPath, row->Speed, road, entrance, busPools, vehicleId);
+        = Start("Bus_" + std::to_string(vehicleId), row->PrefabPath, row->Speed, road, entrance, passengers,
+                busPools, vehicleId);
     if (bus != nullptr && FirstBus == nullptr && Corvane::RecordHooks::Novice().IsNovice())
         FirstBus = bus;
     return bus;
 }
 
 VehicleController* VehiclesManager::SpawnCar(std::int32_t vehicleId, Engine::RoadPath* road,
-                                             EntranceController* entrance)
+                                             EntranceController* entrance, std::int32_t passengers)
 {
     const auto* row = FindRow(Cfg::Lumora::TableManager::TbCars(), vehicleId);
     if (row == nullptr)
         return nullptr;
-    return Start("Car_" + std::to_string(vehicleId), row->PrefabPath, row->Speed, road, entrance, carPools,
-                 vehicleId);
+    return Start("Car_" + std::to_string(vehicleId), row->PrefabPath, row->Speed, road, entrance, passengers,
+                 carPools, vehicleId);
 }
 
 void VehiclesManager::Reclaim(VehicleController& vehicle)

@@ -39,8 +39,12 @@ public:
     static Engine::Handle<VehicleController> FirstBus;
 
     void Init() {}
-    VehicleController* SpawnBus(std::int32_t vehicleId, Engine::RoadPath* road, EntranceController* entrance);
-    VehicleController* SpawnCar(std::int32_t vehicleId, Engine::RoadPath* road, EntranceController* entrance);
+    // A vehicle bound for an entrance lets `passengers` out at its stop; passing traffic (no
+    // entrance) carries nobody.
+    VehicleController* SpawnBus(std::int32_t vehicleId, Engine::RoadPath* road, EntranceController* entrance,
+                                std::int32_t passengers);
+    VehicleController* SpawnCar(std::int32_t vehicleId, Engine::RoadPath* road, EntranceController* entrance,
+                                std::int32_t passengers);
     void Reclaim(VehicleController& vehicle);
     // Whether a vehicle can start on `road` now: none in its lane stands at or just past its start.
     bool RoadStartIsClear(Engine::RoadPath& road) const;
@@ -52,7 +56,7 @@ protected:
 
 private:
     VehicleController* Start(const std::string& poolName, const std::string& prefabPath, float speed,
-                             Engine::RoadPath* road, EntranceController* entrance,
+                             Engine::RoadPath* road, EntranceController* entrance, std::int32_t passengers,
                              std::map<std::int32_t, std::unique_ptr<Corvane::Pool>>& pools, std::int32_t id);
     static LaneOccupant OccupantOf(const VehicleController& vehicle);
 
