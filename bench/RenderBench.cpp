@@ -1,6 +1,8 @@
 // Render time per frame of the world's models through the GL back end. The CI renderer is
 // software (llvmpipe), so the numbers are reported, not asserted. Without a display the
 // benchmark uses SDL's offscreen driver.
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include <benchmark/benchmark.h>
@@ -131,16 +133,30 @@ void BM_RenderGrownCinema(benchmark::State& state)
         cinema.RunFrame();
         SceneRenderer::Render(*renderer);
     }
+    // The game never reads its frames back: it hands them to the window, which waits for the
+    // drawing to finish. The read-back a screenshot costs is reported beside it, untimed.
     Image pixels;
+    double submitted = 0.0;
+    double readBack = 0.0;
     for (auto _ : state)
     {
         state.PauseTiming();
         cinema.RunFrame();
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         SceneRenderer::Render(*renderer);
+        submitted += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        renderer->WaitForFrame();
+        state.PauseTiming();
+        const auto reading = std::chrono::steady_clock::now();
         renderer->ReadPixels(pixels);
         benchmark::DoNotOptimize(pixels.pixels.data());
+        readBack += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - reading).count();
+        state.ResumeTiming();
     }
+    const double frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["submit_ms"] = submitted / frames;
+    state.counters["read_back_ms"] = readBack / frames;
     const RenderStats& drawn = renderer->Stats();
     state.counters["draw_calls"] = drawn.drawCalls;
     state.counters["gl_calls"] = drawn.worldBatches;

@@ -35,6 +35,8 @@ ROWS = [
     (r"BM_PathQueryPercentiles", "p99_us", 30.0, "us", "path query, 99th percentile"),
     (r"BM_PathQuery$", "real_time", None, "us", "  path query, mean"),
     (r"BM_RenderGrownCinema", "real_time", 1000.0 / 60.0, "ms", "grown cinema drawn at 720 x 1280 (60 a second)"),
+    (r"BM_RenderGrownCinema", "submit_ms", None, "ms", "  its draws handed to GL"),
+    (r"BM_RenderGrownCinema", "read_back_ms", None, "ms", "  a screenshot's read-back, not in the frame"),
     (r"BM_RenderGrownCinema", "gl_calls", None, "", "  its world's draw calls"),
     (r"BM_RenderGrownCinema", "triangles", None, "", "  its triangles"),
 ]

@@ -212,3 +212,34 @@ TEST_F(WorldDrawPlanTest, CopiesWhoseShadowsStandStillAndCopiesThatMoveAreDrawnA
 }
 
 } // namespace
+
+namespace
+{
+
+// A mirrored copy shows its faces wound the other way round, so its call is marked to draw every
+// face; sharing a call with an ordinary copy marks the whole call.
+TEST_F(WorldDrawPlanTest, AMirroredCopyMarksItsCall)
+{
+    const glm::mat4 mirrored = glm::scale(At(2, 0.5f, 0), {-1.0f, 1.0f, 1.0f});
+    struct Case
+    {
+        const char* what;
+        std::vector<glm::mat4> copies;
+        bool mirrored;
+    };
+    const Case cases[] = {
+        {"ordinary copies", {At(0, 0.5f, 0), At(2, 0.5f, 0)}, false},
+        {"one copy mirrored", {At(0, 0.5f, 0), mirrored}, true},
+        {"a copy turned half round, not mirrored", {glm::rotate(At(0, 0.5f, 0), 3.14159f, {0, 1, 0})}, false},
+    };
+    for (const Case& c : cases)
+    {
+        queue.Clear();
+        queue.Add(InstancedDraw{box, Material::Shared(), c.copies, {}, 0});
+        Plan();
+        ASSERT_EQ(plan.Batches().size(), 1u) << c.what;
+        EXPECT_EQ(plan.Batches()[0].mirrored, c.mirrored) << c.what;
+    }
+}
+
+} // namespace

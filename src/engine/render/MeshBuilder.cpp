@@ -155,7 +155,11 @@ void AppendCylinder(MeshData& data, float radius, float height, int segments, co
         for (int s = 0; s < segments; ++s)
         {
             const auto a = centre + 1 + static_cast<std::uint32_t>(s);
-            i.insert(i.end(), {centre, a, a + 1});
+            // Counter-clockwise seen from outside, as every other face, on the top as underneath.
+            if (side > 0.0f)
+                i.insert(i.end(), {centre, a + 1, a});
+            else
+                i.insert(i.end(), {centre, a, a + 1});
         }
     }
     data.Append(v, i, transform);
@@ -187,7 +191,11 @@ void AppendWedge(MeshData& data, const glm::vec3& size, const Color& color, cons
         v.push_back({{side * h.x, -h.y, -h.z}, normal, color});
         v.push_back({{side * h.x, -h.y, h.z}, normal, color});
         v.push_back({{side * h.x, h.y, h.z}, normal, color});
-        i.insert(i.end(), {base, base + 1, base + 2});
+        // Counter-clockwise seen from outside, on either side.
+        if (side > 0.0f)
+            i.insert(i.end(), {base, base + 2, base + 1});
+        else
+            i.insert(i.end(), {base, base + 1, base + 2});
     }
     data.Append(v, i, transform);
 }

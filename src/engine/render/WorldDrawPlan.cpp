@@ -7,6 +7,7 @@
 #include <limits>
 
 #include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
 
 namespace Engine
 {
@@ -161,6 +162,9 @@ void WorldDrawPlan::AddCandidate(const Mesh& mesh, const MaterialPtr& material, 
     candidate.batch.castsShadow = used.CastsShadow();
     candidate.batch.stillShadow = stillShadow;
     candidate.batch.nearest = nearest;
+    candidate.batch.mirrored =
+        std::any_of(gathered_.begin() + first, gathered_.end(),
+                    [](const PlannedInstance& copy) { return glm::determinant(glm::mat3(copy.world)) < 0.0f; });
     if (!opaque(mesh, used))
         candidate.batch.group = DrawGroup::SeeThrough;
     else
@@ -199,6 +203,7 @@ void WorldDrawPlan::EmitInOrder()
         while (j < candidates_.size() && sameCall(call.batch, candidates_[j].batch))
         {
             call.batch.nearest = std::min(call.batch.nearest, candidates_[j].batch.nearest);
+            call.batch.mirrored = call.batch.mirrored || candidates_[j].batch.mirrored;
             ++j;
         }
         // The merged calls overwrite the front of the list, which the loop has read already.

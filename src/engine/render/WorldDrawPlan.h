@@ -44,6 +44,8 @@ struct PlannedBatch
     bool castsShadow = true;
     // Its shadow is among the still casters', pressed onto the ground together.
     bool stillShadow = false;
+    // A copy is placed mirrored, which turns the winding of its faces round.
+    bool mirrored = false;
     // Clip depth of the nearest corner of the nearest copy.
     float nearest = 0.0f;
 };

@@ -46,6 +46,11 @@ GlRenderer::GlRenderer(const GlFunctions& gl, bool es) : gl_(gl), es_(es)
     stillShadowProgram_.id = Compile(Shaders::StillShadowVertex, Shaders::ShadowFragment);
     stillShadowProgram_.viewProjection = gl_.GetUniformLocation(stillShadowProgram_.id, "u_viewProjection");
     stillShadowProgram_.shadowColor = gl_.GetUniformLocation(stillShadowProgram_.id, "u_shadowColor");
+    groundShadow_.id = Compile(Shaders::GroundShadowVertex, Shaders::GroundShadowFragment);
+    groundShadow_.viewProjection = gl_.GetUniformLocation(groundShadow_.id, "u_viewProjection");
+    groundShadow_.groundRect = gl_.GetUniformLocation(groundShadow_.id, "u_groundRect");
+    groundShadow_.shadowMap = gl_.GetUniformLocation(groundShadow_.id, "u_shadowMap");
+    groundShadow_.shadowColor = gl_.GetUniformLocation(groundShadow_.id, "u_shadowColor");
     gl_.GenVertexArrays(1, &stillShadows_.vao);
     gl_.GenBuffers(1, &stillShadows_.buffer);
     gl_.BindVertexArray(stillShadows_.vao);
@@ -106,6 +111,9 @@ GlRenderer::~GlRenderer()
     gl_.DeleteProgram(particles_.id);
     gl_.DeleteProgram(shadow_.id);
     gl_.DeleteProgram(stillShadowProgram_.id);
+    gl_.DeleteProgram(groundShadow_.id);
+    gl_.DeleteTextures(1, &stillShadows_.picture);
+    gl_.DeleteFramebuffers(1, &stillShadows_.framebuffer);
     gl_.DeleteBuffers(1, &stillShadows_.buffer);
     gl_.DeleteVertexArrays(1, &stillShadows_.vao);
     for (const LitProgram& program : litPrograms_)

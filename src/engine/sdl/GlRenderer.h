@@ -13,9 +13,10 @@ namespace Engine::Sdl
 
 // Draws the world and the UI with the GL ES 3.0 subset (also valid on desktop GL 3.3 core).
 // Every world draw is instanced, a single mesh being one instance, and the frame's instances are
-// uploaded once, for the models and the shadows of what moves; the shadows of what stands still are
-// pressed onto the ground once and drawn in one call until one of them changes; meshes keep their buffers
-// by id until the mesh is destroyed; glyph pages and textures are uploaded when their version moves.
+// uploaded once, for the models and the shadows of what moves; the faces a closed surface turns
+// away from the camera are left out; the shadows of what stands still are drawn once into a picture
+// of the ground, laid over it each frame until one of them changes; meshes keep their buffers by id
+// until the mesh is destroyed; glyph pages and textures are uploaded when their version moves.
 class GlRenderer final : public Renderer
 {
 public:
@@ -29,6 +30,8 @@ public:
     }
     std::string Name() const override { return es_ ? "gles3" : "gl33"; }
     bool ReadPixels(Image& out) override;
+    // Returns once the frame's drawing is done, as a swap of the window waits for it.
+    void WaitForFrame() { gl_.Finish(); }
 
 protected:
     void BeginFrame(const Camera* camera) override;
@@ -43,6 +46,8 @@ private:
         GLuint vao = 0;
         GLuint vertexBuffer = 0;
         GLuint indexBuffer = 0;
+        // The index buffer holds the faces for drawing one-sided, then every face as it is.
+        GLsizei oneSidedCount = 0;
         GLsizei indexCount = 0;
         // No vertex lets what lies behind show through.
         bool opaque = true;
@@ -90,16 +95,25 @@ private:
         GLint lightDirection = -1;
         GLint groundHeight = -1;
         GLint shadowColor = -1;
+        GLint groundRect = -1; // the ground's picture of the still shadows
+        GLint shadowMap = -1;
     };
-    // The still casters' shadows on the ground, three corners a triangle, for the plan's still key.
+    // The still casters' shadows, for the plan's still key: drawn once into a picture of the ground
+    // beneath them, then laid over the ground each frame as quads over the cells they reach.
     struct StillShadows
     {
         GLuint vao = 0;
         GLuint buffer = 0;
-        GLsizei corners = 0;
+        GLsizei corners = 0; // of the quads
+        GLuint picture = 0;
+        GLuint framebuffer = 0;
+        int width = 0;
+        int height = 0;
+        glm::vec4 groundRect{0.0f}; // the picture's corner on the ground, one over its size
         std::uint64_t key = 0;
         bool made = false;
     };
+
     struct UiProgram
     {
         GLuint id = 0;
@@ -126,11 +140,16 @@ private:
     bool Opaque(const Mesh& mesh, const Material& material);
     void UseLitProgram(const Camera& camera, const Material& material, bool opaqueMesh);
     void SetBlending(bool on);
-    // Draws the batch's copies of its mesh with the program in use, from the frame's instances.
-    void SubmitBatch(const PlannedBatch& batch);
+    // Draws the batch's copies of its mesh with the program in use, from the frame's instances;
+    // one-sided with the faces for drawing under back-face culling.
+    void SubmitBatch(const PlannedBatch& batch, bool oneSided);
     void DrawShadows(const Camera& camera);
     // Presses the still casters' shadows onto the ground again when the plan's still key moved.
     void RefreshStillShadows();
+    // Draws the pressed shadows into the ground's picture and finds the cells they reach.
+    void DrawStillShadowPicture();
+    // The frame's target: the world's smaller one or the window.
+    void BindFrameTarget();
     GLuint GlyphPageTexture(int page);
     GLuint StoreTexture(std::uint32_t id);
     void FlushUiBatch(const UiTextureRef& texture, bool greyOut, const UiCutout& cutout);
@@ -150,7 +169,9 @@ private:
     ShadowProgram shadow_;
     ShadowProgram stillShadowProgram_;
     StillShadows stillShadows_;
+    ShadowProgram groundShadow_;
     std::vector<glm::vec3> stillCorners_;
+    std::vector<glm::vec3> groundQuads_;
     GLuint particleVao_ = 0;
     GLuint particleBuffer_ = 0;
     std::vector<ParticleVertex> particleVertices_;

@@ -145,13 +145,42 @@ void main()
 }
 )";
 
-// The still models' shadows, pressed onto the ground once (FlatShadow) and kept in one buffer.
+// The still models' shadows, pressed onto the ground once (FlatShadow) and drawn into the ground's
+// shadow picture, seen from straight above.
 inline constexpr const char* StillShadowVertex = R"(
 layout(location = 0) in vec3 a_position;
 uniform mat4 u_viewProjection;
 void main()
 {
     gl_Position = u_viewProjection * vec4(a_position, 1.0);
+}
+)";
+
+// The ground's shadow picture laid over the ground, in cells where it holds a shadow: a handful of
+// quads instead of every pressed triangle each frame. u_groundRect is the picture's corner on the
+// ground and one over its size.
+inline constexpr const char* GroundShadowVertex = R"(
+layout(location = 0) in vec3 a_position;
+uniform mat4 u_viewProjection;
+uniform vec4 u_groundRect;
+out vec2 v_uv;
+void main()
+{
+    v_uv = (a_position.xz - u_groundRect.xy) * u_groundRect.zw;
+    gl_Position = u_viewProjection * vec4(a_position, 1.0);
+}
+)";
+
+inline constexpr const char* GroundShadowFragment = R"(
+in vec2 v_uv;
+uniform sampler2D u_shadowMap;
+uniform vec4 u_shadowColor;
+out vec4 o_color;
+void main()
+{
+    // Sharpened, so an edge is as crisp as the shape's own, whatever the picture's texels.
+    float covered = smoothstep(0.3, 0.7, texture(u_shadowMap, v_uv).r);
+    o_color = vec4(u_shadowColor.rgb, u_shadowColor.a * covered);
 }
 )";
 
