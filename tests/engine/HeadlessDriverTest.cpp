@@ -16,7 +16,7 @@ TEST(CommandLineTest, ParsesTheFlagTable)
     std::string error;
     auto options = Engine::CommandLine::Parse({"--headless", "--frames", "120", "--seconds=2.5", "--seed",
                                                "42", "--clock-start", "2026-12-26 09:00:00", "--data-dir",
-                                               "/tmp/d", "--resources", "res", "--realtime"},
+                                               "/tmp/d", "--resources", "res", "--realtime", "--step", "0.1"},
                                               error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -27,6 +27,7 @@ TEST(CommandLineTest, ParsesTheFlagTable)
     EXPECT_EQ(options->clockStart, "2026-12-26 09:00:00");
     EXPECT_EQ(options->dataDir, "/tmp/d");
     EXPECT_EQ(options->resources, "res");
+    EXPECT_EQ(options->step, 0.1);
 }
 
 TEST(CommandLineTest, RejectsWhatItCannotUseWithTheUsageText)
@@ -37,6 +38,9 @@ TEST(CommandLineTest, RejectsWhatItCannotUseWithTheUsageText)
         {"--frames", "-3"},
         {"--frames", "12x"},
         {"--seconds", "nan"},
+        {"--step", "0"},
+        {"--step", "0.5"}, // a step past a game minute
+        {"--step", "fast"},
         {"--seed", "-1"},
         {"--clock-start", "tomorrow"},
         {"--headless=yes"},
@@ -72,33 +76,44 @@ protected:
 
 TEST(HeadlessDriverTest, FastRunsPlayOnVirtualTimeFromTheClockStart)
 {
-    TempDir dataDir;
-    std::string error;
-    auto options =
-        Engine::CommandLine::Parse({"--headless", "--seconds", "2", "--clock-start", "2026-12-26 09:00:00",
-                                    "--data-dir", (dataDir / "save").string(), "--seed", "7"},
-                                   error);
-    ASSERT_TRUE(options) << error;
-    ClockWatcher::seen.clear();
-    bool hookRan = false;
-    Engine::Application::SetStartHook(
-        [&](Engine::Application& app)
-        {
-            hookRan = true;
-            EXPECT_EQ(app.Options().seed, 7u);
-            Engine::SceneObject::Create("Watcher")->AddComponent<ClockWatcher>();
-        });
-    Engine::Application app(*options);
-    EXPECT_EQ(app.Run(), 0);
-    Engine::Application::SetStartHook({});
-    Engine::Files::SetPersistentDataDir({});
+    struct Case
+    {
+        std::vector<std::string> step;
+        std::size_t frames;
+    };
+    // Two seconds of play: at the default 1/60 s and fast-forwarded at 0.1 s a frame.
+    const Case cases[] = {{{}, 120u}, {{"--step", "0.1"}, 20u}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.frames);
+        TempDir dataDir;
+        std::string error;
+        std::vector<std::string> args = {"--headless", "--seconds", "2", "--clock-start", "2026-12-26 09:00:00",
+                                         "--data-dir", (dataDir / "save").string(), "--seed", "7"};
+        args.insert(args.end(), c.step.begin(), c.step.end());
+        auto options = Engine::CommandLine::Parse(args, error);
+        ASSERT_TRUE(options) << error;
+        ClockWatcher::seen.clear();
+        bool hookRan = false;
+        Engine::Application::SetStartHook(
+            [&](Engine::Application& app)
+            {
+                hookRan = true;
+                EXPECT_EQ(app.Options().seed, 7u);
+                Engine::SceneObject::Create("Watcher")->AddComponent<ClockWatcher>();
+            });
+        Engine::Application app(*options);
+        EXPECT_EQ(app.Run(), 0);
+        Engine::Application::SetStartHook({});
+        Engine::Files::SetPersistentDataDir({});
 
-    EXPECT_TRUE(hookRan);
-    ASSERT_EQ(ClockWatcher::seen.size(), 120u);
-    const Engine::DateTime start = *Engine::DateTime::Parse("2026-12-26 09:00:00");
-    EXPECT_EQ(ClockWatcher::seen.back(), start.AddSeconds(2.0)) << "the wall clock moves by the frame step";
-    EXPECT_NEAR(ClockWatcher::lastRealtime, 2.0, 1e-9);
-    EXPECT_TRUE(std::filesystem::is_directory(dataDir / "save"));
+        EXPECT_TRUE(hookRan);
+        ASSERT_EQ(ClockWatcher::seen.size(), c.frames);
+        const Engine::DateTime start = *Engine::DateTime::Parse("2026-12-26 09:00:00");
+        EXPECT_EQ(ClockWatcher::seen.back(), start.AddSeconds(2.0)) << "the wall clock moves by the frame step";
+        EXPECT_NEAR(ClockWatcher::lastRealtime, 2.0, 1e-9);
+        EXPECT_TRUE(std::filesystem::is_directory(dataDir / "save"));
+    }
 }
 
 } // namespace

@@ -165,7 +165,7 @@ void Application::Loop()
     std::optional<std::int64_t> frameLimit = options_.frames;
     if (options_.seconds)
     {
-        const auto fromSeconds = static_cast<std::int64_t>(std::llround(*options_.seconds / HeadlessStep));
+        const auto fromSeconds = static_cast<std::int64_t>(std::llround(*options_.seconds / options_.step));
         frameLimit = frameLimit ? std::min(*frameLimit, fromSeconds) : fromSeconds;
     }
     if (presenter_)
@@ -181,14 +181,14 @@ void Application::Loop()
     {
         if (g_quit.load())
             break;
-        // From the start each time: adding 1/60 s per frame would lose the rounding of each step.
+        // From the start each time: adding the step per frame would lose the rounding of each step.
         if (manual)
-            manual->Set(clockStart.AddSeconds(static_cast<double>(frame + 1) * HeadlessStep));
-        loop.RunFrame(HeadlessStep);
+            manual->Set(clockStart.AddSeconds(static_cast<double>(frame + 1) * options_.step));
+        loop.RunFrame(options_.step);
         if (options_.realtime)
         {
             const auto due = started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                           std::chrono::duration<double>((frame + 1) * HeadlessStep));
+                                           std::chrono::duration<double>((frame + 1) * options_.step));
             std::this_thread::sleep_until(due);
         }
     }

@@ -23,9 +23,6 @@ class Application
 public:
     using StartHook = std::function<void(Application&)>;
 
-    // Headless runs step 1/60 s per frame.
-    static constexpr double HeadlessStep = 1.0 / 60.0;
-
     explicit Application(LaunchOptions options);
     ~Application();
 

@@ -28,6 +28,9 @@ FlagTable::Apply Switch(bool& field)
 {
     return [&field](std::string_view, std::string&) { return field = true; };
 }
+// A longer step moves past a game minute (0.5 s of play) in one frame.
+constexpr double MinHeadlessStep = 0.001;
+constexpr double MaxHeadlessStep = 0.25;
 } // namespace
 
 void FlagTable::Add(std::string name, std::string value, std::string help, Apply apply)
@@ -117,7 +120,18 @@ std::string FlagTable::Usage() const
 
 void CommandLine::AddEngineFlags(FlagTable& table, LaunchOptions& o)
 {
-    table.Add("--headless", "", "no window, no audio; the frame loop at a fixed 1/60 s step", Switch(o.headless));
+    table.Add("--headless", "", "no window, no audio; the frame loop at a fixed step (--step)", Switch(o.headless));
+    table.Add("--step", "S", "headless: each frame moves S seconds of play on (default 1/60; up to 0.25 to fast-forward)",
+              [&o](std::string_view v, std::string& e)
+              {
+                  double s = 0.0;
+                  if (!ParseSeconds(v, s) || s < MinHeadlessStep || s > MaxHeadlessStep)
+                      return e = fmt::format("--step needs a number of seconds from {} to {}", MinHeadlessStep,
+                                             MaxHeadlessStep),
+                             false;
+                  o.step = s;
+                  return true;
+              });
     table.Add("--realtime", "", "headless at real speed instead of as fast as possible", Switch(o.realtime));
     table.Add("--frames", "N", "run N frames, then end",
               [&o](std::string_view v, std::string& e)

@@ -16,6 +16,7 @@ struct LaunchOptions
 {
     bool headless = false;
     bool realtime = false;
+    double step = 1.0 / 60.0; // headless: the seconds of play each frame moves on
     std::optional<std::int64_t> frames;
     std::optional<double> seconds;
     std::optional<std::uint64_t> seed;
