@@ -8,6 +8,7 @@ namespace
 {
 
 const FacilityLevelSource* facilityLevels = nullptr;
+std::uint64_t facilityLevelsGeneration = 0;
 const CollectBuffSource* collectBuffs = nullptr;
 const RecordQuerySource* record = nullptr;
 
@@ -21,7 +22,13 @@ const Source& Require(const Source* source, const char* what)
 
 } // namespace
 
-void LiveState::SetFacilityLevels(const FacilityLevelSource* source) { facilityLevels = source; }
+void LiveState::SetFacilityLevels(const FacilityLevelSource* source)
+{
+    facilityLevels = source;
+    ++facilityLevelsGeneration;
+}
+
+std::uint64_t LiveState::FacilityLevelsGeneration() { return facilityLevelsGeneration; }
 void LiveState::SetCollectBuffs(const CollectBuffSource* source) { collectBuffs = source; }
 void LiveState::SetRecord(const RecordQuerySource* source) { record = source; }
 

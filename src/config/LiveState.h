@@ -22,6 +22,10 @@ public:
     // The level of one of its facilities; nothing when that controller was never created.
     virtual std::optional<std::int32_t> FacilityLevel(std::int32_t districtId,
                                                       std::int32_t facilityId) const = 0;
+    // A number that moves on whenever any answer above may have changed, so totals over every
+    // level can be kept between changes; nothing where the source cannot tell, and then every
+    // total is summed afresh.
+    virtual std::optional<std::uint64_t> LevelsRevision() const { return std::nullopt; }
 };
 
 class CollectBuffSource
@@ -49,6 +53,9 @@ public:
     static void SetRecord(const RecordQuerySource* source);
 
     static const FacilityLevelSource& FacilityLevels();
+    // Moves on with every registration of a level source, so nothing kept from one source is
+    // taken for another's.
+    static std::uint64_t FacilityLevelsGeneration();
     static const CollectBuffSource& CollectBuffs();
     static const RecordQuerySource& Record();
 };

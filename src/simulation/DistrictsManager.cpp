@@ -106,6 +106,7 @@ void DistrictsManager::Init()
         if (!DistrictControllers.TryAdd(district->districtId, district))
             throw std::runtime_error(fmt::format("district {} occurs twice in the scene", district->districtId));
         district->Init();
+        NoteLevelsChanged();
     }
     UpdateCinemaName();
     UpdateCinemaNameMaterial();

@@ -79,6 +79,9 @@ public:
     // ---- Cfg::FacilityLevelSource
     std::optional<std::int32_t> MainBodyLevel(std::int32_t districtId) const override;
     std::optional<std::int32_t> FacilityLevel(std::int32_t districtId, std::int32_t facilityId) const override;
+    std::optional<std::uint64_t> LevelsRevision() const override { return levelsRevision; }
+    // A facility's level changed or a controller was listed: totals over the levels are summed again.
+    void NoteLevelsChanged() { ++levelsRevision; }
 
     // ---- sales of the run, for the ledger: cash paid by services and services completed
     void CountSale(std::int32_t amount);
@@ -93,6 +96,7 @@ protected:
 
 private:
     bool isInitted = false;
+    std::uint64_t levelsRevision = 0;
     std::optional<Engine::Color> cinemaNameColor;
     std::int64_t salesCash = 0;
     std::int64_t servedCount = 0;

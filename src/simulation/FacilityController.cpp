@@ -70,7 +70,7 @@ void FacilityController::Init(Lumora::DistrictController& district, std::int32_t
 
     districtController = &district;
     facilityId = id;
-    level = startLevel;
+    SetLevel(startLevel);
     const auto* row = district.TbDistrictData();
     isMainBody = row != nullptr && !row->FacilityIds.empty() && row->FacilityIds.front() == id;
     tbFacilityData = &Cfg::Lumora::TableManager::TbFacilities().GetById(id);
@@ -96,6 +96,13 @@ void FacilityController::ManualUpdate()
     service.Tick();
 }
 
+void FacilityController::SetLevel(std::int32_t newLevel)
+{
+    level = newLevel;
+    if (DistrictsManager* districts = DistrictsManager::Instance())
+        districts->NoteLevelsChanged();
+}
+
 void FacilityController::StartInteraction(FacilityCustomer& /*customer*/) {}
 void FacilityController::EndInteraction(FacilityCustomer& /*customer*/) {}
 
@@ -105,7 +112,7 @@ void FacilityController::Building(std::int32_t newLevel)
         return;
     // A construction cancels the service: the customer is sent away by the evacuation.
     service.CancelDequeue();
-    level = newLevel;
+    SetLevel(newLevel);
     model.Create(0);
     WorldUIService::Get().ShowBuildingCountDown(*this);
     Corvane::Messenger::Broadcast("OnPowerUpdate");
@@ -114,7 +121,7 @@ void FacilityController::Building(std::int32_t newLevel)
 
 void FacilityController::UpdateLevel(std::int32_t newLevel)
 {
-    level = newLevel;
+    SetLevel(newLevel);
     model.Create(newLevel);
     Corvane::Messenger::Broadcast("OnPowerUpdate");
     Corvane::Messenger::Broadcast("OnRateUpdate");

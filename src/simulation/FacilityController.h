@@ -125,6 +125,9 @@ protected:
     bool isMainBody = false;
 
 private:
+    // Every change of the level goes through here, so the cinema's totals know to sum again.
+    void SetLevel(std::int32_t newLevel);
+
     FacilityService service{*this};
     FacilityPoints points{*this};
     FacilityModel model{*this};

@@ -53,6 +53,9 @@ public:
 
     std::optional<std::int32_t> MainBodyLevel(std::int32_t districtId) const override;
     std::optional<std::int32_t> FacilityLevel(std::int32_t districtId, std::int32_t facilityId) const override;
+    std::optional<std::uint64_t> LevelsRevision() const override { return revision; }
+
+    std::optional<std::uint64_t> revision; // none: every total is summed afresh
 };
 
 class FakeBuffs : public Cfg::CollectBuffSource

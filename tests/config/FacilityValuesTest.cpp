@@ -160,6 +160,19 @@ TEST_F(DistrictTotals, UnbuiltOrMissingControllersCountAsLevelZero)
     EXPECT_FLOAT_EQ(Total(Kind::Rating), 0.0f);
 }
 
+TEST_F(DistrictTotals, KeptTotalsLastUntilTheLevelsMoveOnOrAnotherSourceComes)
+{
+    levels.revision = 7;
+    EXPECT_FLOAT_EQ(Total(Kind::Rating), 12.0f);
+    levels.mainBody[200] = 0;
+    levels.revision = 8;
+    EXPECT_FLOAT_EQ(Total(Kind::Rating), Of(100, Kind::Rating));
+    // A source registered later may stand at the same revision with other levels.
+    ConfigTest::FakeLevels nothingBuilt;
+    nothingBuilt.revision = 8;
+    EXPECT_FLOAT_EQ(Total(Kind::Rating), 0.0f);
+}
+
 TEST_F(DistrictTotals, MaximumIsTakenAtTopLevelsOnceForTheRun)
 {
     EXPECT_FLOAT_EQ(TableManager::TbDistricts().GetTotalDataMaxValue(Kind::Rating), 42.0f);

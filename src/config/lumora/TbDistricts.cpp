@@ -1,5 +1,6 @@
 #include "config/lumora/TbDistricts.h"
 
+#include "config/LiveState.h"
 #include "config/lumora/TableManager.h"
 #include "engine/core/Log.h"
 
@@ -35,9 +36,18 @@ std::int32_t TbDistricts::GetMainBodyByType(DistrictType districtType) const
 
 float TbDistricts::GetTotalDataValueCurLevel(FacilityDataType type) const
 {
+    const std::optional<std::uint64_t> revision = LiveState::FacilityLevels().LevelsRevision();
+    const std::uint64_t generation = LiveState::FacilityLevelsGeneration();
+    if (revision)
+        if (const auto kept = totalsAtCurrentLevels.find(type);
+            kept != totalsAtCurrentLevels.end() && kept->second.generation == generation &&
+            kept->second.revision == *revision)
+            return kept->second.value;
     float total = 0.0f;
     for (const DistrictData* district : TableManager::TbDistricts().DataList())
         total += district->GetDataValueCurLevel(type);
+    if (revision)
+        totalsAtCurrentLevels[type] = KeptTotal{generation, *revision, total};
     return total;
 }
 

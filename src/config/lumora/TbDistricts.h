@@ -26,12 +26,20 @@ public:
     std::int32_t GetMainBodyByType(DistrictType districtType) const;
 
     // The cinema-wide value of a kind at the current levels (total Rating is the player's rank).
+    // Asked many times a frame, it is kept until the level source reports a change.
     float GetTotalDataValueCurLevel(FacilityDataType type) const;
 
     // Every facility at its own top level, summed; computed once and kept for the run.
     float GetTotalDataMaxValue(FacilityDataType type) const;
 
 private:
+    struct KeptTotal
+    {
+        std::uint64_t generation = 0;
+        std::uint64_t revision = 0;
+        float value = 0.0f;
+    };
+    mutable std::unordered_map<FacilityDataType, KeptTotal> totalsAtCurrentLevels;
     mutable std::unordered_map<FacilityDataType, float> totalDataValueTemp;
     mutable std::unordered_map<DistrictType, const DistrictData*> districtDataByTypeTmp;
 };
