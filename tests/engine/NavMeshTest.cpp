@@ -118,6 +118,32 @@ TEST_F(NavWorldTest, CutsMadeInOneBatchTakeEffectWhenItEnds)
         EXPECT_FALSE(InsideBoxXZ(corner, {0.0f, 0.0f, 10.0f}, {2.0f, 0.5f, 4.0f}));
 }
 
+// A facility's upgrade takes its old model's cut away and gives the new model one, usually of the
+// same box: nothing is rebuilt then, and the walkers keep their paths.
+TEST_F(NavWorldTest, ACutGivenTheBoxItAlreadyCutsChangesNothing)
+{
+    auto cutsNow = [] { NavWorld::Paths(); return NavWorld::Mesh()->Version(); };
+    const std::uint64_t built = cutsNow();
+    cut->Set(4.0f, 2.0f, 12.0f, glm::vec3(0.0f));
+    EXPECT_EQ(cutsNow(), built) << "the same box set again";
+
+    auto* upgraded = Engine::SceneObject::Create("Upgraded");
+    {
+        NavWorld::CutBatch batch;
+        cut->SetEnabled(false);
+        upgraded->AddComponent<Engine::NavCut>()->Set(4.0f, 2.0f, 12.0f, glm::vec3(0.0f));
+    }
+    EXPECT_EQ(cutsNow(), built) << "a new cut of the box a removed one cut";
+    EXPECT_EQ(NavWorld::Mesh()->ObstacleCount(), 1u);
+
+    upgraded->GetComponent<Engine::NavCut>()->Set(4.0f, 2.0f, 14.0f, glm::vec3(0.0f));
+    EXPECT_EQ(cutsNow(), built + 1) << "a grown box is cut anew";
+    EXPECT_GT(PathLength(Path({-10.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 0.0f})), 24.5f);
+    upgraded->SetActive(false);
+    EXPECT_EQ(cutsNow(), built + 2);
+    EXPECT_EQ(NavWorld::Mesh()->ObstacleCount(), 0u);
+}
+
 TEST_F(NavWorldTest, AWalkingAgentGoesRoundACutThatAppearsAhead)
 {
     wall->SetActive(false);

@@ -47,6 +47,9 @@ protected:
 private:
     friend class NavWorld;
     NavMesh::ObstacleId obstacle_ = 0;
+    // The box its obstacle was made from: a cut set again to the same box changes nothing.
+    glm::vec3 obstacleCenter_{0.0f};
+    glm::vec3 obstacleHalf_{0.0f};
     bool listed_ = false;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <glm/common.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/nav/NavComponents.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +17,22 @@ namespace Engine
 namespace
 {
 
+// Boxes a thousandth of a metre apart are the same cut.
+constexpr float SameBoxTolerance = 1e-3f;
+
+bool SameBox(const glm::vec3& centerA, const glm::vec3& halfA, const glm::vec3& centerB, const glm::vec3& halfB)
+{
+    const glm::vec3 apart = glm::max(glm::abs(centerA - centerB), glm::abs(halfA - halfB));
+    return std::max({apart.x, apart.y, apart.z}) <= SameBoxTolerance;
+}
+
+struct RemovedObstacle
+{
+    NavMesh::ObstacleId id = 0;
+    glm::vec3 center{0.0f};
+    glm::vec3 half{0.0f};
+};
+
 struct WorldState
 {
     std::unique_ptr<NavMesh> mesh;
@@ -23,7 +41,7 @@ struct WorldState
     std::vector<NavCut*> cuts;
     // Cuts whose box must be (re)made, and obstacles whose cut went away.
     std::vector<NavCut*> changed;
-    std::vector<NavMesh::ObstacleId> removed;
+    std::vector<RemovedObstacle> removed;
     int batchDepth = 0;
 };
 
@@ -119,16 +137,46 @@ void NavWorld::ApplyCuts()
     WorldState& s = State();
     if (s.batchDepth > 0 || !s.mesh || !HasPendingCuts())
         return;
-    for (NavMesh::ObstacleId id : s.removed)
-        s.mesh->RemoveObstacle(id);
-    s.removed.clear();
+    // A facility's new model usually cuts the box its old one cut: the obstacle is kept then, so
+    // neither the tiles nor the walkers' paths are made again for nothing.
+    std::vector<NavCut*> remade;
     for (NavCut* cut : s.changed)
+    {
+        const glm::vec3 center = cut->WorldCenter();
+        const glm::vec3 half = glm::abs(cut->HalfExtents());
+        if (cut->obstacle_ != 0 && SameBox(center, half, cut->obstacleCenter_, cut->obstacleHalf_))
+            continue;
+        if (cut->obstacle_ == 0)
+        {
+            const auto same = std::find_if(s.removed.begin(), s.removed.end(), [&](const RemovedObstacle& gone) {
+                return SameBox(center, half, gone.center, gone.half);
+            });
+            if (same != s.removed.end())
+            {
+                cut->obstacle_ = same->id;
+                cut->obstacleCenter_ = same->center;
+                cut->obstacleHalf_ = same->half;
+                s.removed.erase(same);
+                continue;
+            }
+        }
+        remade.push_back(cut);
+    }
+    s.changed.clear();
+    if (remade.empty() && s.removed.empty())
+        return;
+    // Removals first, so the obstacle capacity is free for the new boxes.
+    for (const RemovedObstacle& gone : s.removed)
+        s.mesh->RemoveObstacle(gone.id);
+    s.removed.clear();
+    for (NavCut* cut : remade)
     {
         if (cut->obstacle_ != 0)
             s.mesh->RemoveObstacle(cut->obstacle_);
-        cut->obstacle_ = s.mesh->AddBoxObstacle(cut->WorldCenter(), cut->HalfExtents());
+        cut->obstacleCenter_ = cut->WorldCenter();
+        cut->obstacleHalf_ = glm::abs(cut->HalfExtents());
+        cut->obstacle_ = s.mesh->AddBoxObstacle(cut->obstacleCenter_, cut->obstacleHalf_);
     }
-    s.changed.clear();
     s.mesh->Apply();
 }
 
@@ -161,7 +209,7 @@ void NavWorld::CutGone(NavCut& cut)
     std::erase(s.cuts, &cut);
     std::erase(s.changed, &cut);
     if (cut.obstacle_ != 0)
-        s.removed.push_back(cut.obstacle_);
+        s.removed.push_back(RemovedObstacle{cut.obstacle_, cut.obstacleCenter_, cut.obstacleHalf_});
     cut.obstacle_ = 0;
 }
 
