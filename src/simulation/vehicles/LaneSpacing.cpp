@@ -74,8 +74,14 @@ std::int64_t LaneGrid::CellOf(const glm::vec3& at) const
 
 void LaneGrid::Build(std::span<const LaneOccupant> lane, float reach)
 {
-    cellSize = reach > 0.0f && std::isfinite(reach) ? reach : 1.0f;
-    cells.clear();
+    const float size = reach > 0.0f && std::isfinite(reach) ? reach : 1.0f;
+    // Built every fixed step: the cells keep their lists while the size holds, as the roads pass
+    // through the same few cells all day.
+    if (size != cellSize)
+        cells.clear();
+    cellSize = size;
+    for (auto& [key, indices] : cells)
+        indices.clear();
     for (std::size_t i = 0; i < lane.size(); ++i)
         cells[CellOf(lane[i].position)].push_back(i);
 }

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/app/Application.h"
 #include "engine/nav/BezierPath.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/schedule/Time.h"
@@ -98,7 +99,9 @@ void VehicleController::ManualUpdate(float stepSeconds, float maxAdvance)
         return;
     dstTravelled += std::min(vehicleSpeed * stepSeconds, std::max(maxAdvance, 0.0f));
     PlaceOnRoad();
-    TurnWheels();
+    // The wheels are only seen: a headless run leaves them.
+    if (Engine::Application::DrawsFrames())
+        TurnWheels();
     // A step long enough to pass the stop in one go still stops there; the stop comes before the
     // end of the road so that a stop near the end still lets its passengers out.
     if (spawnPassengerPoint != nullptr && !isSpawned
@@ -151,7 +154,7 @@ void VehicleController::LetOutNext()
 
 void VehicleController::OnFrame()
 {
-    if (bouncing)
+    if (bouncing && Engine::Application::DrawsFrames())
     {
         bounceClock += Engine::Time::UnscaledDeltaTime();
         const float phase = std::fmod(bounceClock / BounceSeconds, 2.0f);
