@@ -218,9 +218,10 @@ struct NavMesh::Impl
 
     bool NearestPoly(const glm::vec3& point, dtPolyRef& ref, glm::vec3& nearest) const
     {
-        // Most points lie on the surface or next to it: a small box finds their polygon at a
-        // fraction of the cost. Its answer stands when nothing outside the box could be nearer.
-        constexpr float Near = 1.0f;
+        // The places walkers are sent to lie on the surface (the data's walking check sees to it):
+        // a small box finds their polygon at a fraction of the cost, the less the fewer polygons
+        // it holds. Its answer stands when nothing outside the box could be nearer.
+        constexpr float Near = 0.5f;
         const float small[3] = {Near, std::min(settings.clampExtents.y, 2.0f), Near};
         ref = 0;
         if (dtStatusSucceed(query->findNearestPoly(&point.x, small, &filter, &ref, &nearest.x)) && ref != 0)
