@@ -52,6 +52,7 @@ void BM_PathQuery(benchmark::State& state)
         benchmark::DoNotOptimize(mesh.FindPath(AnyOf(places).Position(), AnyOf(places).Position(), corners));
     state.counters["places"] = static_cast<double>(places.size());
     state.counters["obstacles"] = static_cast<double>(mesh.ObstacleCount());
+    state.counters["polygons"] = static_cast<double>(mesh.PolygonCount());
 }
 BENCHMARK(BM_PathQuery)->Unit(benchmark::kMicrosecond);
 

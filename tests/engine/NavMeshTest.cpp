@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -181,9 +182,103 @@ TEST(NavMesh, AGoalOnAnotherIslandEndsAtTheNearestReachableSpot)
     Engine::NavMesh mesh;
     ASSERT_TRUE(mesh.Build(geometry));
     std::vector<glm::vec3> corners;
-    ASSERT_TRUE(mesh.FindPath({2, 0, 5}, {20, 0, 5}, corners));
-    EXPECT_LT(corners.back().x, 10.0f);
-    EXPECT_GT(corners.back().x, 9.0f);
+    // Asked again, the goal is searched with the distances measured for it, which never reach it.
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(mesh.FindPath({2, 0, 5}, {20, 0, 5}, corners));
+        EXPECT_LT(corners.back().x, 10.0f);
+        EXPECT_GT(corners.back().x, 9.0f);
+    }
+}
+
+// A goal asked for again is searched with the walking distances measured the first time round:
+// the repeated answers must be the first answer, stay the shortest way, and follow the mesh when
+// its cuts change.
+
+// A 40 x 40 floor split along x = 0 by a wall with a gap near the middle (z 3..7) and another
+// far down (z -17..-13). A walk across goes through the near gap unless that one is closed.
+class WallWithTwoGaps : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto* floor = Engine::SceneObject::Create("Floor");
+        floor->SetLocalScale({40.0f, 1.0f, 40.0f});
+        floor->AddComponent<Engine::NavFloor>();
+        ASSERT_TRUE(NavWorld::BuildFromScene());
+        AddCut("Bottom", {0.0f, 0.0f, -18.5f}, 3.0f);
+        AddCut("Middle", {0.0f, 0.0f, -5.0f}, 16.0f);
+        AddCut("Top", {0.0f, 0.0f, 13.5f}, 13.0f);
+    }
+    void TearDown() override { NavWorld::Clear(); }
+
+    Engine::SceneObject* AddCut(const std::string& name, const glm::vec3& at, float length)
+    {
+        auto* piece = Engine::SceneObject::Create(name);
+        piece->SetPosition(at);
+        piece->AddComponent<Engine::NavCut>()->Set(1.0f, 2.0f, length, glm::vec3(0.0f));
+        return piece;
+    }
+
+    // The path's length, asked for three times: the answers must agree.
+    float RepeatedLength(const glm::vec3& from, const glm::vec3& to)
+    {
+        std::vector<float> lengths;
+        std::vector<glm::vec3> corners;
+        for (int i = 0; i < 3; ++i)
+        {
+            EXPECT_TRUE(NavWorld::Paths().FindPath(from, to, corners));
+            lengths.push_back(PathLength(corners));
+        }
+        EXPECT_NEAR(lengths[1], lengths[0], 0.05f) << "a repeated goal is found the same way";
+        EXPECT_NEAR(lengths[2], lengths[0], 0.05f);
+        return lengths[0];
+    }
+
+    Engine::Runtime runtime;
+};
+
+TEST_F(WallWithTwoGaps, RepeatedWalksTakeTheShorterGap)
+{
+    struct Case
+    {
+        const char* name;
+        glm::vec3 from;
+        glm::vec3 to;
+        // The shortest way: round the nearer edge of the gap named, kept off it by the walkers'
+        // radius.
+        float shortest;
+    };
+    const Case cases[] = {
+        {"across the middle, through the near gap", {-10, 0, 0}, {10, 0, 0}, 2.0f * std::hypot(10.0f, 3.3f)},
+        {"back again", {10, 0, 0}, {-10, 0, 0}, 2.0f * std::hypot(10.0f, 3.3f)},
+        // The straight line meets the wall half way between the gaps; the far one is shorter.
+        {"low on both sides, through the far gap", {-10, 0, -8}, {10, 0, -8}, 2.0f * std::hypot(10.0f, 5.3f)},
+        {"far down, straight through the far gap", {-10, 0, -15}, {10, 0, -15}, 20.0f},
+        {"on one side only", {-10, 0, -15}, {-10, 0, 15}, 30.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const float length = RepeatedLength(c.from, c.to);
+        EXPECT_GT(length, c.shortest - 1.0f);
+        EXPECT_LT(length, c.shortest + 1.0f);
+    }
+}
+
+TEST_F(WallWithTwoGaps, RepeatedWalksFollowAGapThatClosesAndOpensAgain)
+{
+    const glm::vec3 from(-10, 0, 0);
+    const glm::vec3 to(10, 0, 0);
+    const float throughNear = RepeatedLength(from, to);
+    Engine::SceneObject* plug = AddCut("Plug", {0.0f, 0.0f, 5.0f}, 5.0f);
+    // Round the far gap's upper edge at z -13.
+    const float throughFar = RepeatedLength(from, to);
+    EXPECT_GT(throughFar, 2.0f * std::hypot(10.0f, 13.3f) - 1.0f);
+    EXPECT_LT(throughFar, 2.0f * std::hypot(10.0f, 13.3f) + 1.0f);
+    plug->SetActive(false);
+    EXPECT_NEAR(RepeatedLength(from, to), throughNear, 0.05f);
 }
 
 } // namespace

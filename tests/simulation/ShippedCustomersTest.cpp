@@ -254,8 +254,12 @@ TEST_F(ShippedCustomers, EveryPointOfTheBuiltDistrictsIsReachedFromTheEntrance)
         const std::optional<glm::vec3> walkable = paths.ClampToWalkable(at);
         ASSERT_TRUE(walkable.has_value());
         EXPECT_LT(glm::distance(*walkable, at), 2.0f) << "the nearest walkable spot is close by";
-        ASSERT_TRUE(paths.FindPath(from, at, corners));
-        EXPECT_LT(glm::distance(corners.back(), *walkable), 0.3f) << "the path ends where the point is reached";
+        // Asked again, a goal is searched by the walking distances measured for it.
+        for (int ask = 0; ask < 2; ++ask)
+        {
+            ASSERT_TRUE(paths.FindPath(from, at, corners));
+            EXPECT_LT(glm::distance(corners.back(), *walkable), 0.3f) << "the path ends where the point is reached";
+        }
     }
 }
 

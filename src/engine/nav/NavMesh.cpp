@@ -14,6 +14,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/nav/NavCorridorSearch.h"
 
 namespace Engine
 {
@@ -98,6 +99,10 @@ struct NavMesh::Impl
     dtNavMesh* navMesh = nullptr;
     dtNavMeshQuery* query = nullptr;
     dtQueryFilter filter;
+    NavCorridorSearch corridors;
+    // Set when tiles were rebuilt since the corridor index was: paths fall back to Detour's own
+    // search until the next Apply brings the index up to date.
+    bool corridorsStale = true;
     std::size_t obstacles = 0;
 
     ~Impl() { Free(); }
@@ -111,6 +116,7 @@ struct NavMesh::Impl
         navMesh = nullptr;
         tileCache = nullptr;
         obstacles = 0;
+        corridorsStale = true;
     }
 
     // Rasterises the floor into one tile's layers and hands them to the tile cache.
@@ -183,6 +189,7 @@ struct NavMesh::Impl
     // Runs queued obstacle requests and tile rebuilds until nothing is left.
     void UpdateUntilDone()
     {
+        corridorsStale = true;
         bool upToDate = false;
         for (int guard = 0; guard < 100000 && !upToDate; ++guard)
             if (dtStatusFailed(tileCache->update(0.0f, navMesh, &upToDate)))
@@ -192,11 +199,29 @@ struct NavMesh::Impl
             }
     }
 
+    void RefreshCorridors()
+    {
+        corridors.Rebuild(*navMesh);
+        corridorsStale = false;
+    }
+
+    int FindCorridor(dtPolyRef startRef, dtPolyRef endRef, const glm::vec3& start, const glm::vec3& end,
+                     dtPolyRef* polys) const
+    {
+        if (!corridorsStale)
+            return corridors.Find(startRef, endRef, &start.x, &end.x, polys, MaxPathPolys);
+        int count = 0;
+        if (dtStatusFailed(query->findPath(startRef, endRef, &start.x, &end.x, &filter, polys, &count, MaxPathPolys)))
+            return 0;
+        return count;
+    }
+
     bool NearestPoly(const glm::vec3& point, dtPolyRef& ref, glm::vec3& nearest) const
     {
-        // Most points lie on the surface or next to it: a small box finds their polygon at a
-        // fraction of the cost. Its answer stands when nothing outside the box could be nearer.
-        constexpr float Near = 1.0f;
+        // The places walkers are sent to lie on the surface (the data's walking check sees to it):
+        // a small box finds their polygon at a fraction of the cost, the less the fewer polygons
+        // it holds. Its answer stands when nothing outside the box could be nearer.
+        constexpr float Near = 0.5f;
         const float small[3] = {Near, std::min(settings.clampExtents.y, 2.0f), Near};
         ref = 0;
         if (dtStatusSucceed(query->findNearestPoly(&point.x, small, &filter, &ref, &nearest.x)) && ref != 0)
@@ -339,6 +364,7 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavMeshSettings& settings
         m.Free();
         return false;
     }
+    m.RefreshCorridors();
     return true;
 }
 
@@ -355,6 +381,7 @@ NavMesh::ObstacleId NavMesh::AddBoxObstacle(const glm::vec3& center, const glm::
     if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL) && (status & DT_FAILURE) != 0 && m.obstacles < static_cast<std::size_t>(m.tileCache->getParams()->maxObstacles))
     {
         // The request queue is full: run it, then queue this one.
+        m.corridorsStale = true;
         bool upToDate = false;
         m.tileCache->update(0.0f, m.navMesh, &upToDate);
         status = m.tileCache->addBoxObstacle(&lo.x, &hi.x, &ref);
@@ -376,6 +403,7 @@ void NavMesh::RemoveObstacle(ObstacleId id)
     dtStatus status = m.tileCache->removeObstacle(id);
     if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL))
     {
+        m.corridorsStale = true;
         bool upToDate = false;
         m.tileCache->update(0.0f, m.navMesh, &upToDate);
         status = m.tileCache->removeObstacle(id);
@@ -389,6 +417,7 @@ void NavMesh::Apply()
     if (impl_->tileCache == nullptr)
         return;
     impl_->UpdateUntilDone();
+    impl_->RefreshCorridors();
     ++version_;
 }
 
@@ -431,10 +460,8 @@ bool NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<g
         return false;
 
     dtPolyRef polys[MaxPathPolys];
-    int polyCount = 0;
-    if (dtStatusFailed(m.query->findPath(startRef, endRef, &start.x, &end.x, &m.filter, polys, &polyCount,
-                                         MaxPathPolys))
-        || polyCount == 0)
+    const int polyCount = m.FindCorridor(startRef, endRef, start, end, polys);
+    if (polyCount == 0)
         return false;
     // A partial path ends on the polygon nearest the goal; walk to its spot closest to the goal.
     if (polys[polyCount - 1] != endRef)

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <DetourNavMesh.h>
+
+namespace Engine
+{
+
+// The search for the chain of polygons a path walks through, on the polygons' links as Detour's
+// own search sees them: a polygon is entered at the midpoint of the crossed edge, and a step costs
+// the distance between such midpoints. Detour's search is led by the straight line to the goal;
+// across a cinema whose walls send most long walks round about, that line points into dead ends
+// and the search visits most of the floor. This one is led by the walking distance from each of
+// the goal polygon's crossings, measured over all crossings the second time the polygon is a goal
+// and kept until the mesh changes: customers walk to the same few hundred places all day. The
+// measure never overstates what is left to walk, so the search visits little more than the chain.
+// Rebuild after every change of the mesh's tiles; a search on a stale index finds nothing.
+class NavCorridorSearch
+{
+public:
+    void Rebuild(const dtNavMesh& mesh);
+
+    // Fills polys with the chain from startRef towards endRef (at most maxPolys) and returns its
+    // length, 0 when either end is not on the indexed mesh. When the goal cannot be reached the
+    // chain ends on the polygon nearest it in a straight line.
+    int Find(dtPolyRef startRef, dtPolyRef endRef, const float* startPos, const float* endPos, dtPolyRef* polys,
+             int maxPolys) const;
+
+private:
+    static constexpr std::uint32_t None = 0xffffffffu;
+
+    // A crossing between two polygons; one for both directions.
+    struct Portal
+    {
+        float mid[3];
+        std::uint32_t a;
+        std::uint32_t b;
+    };
+
+    struct Link
+    {
+        std::uint32_t to;
+        std::uint32_t portal;
+        // The midpoint of the edge as seen from this side (tile borders clip it per side).
+        float mid[3];
+    };
+
+    struct Node
+    {
+        float pos[3];
+        float cost;
+        float total;
+        std::uint32_t parent;
+        std::uint32_t entry;
+        std::uint32_t stamp;
+        bool closed;
+    };
+
+    std::uint32_t IndexOf(dtPolyRef ref) const;
+    void AddLinks(const dtMeshTile& tile, std::uint32_t base, std::unordered_map<std::uint64_t, std::uint32_t>& portalOf);
+    // One way into the goal: the walking distances from its portal, and the step on to the goal.
+    struct GoalWay
+    {
+        const float* distances;
+        float last;
+    };
+    static constexpr int MaxGoalWays = 16;
+
+    // The shortest walk over the portals from the source portal to every portal.
+    const float* DistancesFrom(std::uint32_t source) const;
+    // The goal's ways in, or none while the goal has been asked for only once (or has too many).
+    int GoalWays(std::uint32_t goal, const float* endPos, GoalWay* ways) const;
+    float Remaining(const Node& node, const float* endPos, const GoalWay* ways, int wayCount) const;
+
+    const dtNavMesh* mesh_ = nullptr;
+    // Index of each tile's first polygon in the dense numbering, and the salt its refs carry.
+    std::vector<std::uint32_t> tileBase_;
+    std::vector<std::uint32_t> tileSalt_;
+    std::vector<dtPolyRef> refs_;
+    // Links of polygon i are links_[firstLink_[i] .. firstLink_[i + 1]).
+    std::vector<std::uint32_t> firstLink_;
+    std::vector<Link> links_;
+    std::vector<Portal> portals_;
+    // By portal, once measured; unreached portals are infinitely far.
+    mutable std::vector<std::vector<float>> fields_;
+    mutable std::vector<std::uint8_t> goalAsked_;
+    mutable std::size_t fieldFloats_ = 0;
+
+    mutable std::vector<Node> nodes_;
+    mutable std::vector<std::pair<float, std::uint32_t>> open_;
+    mutable std::uint32_t stamp_ = 0;
+};
+
+} // namespace Engine
