@@ -4,8 +4,8 @@
 // than the crowd: a queue grows longer, a row of counters wider. New customers come in at the
 // entrance gate and make for a facility with room for them, so they walk, queue and are served
 // there; only once no facility has room are newcomers sent to the gate itself, which turns them
-// away. The counters say how many were visiting (holding a place), walking, queueing and being
-// served while the frames were timed, and the time per customer.
+// away. The counters say how many were visiting (holding a place), walking, queueing, being
+// served and resting (their steps skipped) while the frames were timed, and the time per customer.
 
 #include <chrono>
 #include <cmath>
@@ -134,9 +134,11 @@ struct Mix
     double walking = 0.0;
     double queueing = 0.0;
     double served = 0.0;
+    double resting = 0.0;
 
     void Add(const Mix& other)
     {
+        resting += other.resting;
         visiting += other.visiting;
         walking += other.walking;
         queueing += other.queueing;
@@ -147,6 +149,7 @@ struct Mix
 Mix Count(const Lumora::CustomersManager& customers)
 {
     Mix mix;
+    mix.resting = static_cast<double>(customers.RestingCount());
     for (const Lumora::CustomerController* customer : customers.Customers())
     {
         const auto state = customer->customerState;
@@ -212,6 +215,7 @@ void BM_CustomersOnGrownCinema(benchmark::State& state)
         state.counters["walking"] = sum.walking / frames;
         state.counters["queueing"] = sum.queueing / frames;
         state.counters["served"] = sum.served / frames;
+        state.counters["resting"] = sum.resting / frames;
     }
     state.counters["places"] = places;
     if (present > 0.0)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
+#include <vector>
 #include <set>
 
 #include "engine/app/Runtime.h"
@@ -140,6 +142,53 @@ TEST_F(PoolTest, APoolWithoutTemplateLogsAndHandsOutNothing)
     Engine::ScopedLogCapture log;
     EXPECT_EQ(pool.GetPooledObject(true), nullptr);
     EXPECT_TRUE(log.Contains("[PoolManager] There's no attached prefab at pool: \"TipsPop\""));
+}
+
+// Whatever was switched off, taken without being switched on, or switched off under a switched-off
+// parent, a take hands out the first free copy of the list, as a look at every copy would.
+TEST_F(PoolTest, ATakeHandsOutTheFirstFreeCopyWhateverFreedIt)
+{
+    Pool pool(Settings(4, true));
+    pool.Initialize();
+    Engine::SceneObject* shelf = Engine::SceneObject::Create("Shelf");
+    std::mt19937 draw(11);
+    const auto firstFree = [&pool]() -> Engine::SceneObject* {
+        for (const auto& handle : pool.pooledObjects)
+            if (Engine::SceneObject* object = handle.Get(); object != nullptr && !object->ActiveSelf())
+                return object;
+        return nullptr;
+    };
+    std::vector<Engine::SceneObject*> taken;
+    for (int step = 0; step < 2000; ++step)
+    {
+        const int what = std::uniform_int_distribution<int>(0, 9)(draw);
+        if (what < 4 || taken.empty())
+        {
+            Engine::SceneObject* expected = firstFree();
+            const bool activate = what != 0;
+            Engine::SceneObject* got = pool.GetPooledObject(activate);
+            if (expected != nullptr)
+                ASSERT_EQ(got, expected) << "step " << step;
+            else
+                ASSERT_EQ(got->Name().find(" e"), 5u) << "a full pool grows by one";
+            if (activate)
+                taken.push_back(got);
+            continue;
+        }
+        const auto at = std::uniform_int_distribution<std::size_t>(0, taken.size() - 1)(draw);
+        Engine::SceneObject* object = taken[at];
+        taken.erase(taken.begin() + static_cast<std::ptrdiff_t>(at));
+        if (what == 9)
+        {
+            // Given back while its parent is switched off, and back under the pool afterwards.
+            object->SetParent(shelf);
+            shelf->SetActive(false);
+            object->SetActive(false);
+            shelf->SetActive(true);
+        }
+        else
+            object->SetActive(false);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "framework/core/TimeManager.h"
 #include "framework/app/record/RecordManager.h"
 #include "simulation/CustomerTestWorld.h"
@@ -353,4 +354,70 @@ TEST(CustomerShadowsOfCustomers, OneShadowPerCustomerOutOfThePoolAndNoneOnceBack
     CustomerController* again = world.SpawnFor(Spots);
     ASSERT_EQ(again, first) << "the pooled object is handed out again";
     EXPECT_EQ(shadowsOfAFrame(), 2u);
+}
+
+// Hooks that say whether a show visit may act this frame; none ever does.
+class VisitsGate final : public Lumora::CustomerHooks
+{
+public:
+    explicit VisitsGate(bool mayAct) : mayAct(mayAct) {}
+    bool ShowVisitsMayAct() override { return mayAct; }
+
+private:
+    bool mayAct;
+};
+
+// Customers queueing and being served rest (their steps skipped) while no show visit can act;
+// what they do must be what they would have done stepped every frame: the same places, states
+// and positions frame by frame, also when the one being served is sent away in the middle.
+TEST(CustomerRests, ARestingQueueMovesUpAndIsServedFrameForFrameAsAnAwakeOne)
+{
+    struct Frame
+    {
+        std::vector<CustomerState> states;
+        std::vector<std::int32_t> points;
+        std::vector<glm::vec3> positions;
+        std::int32_t served = 0;
+        bool operator==(const Frame&) const = default;
+    };
+    const auto play = [](bool visitsMayAct, std::size_t& mostResting) {
+        // Both runs draw the same passengers and waypoints.
+        Engine::ScopedRandomOverride random(std::make_shared<Engine::SeededRandom>(7));
+        CustomerTestWorld world;
+        world.SetTemplate(Queue, {{"PointType", 1}, {"CustomerRouteType", 1}}, 3);
+        world.StartAll();
+        world.AddRoute(CustomerRouteType::Entrance, {{0.0f, 0.0f, -10.0f}});
+        Lumora::CustomerHooks::Set(std::make_shared<VisitsGate>(visitsMayAct));
+        std::vector<CustomerController*> customers;
+        std::vector<Frame> frames;
+        for (int frame = 0; frame < 60 * 40; ++frame)
+        {
+            if (frame % 90 == 0 && customers.size() < 4)
+                customers.push_back(world.SpawnFor(Queue));
+            if (frame == 60 * 20)
+                customers.front()->Detach();
+            world.RunFrames(1);
+            Frame seen;
+            for (const CustomerController* customer : customers)
+            {
+                seen.states.push_back(customer->customerState);
+                seen.points.push_back(customer->TargetPoint() != nullptr ? customer->TargetPoint()->Index : -1);
+                seen.positions.push_back(customer->Owner().Position());
+            }
+            seen.served = Lumora::DistrictsManager::Instance()->ServedCount();
+            frames.push_back(seen);
+            mostResting = std::max(mostResting, world.Customers().RestingCount());
+        }
+        Lumora::CustomerHooks::Set(nullptr);
+        return frames;
+    };
+    std::size_t restingAwake = 0;
+    std::size_t restingSkipped = 0;
+    const std::vector<Frame> awake = play(true, restingAwake);
+    const std::vector<Frame> resting = play(false, restingSkipped);
+    EXPECT_GE(restingSkipped, 2u) << "one served and one behind it rest";
+    EXPECT_GT(awake.back().served, 1);
+    ASSERT_EQ(awake.size(), resting.size());
+    for (std::size_t frame = 0; frame < awake.size(); ++frame)
+        ASSERT_TRUE(awake[frame] == resting[frame]) << "frame " << frame;
 }

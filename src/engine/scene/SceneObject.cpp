@@ -55,6 +55,9 @@ void SceneObject::SetActive(bool active)
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     RefreshActiveInHierarchy();
+    // Told after the switch, so that the watcher sees the object as it now is.
+    if (!active && activeSelf_ == active && activeSelfWatcher_ != nullptr)
+        activeSelfWatcher_->OnActiveSelfOff(*this, activeSelfWatcherTag_);
 }
 
 void SceneObject::RefreshActiveInHierarchy()
@@ -216,6 +219,8 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component)
 void SceneObject::RequestDestroyTree()
 {
     destroyRequested_ = true;
+    // A watcher may be gone before the object's memory: an object on its way out tells no one.
+    activeSelfWatcher_ = nullptr;
     FrameLoop* loop = CurrentLoop();
     for (auto& component : components_)
     {

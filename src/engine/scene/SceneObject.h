@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -18,6 +19,18 @@ namespace Engine
 {
 
 class Scene;
+class SceneObject;
+
+// Told when an object's own active flag goes off: a pool learns so which of its objects are free
+// without looking at all of them.
+class ActiveSelfWatcher
+{
+public:
+    virtual void OnActiveSelfOff(SceneObject& object, std::uint32_t tag) = 0;
+
+protected:
+    ~ActiveSelfWatcher() = default;
+};
 
 // A node of a scene: a name, a layer, an active flag, a transform, children in sibling order and
 // components. Objects are owned by their scene; keep Handle<SceneObject> across frames, raw
@@ -39,6 +52,12 @@ public:
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
+    // One watcher at most; none stops the watching. The tag is handed back with each call.
+    void WatchActiveSelf(ActiveSelfWatcher* watcher, std::uint32_t tag = 0)
+    {
+        activeSelfWatcher_ = watcher;
+        activeSelfWatcherTag_ = tag;
+    }
 
     Scene* OwnerScene() const { return scene_; }
     // Survives later single-scene loads; only a root object can be kept.
@@ -191,6 +210,9 @@ private:
     mutable bool worldDirty_ = true;
     mutable bool inverseDirty_ = true;
     mutable bool worldIsIdentity_ = true;
+
+    ActiveSelfWatcher* activeSelfWatcher_ = nullptr;
+    std::uint32_t activeSelfWatcherTag_ = 0;
 };
 
 // Destruction is requested at once (handles answer gone, updates stop) and carried out at the end

@@ -176,7 +176,7 @@ void CustomerController::PrefetchForStep(StepPrefetch stage) const
     }
 }
 
-void CustomerController::ManualUpdate()
+void CustomerController::ManualUpdate(bool showVisitsMayAct)
 {
     const float dt = Engine::Time::DeltaTime();
     if (IsMeshAnimVisible())
@@ -184,7 +184,7 @@ void CustomerController::ManualUpdate()
             shadows->Show(Owner().Position());
 
     seeMovieRefreshTimer += dt;
-    if (seeMovieRefreshTimer > 1.0f && customerState != CustomerState::Sleep
+    if (showVisitsMayAct && seeMovieRefreshTimer > 1.0f && customerState != CustomerState::Sleep
         && CustomerHooks::Get().TryShowVisit(*this))
         return;
 
@@ -211,6 +211,45 @@ void CustomerController::ManualUpdate()
     case CustomerState::Sleep:
         break;
     }
+}
+
+CustomerController::Rest CustomerController::RestAfterStep()
+{
+    Rest rest;
+    // Before its first second a customer tries no show visit, so its steps differ in that.
+    if (seeMovieRefreshTimer <= 1.0f)
+        return rest;
+    if (customerState == CustomerState::DeQueue)
+        rest.kind = Rest::Kind::BeingServed;
+    else if (customerState == CustomerState::Idle && targetPoint != nullptr
+             && targetPoint->PointType == InteractionPointType::Queue && targetPoint->NextPoint != nullptr
+             && targetPoint->NextPoint->CustomerCount() > 0 && walkDuration == 0.0f && CurAnim == AnimIdle)
+    {
+        rest.kind = Rest::Kind::BehindInQueue;
+        rest.ahead = targetPoint->NextPoint;
+        rest.idleDuration = idleDuration;
+    }
+    else
+        return rest;
+    rest.shadow = IsMeshAnimVisible();
+    rest.position = Owner().Position();
+    resting = true;
+    return rest;
+}
+
+void CustomerController::EndRest(const Rest& rest)
+{
+    if (rest.kind == Rest::Kind::BehindInQueue)
+        idleDuration = rest.idleDuration;
+    resting = false;
+}
+
+void CustomerController::WakeUp()
+{
+    if (!resting)
+        return;
+    if (CustomersManager* manager = CustomersManager::Existing())
+        manager->Wake(*this);
 }
 
 void CustomerController::StepIdle(float dt)
@@ -335,6 +374,7 @@ void CustomerController::PointCheck(float dt)
 
 void CustomerController::OnServiceDone()
 {
+    WakeUp();
     if (!serviceRunning || customerState != CustomerState::DeQueue)
         return;
     serviceRunning = false;
@@ -400,6 +440,7 @@ bool CustomerController::LeaveAllowed() const
 
 void CustomerController::StartInteraction()
 {
+    WakeUp();
     FacilityController* at = PointFacility();
     if (customerState != CustomerState::Interactive)
     {
@@ -456,6 +497,7 @@ void CustomerController::EndInteraction()
 
 void CustomerController::InteractionTimeSpeedUp(float speedUpDuration)
 {
+    WakeUp();
     InteractiveTimeElapsed += speedUpDuration == 0.0f ? InteractiveTimeDuration * 0.25f : speedUpDuration;
 }
 
@@ -486,6 +528,7 @@ void CustomerController::StopInteractionEffects()
 
 void CustomerController::Detach()
 {
+    WakeUp();
     FacilityController* facility = Facility(TargetFacilityId);
     if (customerState == CustomerState::DeQueue && serviceRunning && facility != nullptr && facility->Service().IsServing())
         facility->Service().CancelDequeue();
@@ -505,6 +548,7 @@ void CustomerController::Detach()
 
 void CustomerController::SendAgent(const glm::vec3& position)
 {
+    WakeUp();
     targetPosition = position;
     navAgent->SetStopped(false);
     navAgent->SetDestination(position);
@@ -515,6 +559,7 @@ void CustomerController::RequestAnim(const std::string& name)
 {
     if (name == CurAnim)
         return;
+    WakeUp();
     CurAnim = name;
     if (name == AnimIdle)
         CurAnimSpeed = animSpeedIdle;
@@ -530,6 +575,7 @@ void CustomerController::RequestAnim(const std::string& name)
 
 void CustomerController::Reclaim()
 {
+    WakeUp();
     if (targetPoint != nullptr || !interactionEffects.empty())
         Detach();
     navAgent->SetStopped(true);

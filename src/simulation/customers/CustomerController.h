@@ -85,7 +85,35 @@ public:
     // ---- operations
     void Init(float speed, Engine::SceneObject* model, std::int32_t spawnFacilityId, CustomerRouteType routeType,
               bool isStartUpSpawned, InteractionPoint* chosenPoint = nullptr);
-    void ManualUpdate();
+    // One frame's step. With showVisitsMayAct false the frame already knows that no show visit
+    // can act, and none is tried.
+    void ManualUpdate(bool showVisitsMayAct = true);
+
+    // A customer rests between steps that would change nothing but a timer until something
+    // happens: one being served waits for its service to end, one standing in a queue for the
+    // place ahead to clear. CustomersManager skips its steps meanwhile and keeps here what they
+    // would have counted; anything done to the customer wakes it.
+    struct Rest
+    {
+        enum class Kind : std::uint8_t
+        {
+            None,
+            BeingServed,
+            BehindInQueue,
+        };
+        Kind kind = Kind::None;
+        bool shadow = false;
+        // Counted on from the customer's own while it waits in a queue.
+        float idleDuration = 0.0f;
+        // The place whose clearing ends a wait in a queue.
+        const InteractionPoint* ahead = nullptr;
+        glm::vec3 position{0.0f};
+    };
+    // The rest the customer may take after the step just made (Kind::None: step it next frame).
+    Rest RestAfterStep();
+    // Back from the rest with the time the skipped steps counted.
+    void EndRest(const Rest& rest);
+    bool IsResting() const { return resting; }
     // Asks the memory for what the next step reads, without waiting for it, in stages a few
     // customers apart: the controller itself, then what it points at (its object, its agent, its
     // place), then the path its agent walks.
@@ -138,6 +166,9 @@ private:
     // Leaves by the route of the facility, or goes back to the pool when it has none.
     void LeaveFrom(FacilityController* facility);
     void OnServiceDone();
+    // Anything done to a resting customer makes it be stepped again from the next time its turn
+    // in the frame comes.
+    void WakeUp();
 
     Engine::NavAgent* navAgent = nullptr;
     Engine::Handle<Engine::SceneObject> customerModel;
@@ -159,6 +190,7 @@ private:
     CustomerRouteController* routeController = nullptr;
     // The service at a queue head was started for this visit of the head point.
     bool serviceRunning = false;
+    bool resting = false;
 };
 
 } // namespace Lumora

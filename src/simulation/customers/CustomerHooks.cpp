@@ -19,9 +19,6 @@ bool CustomerHooks::GameInitted()
     return GameStartProgress::Finished();
 }
 
-
-
-
 CustomerHooks& CustomerHooks::Get() { return *Current(); }
 
 void CustomerHooks::Set(std::shared_ptr<CustomerHooks> hooks)

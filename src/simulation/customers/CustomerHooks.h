@@ -28,7 +28,9 @@ public:
     virtual bool TryShowVisit(CustomerController& /*customer*/) { return false; }
     // One step of a customer sitting in a screening room.
     virtual void SeatStep(CustomerController& /*customer*/) {}
-
+    // False only when no customer's show visit can act this frame, whatever it is doing: then the
+    // frame asks none of them. Hooks that cannot tell answer true.
+    virtual bool ShowVisitsMayAct() { return true; }
 
     // Whether the game scene's start sequence has finished; by default the game manager's word,
     // and true in a scene without one.

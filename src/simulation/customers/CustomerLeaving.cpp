@@ -31,6 +31,7 @@ float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::distanc
 
 void CustomerController::WalkToPoint(std::int32_t facilityId, InteractionPoint* point, bool hold)
 {
+    WakeUp();
     Detach();
     TargetFacilityId = facilityId;
     targetPoint = point;
@@ -47,6 +48,7 @@ void CustomerController::WalkToPoint(std::int32_t facilityId, InteractionPoint* 
 
 void CustomerController::MoveToHall()
 {
+    WakeUp();
     if (customerState == CustomerState::Interactive)
         EndInteraction();
     FacilityController* left = PointFacility() != nullptr ? PointFacility() : Facility(TargetFacilityId);
@@ -88,6 +90,7 @@ void CustomerController::LeaveFrom(FacilityController* facility)
 
 void CustomerController::TransToLeaveState(CustomerRouteType routeType)
 {
+    WakeUp();
     if (routeType == CustomerRouteType::None)
     {
         const FacilityController* at = PointFacility();

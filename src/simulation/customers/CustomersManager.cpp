@@ -193,7 +193,10 @@ CustomerController* CustomersManager::Spawn(const glm::vec3& position, const glm
         object->SetRotation(glm::angleAxis(std::atan2(flat.x, flat.y), glm::vec3(0.0f, 1.0f, 0.0f)));
 
     if (std::find(customerControllers.begin(), customerControllers.end(), customer) == customerControllers.end())
+    {
         customerControllers.push_back(customer);
+        rests.emplace_back();
+    }
     ++spawnedCount;
     customer->Init(passenger->Speed, model, spawnFacilityId, routeType, isStartUpSpawned, chosenPoint);
 
@@ -209,7 +212,15 @@ CustomerController* CustomersManager::Spawn(const glm::vec3& position, const glm
 
 void CustomersManager::Reclaim(CustomerController& customer)
 {
-    std::erase(customerControllers, &customer);
+    if (const auto at = std::find(customerControllers.begin(), customerControllers.end(), &customer);
+        at != customerControllers.end())
+    {
+        const auto index = at - customerControllers.begin();
+        customerControllers.erase(at);
+        rests.erase(rests.begin() + index);
+    }
+    customer.EndRest({});
+    std::erase(wakeRequests, &customer);
     if (Engine::SceneObject* model = customer.CustomerModel())
     {
         model->SetParent(&Owner(), false);
@@ -219,27 +230,90 @@ void CustomersManager::Reclaim(CustomerController& customer)
     customer.Owner().SetActive(false);
 }
 
+namespace
+{
+// One bit of a 64-bit mask per customer: a resting customer whose bit is clear has no request.
+std::uint64_t WakeBit(const CustomerController* customer)
+{
+    return std::uint64_t{1} << ((reinterpret_cast<std::uintptr_t>(customer) >> 6) & 63u);
+}
+} // namespace
+
+void CustomersManager::Wake(CustomerController& customer)
+{
+    if (std::find(wakeRequests.begin(), wakeRequests.end(), &customer) == wakeRequests.end())
+        wakeRequests.push_back(&customer);
+    wakeMask |= WakeBit(&customer);
+}
+
+std::size_t CustomersManager::RestingCount() const
+{
+    return static_cast<std::size_t>(std::count_if(rests.begin(), rests.end(), [](const CustomerController::Rest& rest) {
+        return rest.kind != CustomerController::Rest::Kind::None;
+    }));
+}
+
 void CustomersManager::ManualUpdate()
 {
+    using Rest = CustomerController::Rest;
+    const float dt = Engine::Time::DeltaTime();
+    // The show visits look at every customer only while the shows or a construction give them
+    // something to do: then every rest ends, as any of them may act.
+    const bool showVisits = CustomerHooks::Get().ShowVisitsMayAct();
+    CustomerShadowsManager* shadows = CustomerShadowsManager::Instance();
+    const auto wakeRequested = [this](CustomerController* customer) {
+        if (wakeRequests.empty())
+        {
+            wakeMask = 0;
+            return false;
+        }
+        if ((wakeMask & WakeBit(customer)) == 0)
+            return false;
+        const auto found = std::find(wakeRequests.begin(), wakeRequests.end(), customer);
+        if (found == wakeRequests.end())
+            return false;
+        wakeRequests.erase(found);
+        return true;
+    };
     // A step spends most of its time waiting for the customer's scattered objects to come in from
     // memory; asking for a few customers ahead while this one is stepped hides that wait.
     constexpr std::size_t Ahead = 3;
     using Stage = CustomerController::StepPrefetch;
+    const auto prefetch = [this](std::size_t at, Stage stage) {
+        if (at < customerControllers.size() && rests[at].kind == Rest::Kind::None)
+            customerControllers[at]->PrefetchForStep(stage);
+    };
     // Customers may go back to the pool (leave the list) while they are stepped.
     for (std::size_t i = 0; i < customerControllers.size();)
     {
-        if (i + 3 * Ahead < customerControllers.size())
-            customerControllers[i + 3 * Ahead]->PrefetchForStep(Stage::Controller);
-        if (i + 2 * Ahead < customerControllers.size())
-            customerControllers[i + 2 * Ahead]->PrefetchForStep(Stage::Objects);
-        if (i + Ahead < customerControllers.size())
-            customerControllers[i + Ahead]->PrefetchForStep(Stage::Path);
         CustomerController* customer = customerControllers[i];
-        customer->ManualUpdate();
+        if (Rest& rest = rests[i]; rest.kind != Rest::Kind::None)
+        {
+            const bool over = showVisits || (rest.kind == Rest::Kind::BehindInQueue && rest.ahead->CustomerCount() == 0);
+            if (!over && !wakeRequested(customer))
+            {
+                if (rest.kind == Rest::Kind::BehindInQueue)
+                    rest.idleDuration += dt;
+                if (rest.shadow && shadows != nullptr)
+                    shadows->Show(rest.position);
+                ++i;
+                continue;
+            }
+            customer->EndRest(rest);
+            rest = Rest{};
+            std::erase(wakeRequests, customer);
+        }
+        prefetch(i + 3 * Ahead, Stage::Controller);
+        prefetch(i + 2 * Ahead, Stage::Objects);
+        prefetch(i + Ahead, Stage::Path);
+        customer->ManualUpdate(showVisits);
         if (i < customerControllers.size() && customerControllers[i] == customer)
+        {
+            rests[i] = customer->RestAfterStep();
             ++i;
+        }
     }
-    if (CustomerShadowsManager* shadows = CustomerShadowsManager::Instance())
+    if (shadows != nullptr)
         shadows->DrawMeshDirect();
 }
 

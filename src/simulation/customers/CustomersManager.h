@@ -11,6 +11,7 @@
 #include "engine/scene/Handle.h"
 #include "framework/core/Singleton.h"
 #include "simulation/SimulationEnums.h"
+#include "simulation/customers/CustomerController.h"
 
 namespace Cfg::Lumora
 {
@@ -24,7 +25,6 @@ class Pool;
 namespace Lumora
 {
 
-class CustomerController;
 class InteractionPoint;
 
 // Makes, keeps and steps every customer: customer objects and passenger models come from pools,
@@ -62,8 +62,13 @@ public:
     // Every customer ever spawned in this run.
     std::int64_t SpawnedCount() const { return spawnedCount; }
 
-    // Steps every live customer, then draws the shadows (the frame update does this).
+    // Steps every live customer, then draws the shadows (the frame update does this). A resting
+    // customer costs its shadow and a look at what it waits for.
     void ManualUpdate();
+    // Steps the resting customer again from its next turn in a frame.
+    void Wake(CustomerController& customer);
+    // Customers whose steps are being skipped.
+    std::size_t RestingCount() const;
 
     static void Register();
 
@@ -77,6 +82,10 @@ private:
     std::unique_ptr<Corvane::Pool> controllerPool;
     std::map<std::int32_t, std::unique_ptr<Corvane::Pool>> modelPools;
     std::vector<CustomerController*> customerControllers;
+    // The rest of each customer, in the same order: read without touching the customers.
+    std::vector<CustomerController::Rest> rests;
+    std::vector<CustomerController*> wakeRequests;
+    std::uint64_t wakeMask = 0;
     std::vector<int> passengerWeights;
     std::vector<const Cfg::Lumora::PassengerData*> passengerDataContainer;
     int curPassengerTypeCount = 0;

@@ -70,6 +70,8 @@ bool RoomsRunning()
 }
 } // namespace
 
+bool CustomerShowVisitHooks::ShowVisitsMayAct() { return RoomsRunning() && CustomerShowVisits::AnyAttemptCanAct(); }
+
 bool CustomerShowVisitHooks::RunShowVisit(CustomerController& customer)
 {
     if (!RoomsRunning())

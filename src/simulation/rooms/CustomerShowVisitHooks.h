@@ -13,6 +13,7 @@ class CustomerShowVisitHooks : public CustomerHooks
 public:
     bool TryShowVisit(CustomerController& customer) override { return RunShowVisit(customer); }
     void SeatStep(CustomerController& customer) override { RunSeatStep(customer); }
+    bool ShowVisitsMayAct() override;
 
     static bool RunShowVisit(CustomerController& customer);
     static void RunSeatStep(CustomerController& customer);

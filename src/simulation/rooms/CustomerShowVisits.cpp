@@ -68,6 +68,24 @@ bool CustomerShowVisits::TryAttempts(ShowVisitCustomer& customer)
     return TryEvacuate(customer) || TryLineUp(customer) || TryGetIn(customer) || TryLeaveShow(customer);
 }
 
+bool CustomerShowVisits::AnyAttemptCanAct()
+{
+    if (const DistrictsManager* districts = DistrictsManager::Existing())
+        for (const auto& [id, district] : districts->DistrictControllers)
+            if (district != nullptr && district->IsBuilding())
+                return true;
+    const ScreeningRoomsManager* rooms = ScreeningRoomsManager::Existing();
+    if (rooms == nullptr)
+        return false;
+    switch (rooms->Phase())
+    {
+    case ScreeningRoomPhase::StartLineUp: return rooms->MaxSeatCount() >= 1;
+    case ScreeningRoomPhase::CustomerGetIn:
+    case ScreeningRoomPhase::StopPlayLastMovie: return true;
+    default: return false;
+    }
+}
+
 bool CustomerShowVisits::TryEvacuate(ShowVisitCustomer& customer)
 {
     FacilityController* facility = TargetFacility(customer);

@@ -14,6 +14,10 @@ class CustomerShowVisits
 public:
     // True when one of the attempts acted.
     static bool TryAttempts(ShowVisitCustomer& customer);
+    // False when the state of the shows and of construction lets none of the attempts act (nor
+    // move the line-up's turn) for any customer: no district is being built, no line-up is open
+    // with places left, no get-in and no show just over.
+    static bool AnyAttemptCanAct();
 
     static bool TryEvacuate(ShowVisitCustomer& customer);
     static bool TryLineUp(ShowVisitCustomer& customer);

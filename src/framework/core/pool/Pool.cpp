@@ -1,5 +1,8 @@
 #include "framework/core/pool/Pool.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "framework/core/RandomUtil.h"
 #include "framework/core/pool/PoolManager.h"
@@ -14,6 +17,51 @@ Pool::Pool(const PoolSettings& settings)
 {
 }
 
+Pool::~Pool() { StopWatching(); }
+
+namespace
+{
+// A copy's tag: its list (0 single, 1 + i multi) in the top byte, its place in the rest.
+constexpr std::uint32_t PlaceBits = 24;
+constexpr std::uint32_t PlaceMask = (1u << PlaceBits) - 1;
+
+std::size_t SlotOf(int poolIndex) { return poolIndex < 0 ? 0 : static_cast<std::size_t>(poolIndex) + 1; }
+
+void PushFree(std::vector<std::uint32_t>& free, std::uint32_t place)
+{
+    free.push_back(place);
+    std::push_heap(free.begin(), free.end(), std::greater<>());
+}
+} // namespace
+
+Pool::FreePlaces& Pool::FreeOf(int poolIndex)
+{
+    const std::size_t slot = SlotOf(poolIndex);
+    if (freePlaces.size() <= slot)
+        freePlaces.resize(slot + 1);
+    return freePlaces[slot];
+}
+
+void Pool::OnActiveSelfOff(Engine::SceneObject& /*object*/, std::uint32_t tag)
+{
+    const std::size_t slot = tag >> PlaceBits;
+    if (slot < freePlaces.size())
+        PushFree(freePlaces[slot], tag & PlaceMask);
+}
+
+void Pool::StopWatching()
+{
+    const auto stop = [](std::vector<Engine::Handle<Engine::SceneObject>>& list) {
+        for (const auto& handle : list)
+            if (Engine::SceneObject* object = handle.Get())
+                object->WatchActiveSelf(nullptr);
+    };
+    stop(pooledObjects);
+    for (auto& list : multiPooledObjects)
+        stop(list);
+    freePlaces.clear();
+}
+
 Engine::SceneObject* Pool::AddObject(const Engine::Template* prefab,
                                      std::vector<Engine::Handle<Engine::SceneObject>>& list, const char* nameAddition,
                                      int poolIndex)
@@ -23,7 +71,13 @@ Engine::SceneObject* Pool::AddObject(const Engine::Template* prefab,
         return nullptr;
     object->SetName(object->Name() + nameAddition + std::to_string(PoolManager::SpawnedObjectsAmount()));
     object->SetActive(false);
+    const auto place = static_cast<std::uint32_t>(list.size());
     list.emplace_back(object);
+    if (place <= PlaceMask)
+    {
+        object->WatchActiveSelf(this, static_cast<std::uint32_t>(SlotOf(poolIndex) << PlaceBits) | place);
+        PushFree(FreeOf(poolIndex), place);
+    }
     if (type == PoolType::Single)
         InitGenericSingleObject(object);
     else
@@ -33,6 +87,7 @@ Engine::SceneObject* Pool::AddObject(const Engine::Template* prefab,
 
 void Pool::Initialize()
 {
+    StopWatching();
     if (type == PoolType::Single)
     {
         pooledObjects.clear();
@@ -112,20 +167,42 @@ Engine::SceneObject* Pool::GetPooledObject(const PooledObjectSettings& settings,
     return TakeFrom(multiPooledObjects[index], multiPoolPrefabsList[index].prefab, settings, chosen);
 }
 
+Engine::SceneObject* Pool::FirstFree(std::vector<Engine::Handle<Engine::SceneObject>>& list, int poolIndex,
+                                     bool byHierarchy)
+{
+    const auto isFree = [byHierarchy](const Engine::SceneObject* object) {
+        return object != nullptr && !(byHierarchy ? object->ActiveInHierarchy() : object->ActiveSelf());
+    };
+    if (!byHierarchy && list.size() <= PlaceMask)
+    {
+        // Every copy switched off since it was last taken has its place here; places of copies
+        // taken again (or destroyed) since are dropped on the way.
+        // The place found stays on top: a copy taken without being switched on is still free.
+        FreePlaces& free = FreeOf(poolIndex);
+        while (!free.empty())
+        {
+            const std::uint32_t place = free.front();
+            if (Engine::SceneObject* object = place < list.size() ? list[place].Get() : nullptr; isFree(object))
+                return object;
+            std::pop_heap(free.begin(), free.end(), std::greater<>());
+            free.pop_back();
+        }
+        return nullptr;
+    }
+    // A copy under a switched-off parent is free by the hierarchy without being told: look.
+    for (const auto& handle : list)
+        if (Engine::SceneObject* object = handle.Get(); isFree(object))
+            return object;
+    return nullptr;
+}
+
 Engine::SceneObject* Pool::TakeFrom(std::vector<Engine::Handle<Engine::SceneObject>>& list,
                                     const Engine::Template* prefab, const PooledObjectSettings& settings, int poolIndex)
 {
-    for (const auto& handle : list)
+    if (Engine::SceneObject* object = FirstFree(list, poolIndex, settings.UseActiveOnHierarchy))
     {
-        Engine::SceneObject* object = handle.Get();
-        if (object == nullptr)
-            continue; // destroyed behind the pool's back: never handed out
-        bool busy = settings.UseActiveOnHierarchy ? object->ActiveInHierarchy() : object->ActiveSelf();
-        if (!busy)
-        {
-            Place(object, settings);
-            return object;
-        }
+        Place(object, settings);
+        return object;
     }
     if (!autoSizeIncrement || prefab == nullptr)
         return nullptr;
@@ -172,6 +249,7 @@ void Pool::ReturnToPoolEverything(bool resetParent)
 
 void Pool::Clear()
 {
+    StopWatching();
     auto destroy = [](std::vector<Engine::Handle<Engine::SceneObject>>& list) {
         for (const auto& handle : list)
             if (Engine::SceneObject* object = handle.Get())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,9 @@ public:
 
 // Copies of one template (or several, drawn by weight), made once and reused: an object is free
 // while it is inactive, so a user gives it back by deactivating it. Copies are only destroyed by
-// Clear.
-class Pool
+// Clear. The first free copy of a list is handed out; the pool hears of each copy switched off,
+// so a take looks at the free ones only.
+class Pool : private Engine::ActiveSelfWatcher
 {
 public:
     enum class PoolType
@@ -74,7 +76,9 @@ public:
     };
 
     explicit Pool(const PoolSettings& settings);
-    virtual ~Pool() = default;
+    virtual ~Pool();
+    Pool(const Pool&) = delete;
+    Pool& operator=(const Pool&) = delete;
 
     const std::string& Name() const { return name; }
     void Initialize();
@@ -107,10 +111,21 @@ protected:
     virtual void OnPoolCleared() {}
 
 private:
+    // A list's free copies by place in the list, lowest on top; some may have been taken since.
+    using FreePlaces = std::vector<std::uint32_t>;
+
     Engine::SceneObject* AddObject(const Engine::Template* prefab, std::vector<Engine::Handle<Engine::SceneObject>>& list,
                                    const char* nameAddition, int poolIndex);
     Engine::SceneObject* TakeFrom(std::vector<Engine::Handle<Engine::SceneObject>>& list,
                                   const Engine::Template* prefab, const PooledObjectSettings& settings, int poolIndex);
+    Engine::SceneObject* FirstFree(std::vector<Engine::Handle<Engine::SceneObject>>& list, int poolIndex,
+                                   bool byHierarchy);
+    FreePlaces& FreeOf(int poolIndex);
+    void OnActiveSelfOff(Engine::SceneObject& object, std::uint32_t tag) override;
+    void StopWatching();
+
+    // Slot 0 for the single list, 1 + i for the multi list i.
+    std::vector<FreePlaces> freePlaces;
     static void Place(Engine::SceneObject* object, const PooledObjectSettings& settings);
 };
 
