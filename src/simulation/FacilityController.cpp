@@ -99,7 +99,8 @@ void FacilityController::ManualUpdate()
 void FacilityController::SetLevel(std::int32_t newLevel)
 {
     level = newLevel;
-    if (DistrictsManager* districts = DistrictsManager::Instance())
+    // Only a manager already there keeps totals; a level change must not make one.
+    if (DistrictsManager* districts = DistrictsManager::Existing())
         districts->NoteLevelsChanged();
 }
 
