@@ -367,35 +367,71 @@ private:
     bool mayAct;
 };
 
-// Customers queueing and being served rest (their steps skipped) while no show visit can act;
-// what they do must be what they would have done stepped every frame: the same places, states
-// and positions frame by frame, also when the one being served is sent away in the middle.
-TEST(CustomerRests, ARestingQueueMovesUpAndIsServedFrameForFrameAsAnAwakeOne)
+// Customers rest (their steps skipped) while they queue, are served, stand idle, walk a straight
+// stretch or interact, as long as no show visit can act; what they do must be what they would
+// have done stepped every frame: the same places, states, positions and timers frame by frame,
+// also when one is sent away in the middle or a quick pass shortens an interaction.
+TEST(CustomerRests, RestingCustomersDoFrameForFrameWhatAwakeOnesDo)
 {
     struct Frame
     {
         std::vector<CustomerState> states;
         std::vector<std::int32_t> points;
         std::vector<glm::vec3> positions;
+        std::vector<float> timers;
         std::int32_t served = 0;
         bool operator==(const Frame&) const = default;
     };
-    const auto play = [](bool visitsMayAct, std::size_t& mostResting) {
+    using Customers = std::vector<CustomerController*>;
+    struct Scenario
+    {
+        const char* name;
+        void (*setUp)(CustomerTestWorld&);
+        void (*onFrame)(CustomerTestWorld&, int frame, Customers&);
+        // Most customers resting at once in the run that lets them rest.
+        std::size_t restingAtLeast;
+        std::int32_t servedAtLeast;
+    };
+    const Scenario scenarios[] = {
+        {"a queue moving up and served, the one served sent away in the middle",
+         [](CustomerTestWorld& world) {
+             world.SetTemplate(Queue, {{"PointType", 1}, {"CustomerRouteType", 1}}, 3);
+         },
+         [](CustomerTestWorld& world, int frame, Customers& customers) {
+             if (frame % 90 == 0 && customers.size() < 4)
+                 customers.push_back(world.SpawnFor(Queue));
+             if (frame == 60 * 20)
+                 customers.front()->Detach();
+         },
+         2, 2},
+        {"walkers idling at their places and looking on, an interaction cut short by a quick pass",
+         [](CustomerTestWorld& world) {
+             world.SetTemplate(Spots, {{"PointType", 0}, {"CanQuickPass", true}, {"CustomerRouteType", 1}}, 2);
+             world.SetLevelValue(Spots, 1, "interaction_time", 30);
+         },
+         [](CustomerTestWorld& world, int frame, Customers& customers) {
+             if (frame == 0)
+                 customers.push_back(world.SpawnFor(Spots, world.Facility(Spots).Points()[1], true));
+             if (frame % 120 == 60 && customers.size() < 3)
+                 customers.push_back(world.SpawnFor(Spots));
+             if (frame == 60 * 12)
+                 Corvane::RecordManager::Data().QuickPassDuration = 100.0f;
+         },
+         3, 0},
+    };
+    const auto play = [](const Scenario& scenario, bool visitsMayAct, std::size_t& mostResting) {
         // Both runs draw the same passengers and waypoints.
         Engine::ScopedRandomOverride random(std::make_shared<Engine::SeededRandom>(7));
         CustomerTestWorld world;
-        world.SetTemplate(Queue, {{"PointType", 1}, {"CustomerRouteType", 1}}, 3);
+        scenario.setUp(world);
         world.StartAll();
         world.AddRoute(CustomerRouteType::Entrance, {{0.0f, 0.0f, -10.0f}});
         Lumora::CustomerHooks::Set(std::make_shared<VisitsGate>(visitsMayAct));
-        std::vector<CustomerController*> customers;
+        Customers customers;
         std::vector<Frame> frames;
         for (int frame = 0; frame < 60 * 40; ++frame)
         {
-            if (frame % 90 == 0 && customers.size() < 4)
-                customers.push_back(world.SpawnFor(Queue));
-            if (frame == 60 * 20)
-                customers.front()->Detach();
+            scenario.onFrame(world, frame, customers);
             world.RunFrames(1);
             Frame seen;
             for (const CustomerController* customer : customers)
@@ -403,21 +439,28 @@ TEST(CustomerRests, ARestingQueueMovesUpAndIsServedFrameForFrameAsAnAwakeOne)
                 seen.states.push_back(customer->customerState);
                 seen.points.push_back(customer->TargetPoint() != nullptr ? customer->TargetPoint()->Index : -1);
                 seen.positions.push_back(customer->Owner().Position());
+                seen.timers.insert(seen.timers.end(),
+                                   {customer->InteractiveTimeElapsed, customer->InteractiveTimeDuration});
             }
             seen.served = Lumora::DistrictsManager::Instance()->ServedCount();
             frames.push_back(seen);
             mostResting = std::max(mostResting, world.Customers().RestingCount());
         }
         Lumora::CustomerHooks::Set(nullptr);
+        Corvane::RecordManager::Data().QuickPassDuration = 0.0f;
         return frames;
     };
-    std::size_t restingAwake = 0;
-    std::size_t restingSkipped = 0;
-    const std::vector<Frame> awake = play(true, restingAwake);
-    const std::vector<Frame> resting = play(false, restingSkipped);
-    EXPECT_GE(restingSkipped, 2u) << "one served and one behind it rest";
-    EXPECT_GT(awake.back().served, 1);
-    ASSERT_EQ(awake.size(), resting.size());
-    for (std::size_t frame = 0; frame < awake.size(); ++frame)
-        ASSERT_TRUE(awake[frame] == resting[frame]) << "frame " << frame;
+    for (const Scenario& scenario : scenarios)
+    {
+        SCOPED_TRACE(scenario.name);
+        std::size_t restingAwake = 0;
+        std::size_t restingSkipped = 0;
+        const std::vector<Frame> awake = play(scenario, true, restingAwake);
+        const std::vector<Frame> resting = play(scenario, false, restingSkipped);
+        EXPECT_GE(restingSkipped, scenario.restingAtLeast);
+        EXPECT_GE(awake.back().served, scenario.servedAtLeast);
+        ASSERT_EQ(awake.size(), resting.size());
+        for (std::size_t frame = 0; frame < awake.size(); ++frame)
+            ASSERT_TRUE(awake[frame] == resting[frame]) << "frame " << frame;
+    }
 }

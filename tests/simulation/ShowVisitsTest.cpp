@@ -147,7 +147,8 @@ protected:
     Lumora::FacilityController& Facility(std::int32_t id) { return scene->Facility(id); }
 };
 
-// Which attempt acts for a customer standing where, at which minute of the hour.
+// Which attempt acts for a customer standing where, at which minute of the hour; and whether the
+// frame's filter lets the customer be asked at all (it must wherever an attempt acts).
 TEST_F(ShowVisitsTest, AttemptOrderTable)
 {
     struct Case
@@ -157,6 +158,7 @@ TEST_F(ShowVisitsTest, AttemptOrderTable)
         std::int32_t facility;
         CustomerState state;
         std::vector<std::string> calls;
+        bool asked = true;
     };
     const std::string approachLeft = "Route " + std::to_string(static_cast<int>(CustomerRouteType::ScreeningRoomLeft));
     const std::string exitRoute = "Leave " + std::to_string(static_cast<int>(CustomerRouteType::ScreeningRoomExit));
@@ -164,11 +166,11 @@ TEST_F(ShowVisitsTest, AttemptOrderTable)
         {"hall LED at 30 lines up", 30, 40003, CustomerState::Interactive, {"Detach", "Speed 6", "Walk 10501", approachLeft}},
         {"hall seat waits until 33", 31, 40002, CustomerState::Interactive, {}},
         {"hall seat at 33 lines up", 33, 40002, CustomerState::Interactive, {"Detach", "Speed 6", "Walk 10501", approachLeft}},
-        {"on the approach route: no second line-up", 33, 40002, CustomerState::MoveAlongRoute, {}},
-        {"at the line-up before get-in", 50, 10501, CustomerState::Idle, {}},
+        {"on the approach route: no second line-up", 33, 40002, CustomerState::MoveAlongRoute, {}, false},
+        {"at the line-up before get-in", 50, 10501, CustomerState::Idle, {}, false},
         {"at the line-up at get-in takes a seat", 55, 10501, CustomerState::MoveAlongRoute,
          {"Detach", "Speed 6", "Walk 10502"}},
-        {"seated while the show runs", 30, 10502, CustomerState::Interactive, {}},
+        {"seated while the show runs", 30, 10502, CustomerState::Interactive, {}, false},
         {"seated when the show is over", 50, 10502, CustomerState::Interactive, {"Detach", exitRoute}},
     };
     for (const Case& c : cases)
@@ -182,6 +184,7 @@ TEST_F(ShowVisitsTest, AttemptOrderTable)
         visitor.Stand(Facility(c.facility));
         visitor.state = c.state;
         Lumora::ScreeningRoomsManager::SetCurCheckIndex(0);
+        EXPECT_EQ(CustomerShowVisits::AnyAttemptCanActOn(&Facility(c.facility), c.state), c.asked);
         const bool acted = CustomerShowVisits::TryAttempts(visitor);
         EXPECT_EQ(acted, !c.calls.empty());
         EXPECT_EQ(visitor.calls, c.calls);
@@ -195,6 +198,7 @@ TEST_F(ShowVisitsTest, BuildingDistrictEvacuatesFirst)
     FakeVisitor visitor;
     visitor.Stand(Facility(40003));
     scene->Record().GetDistrictRecordDataByID(103).DistrictState = Corvane::DistrictState::Building;
+    EXPECT_TRUE(CustomerShowVisits::AnyAttemptCanActOn(&Facility(40003), CustomerState::MoveAlongRoute));
     EXPECT_TRUE(CustomerShowVisits::TryAttempts(visitor));
     EXPECT_EQ(visitor.calls, (std::vector<std::string>{"Detach", "PlaceAt", "Hall"}));
     FakeVisitor none;

@@ -91,18 +91,11 @@ void NavAgent::Step(float deltaTime)
     while (budget > 0.0f && nextCorner_ < corners_.size())
     {
         const glm::vec3 target = corners_[nextCorner_];
-        const float gap = glm::distance(at, target);
-        if (gap <= budget)
-        {
-            at = target;
-            budget -= gap;
-            ++nextCorner_;
-        }
-        else
-        {
-            at += (target - at) * (budget / gap);
-            budget = 0.0f;
-        }
+        if (Advance(at, target, budget))
+            break;
+        budget -= glm::distance(at, target);
+        at = target;
+        ++nextCorner_;
     }
     if (nextCorner_ >= corners_.size())
         reached_ = true;
@@ -119,6 +112,28 @@ void NavAgent::Step(float deltaTime)
     heading_ = owner.LocalRotation();
     // A step that passed a corner faces a blend of two legs: the next step faces its own leg.
     headingCorner_ = nextCorner_ == cornerBefore ? nextCorner_ : static_cast<std::size_t>(-1);
+}
+
+bool NavAgent::Advance(glm::vec3& at, const glm::vec3& corner, float budget)
+{
+    const float gap = glm::distance(at, corner);
+    if (gap <= budget)
+        return false;
+    at += (corner - at) * (budget / gap);
+    return true;
+}
+
+std::optional<NavAgent::Leg> NavAgent::SteadyLeg() const
+{
+    if (stopped_ || reached_ || nextCorner_ >= corners_.size() || speed <= 0.0f)
+        return std::nullopt;
+    const PathSource& paths = Source();
+    if (paths.Version() != version_)
+        return std::nullopt;
+    // A step that has just passed a corner turns the object on the next one.
+    if (updateRotation && (headingCorner_ != nextCorner_ || Owner().LocalRotation() != heading_))
+        return std::nullopt;
+    return Leg{corners_[nextCorner_], speed, &paths, version_};
 }
 
 void NavAgent::Warp(const glm::vec3& position)

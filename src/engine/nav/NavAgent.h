@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -44,6 +45,21 @@ public:
     glm::vec3 Velocity() const { return velocity_; }
 
     void Step(float deltaTime);
+
+    // The straight stretch the agent walks now, when its coming steps would do nothing but move it
+    // along toward `corner`: it walks, faces the way it goes and its surface is as it planned on.
+    // Until the corner is within one step, Advance moves it exactly as Step would.
+    struct Leg
+    {
+        glm::vec3 corner{0.0f};
+        float speed = 0.0f;
+        const PathSource* paths = nullptr;
+        std::uint64_t pathsVersion = 0;
+    };
+    std::optional<Leg> SteadyLeg() const;
+    // Moves `at` by `budget` toward `corner`; false, leaving `at` as it is, when the corner is
+    // within the budget.
+    static bool Advance(glm::vec3& at, const glm::vec3& corner, float budget);
     // Puts the object at once at the nearest walkable spot; any path is dropped.
     void Warp(const glm::vec3& position);
 

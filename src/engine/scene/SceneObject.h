@@ -85,6 +85,8 @@ public:
 
     // ---- transform (local values are relative to the parent; the others are world values)
     const Transform& Local() const { return local_; }
+    // Asks the memory for what a position or rotation write touches, without waiting for it.
+    void PrefetchTransform() const { __builtin_prefetch(&parent_, 1); }
     glm::vec3 LocalPosition() const { return local_.position; }
     void SetLocalPosition(const glm::vec3& position);
     glm::quat LocalRotation() const { return local_.rotation; }
@@ -190,7 +192,6 @@ private:
     // every field is set before the first OnCreate.
     bool building_ = false;
     Scene* scene_ = nullptr;
-    SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
 
@@ -201,15 +202,18 @@ private:
         return worldIsIdentity_;
     }
 
+    // What writing a position or rotation reads and writes shares one line of memory: a frame
+    // that moves thousands of objects waits for one line of each.
+    alignas(64) SceneObject* parent_ = nullptr;
     Transform local_;
+    mutable bool worldDirty_ = true;
+    mutable bool inverseDirty_ = true;
+    mutable bool worldIsIdentity_ = true;
     // The world values are rebuilt on the first read after a change anywhere above, so many
     // writes in one frame cost one rebuild; the inverse only when a child asks for it.
     mutable glm::mat4 localToWorld_{1.0f};
     mutable glm::mat4 worldToLocal_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    mutable bool worldDirty_ = true;
-    mutable bool inverseDirty_ = true;
-    mutable bool worldIsIdentity_ = true;
 
     ActiveSelfWatcher* activeSelfWatcher_ = nullptr;
     std::uint32_t activeSelfWatcherTag_ = 0;

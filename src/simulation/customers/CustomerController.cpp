@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -22,6 +23,7 @@
 #include "simulation/FacilityController.h"
 #include "simulation/InteractionPoint.h"
 #include "simulation/customers/CustomerHooks.h"
+#include "simulation/customers/CustomerRouteController.h"
 #include "simulation/presentation/FacilityEffectManager.h"
 #include "simulation/services/WorldUIService.h"
 #include "simulation/customers/CustomerShadowsManager.h"
@@ -219,30 +221,131 @@ CustomerController::Rest CustomerController::RestAfterStep()
     // Before its first second a customer tries no show visit, so its steps differ in that.
     if (seeMovieRefreshTimer <= 1.0f)
         return rest;
-    if (customerState == CustomerState::DeQueue)
-        rest.kind = Rest::Kind::BeingServed;
-    else if (customerState == CustomerState::Idle && targetPoint != nullptr
-             && targetPoint->PointType == InteractionPointType::Queue && targetPoint->NextPoint != nullptr
-             && targetPoint->NextPoint->CustomerCount() > 0 && walkDuration == 0.0f && CurAnim == AnimIdle)
+    switch (customerState)
     {
-        rest.kind = Rest::Kind::BehindInQueue;
-        rest.ahead = targetPoint->NextPoint;
-        rest.idleDuration = idleDuration;
+    case CustomerState::DeQueue:
+        rest.kind = Rest::Kind::BeingServed;
+        break;
+    case CustomerState::Idle:
+        RestIdle(rest);
+        break;
+    case CustomerState::Walk:
+    case CustomerState::MoveAlongRoute:
+        RestWalking(rest);
+        break;
+    case CustomerState::Interactive:
+        RestInteracting(rest);
+        break;
+    case CustomerState::Sleep:
+        break;
     }
-    else
+    if (rest.kind == Rest::Kind::None)
         return rest;
+    rest.state = customerState;
+    rest.facility = PointFacility();
     rest.shadow = IsMeshAnimVisible();
     rest.position = Owner().Position();
     resting = true;
     return rest;
 }
 
+void CustomerController::RestIdle(Rest& rest) const
+{
+    // The idle step asks for this animation every frame; another one would change.
+    if (targetPoint == nullptr || CurAnim != AnimIdle || walkDuration != 0.0f)
+        return;
+    if (targetPoint->PointType != InteractionPointType::Queue)
+    {
+        rest.kind = Rest::Kind::Idle;
+        rest.looksAgain = true;
+        rest.lookTimer = checkNextFacilityTimer;
+    }
+    else if (targetPoint->NextPoint != nullptr)
+    {
+        if (targetPoint->NextPoint->CustomerCount() == 0)
+            return;
+        rest.kind = Rest::Kind::BehindInQueue;
+        rest.ahead = targetPoint->NextPoint;
+    }
+    // At the head of a screening room's queue a customer waits for the show visits to take it in;
+    // one carrying food turns to another animation on each step.
+    else if (TypeOf(Facility(TargetFacilityId)) == FacilityType::ScreeningRoomMainBody && foodModel == nullptr)
+        rest.kind = Rest::Kind::Idle;
+    else
+        return;
+    rest.duration = idleDuration;
+}
+
+std::optional<float> CustomerController::WalkBeforeLooking() const
+{
+    const glm::vec3 at = Owner().Position();
+    if (customerState == CustomerState::MoveAlongRoute)
+    {
+        // Without points the next step sends the customer back to its pool.
+        if (routeController == nullptr || routeController->Points().empty())
+            return std::nullopt;
+        return glm::distance(glm::vec2(at.x, at.z), glm::vec2(targetPosition.x, targetPosition.z)) - 1.0f;
+    }
+    if (targetPoint == nullptr)
+        return std::numeric_limits<float>::infinity();
+    // The distances within which StepWalk looks at the place.
+    float looksWithin = -1.0f;
+    if (targetPoint->PointType == InteractionPointType::Area)
+        looksWithin = 12.0f;
+    if (targetPoint->PointType == InteractionPointType::Queue && targetPoint->NextPoint != nullptr)
+        looksWithin = std::max(looksWithin, 5.0f);
+    if (TypeOf(PointFacility()) == FacilityType::ScreeningRoomMainBody)
+        looksWithin = std::max(looksWithin, 20.0f);
+    if (looksWithin < 0.0f)
+        return std::numeric_limits<float>::infinity();
+    return glm::distance(at, targetPosition) - looksWithin;
+}
+
+void CustomerController::RestWalking(Rest& rest) const
+{
+    const std::optional<Engine::NavAgent::Leg> leg = navAgent->SteadyLeg();
+    // A walker slower than this could count as arrived before its path ends.
+    constexpr float SlowestResting = 0.2f;
+    if (!leg || leg->speed <= SlowestResting)
+        return;
+    const std::optional<float> ahead = WalkBeforeLooking();
+    // Kept short of the distance: the sums of the steps and of the rest may round apart.
+    constexpr float Margin = 0.01f;
+    if (!ahead || *ahead <= Margin)
+        return;
+    rest.kind = Rest::Kind::Walking;
+    rest.object = &Owner();
+    rest.corner = leg->corner;
+    rest.speed = leg->speed;
+    rest.distanceLeft = *ahead - Margin;
+    rest.paths = leg->paths;
+    rest.pathsVersion = leg->pathsVersion;
+    rest.duration = walkDuration;
+}
+
+void CustomerController::RestInteracting(Rest& rest)
+{
+    const FacilityController* at = PointFacility();
+    // A seat's step belongs to its screening room, and an interaction without time ends at once.
+    if (TypeOf(at) == FacilityType::ScreeningRoomSeat || InteractiveTimeDuration <= 0.0f)
+        return;
+    rest.kind = Rest::Kind::Interacting;
+    rest.customer = this;
+    rest.endsOnQuickPass = !isQuickPass && at != nullptr && at->CanQuickPass;
+}
+
 void CustomerController::EndRest(const Rest& rest)
 {
-    if (rest.kind == Rest::Kind::BehindInQueue)
-        idleDuration = rest.idleDuration;
+    if (rest.kind == Rest::Kind::BehindInQueue || rest.kind == Rest::Kind::Idle)
+        idleDuration = rest.duration;
+    if (rest.kind == Rest::Kind::Idle && rest.looksAgain)
+        checkNextFacilityTimer = rest.lookTimer;
+    else if (rest.kind == Rest::Kind::Walking)
+        walkDuration = rest.duration;
     resting = false;
 }
+
+bool CustomerController::QuickPassRunning() { return QuickPassRuns(); }
 
 void CustomerController::WakeUp()
 {

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "simulation/FacilityCustomer.h"
 #include "simulation/SimulationEnums.h"
+#include "simulation/customers/CustomerRest.h"
 
 namespace Engine
 {
@@ -67,7 +68,6 @@ public:
     glm::vec3 TargetPosition() const { return targetPosition; }
     CustomerRouteController* RouteController() const { return routeController; }
     std::int32_t RoutePointIndex() const { return routePointIndex; }
-    float IdleDuration() const { return idleDuration; }
     float AiSpeed() const { return aiSpeed; }
     Engine::NavAgent* NavAgent() const { return navAgent; }
     Engine::SceneObject& EmojiUIPosition() const { return emojiUIPosition ? *emojiUIPosition : Owner(); }
@@ -89,31 +89,14 @@ public:
     // can act, and none is tried.
     void ManualUpdate(bool showVisitsMayAct = true);
 
-    // A customer rests between steps that would change nothing but a timer until something
-    // happens: one being served waits for its service to end, one standing in a queue for the
-    // place ahead to clear. CustomersManager skips its steps meanwhile and keeps here what they
-    // would have counted; anything done to the customer wakes it.
-    struct Rest
-    {
-        enum class Kind : std::uint8_t
-        {
-            None,
-            BeingServed,
-            BehindInQueue,
-        };
-        Kind kind = Kind::None;
-        bool shadow = false;
-        // Counted on from the customer's own while it waits in a queue.
-        float idleDuration = 0.0f;
-        // The place whose clearing ends a wait in a queue.
-        const InteractionPoint* ahead = nullptr;
-        glm::vec3 position{0.0f};
-    };
+    using Rest = CustomerRest;
     // The rest the customer may take after the step just made (Kind::None: step it next frame).
     Rest RestAfterStep();
     // Back from the rest with the time the skipped steps counted.
     void EndRest(const Rest& rest);
     bool IsResting() const { return resting; }
+    // A quick pass shortens the interactions of the facilities that allow it.
+    static bool QuickPassRunning();
     // Asks the memory for what the next step reads, without waiting for it, in stages a few
     // customers apart: the controller itself, then what it points at (its object, its agent, its
     // place), then the path its agent walks.
@@ -154,6 +137,12 @@ private:
     void StepWalk(float dt);
     void StepInteraction(float dt);
     void StepRoute(float dt);
+    // How far a walker may go before its step looks at where it goes: infinite when it never
+    // does, none when its next step does more than walk.
+    std::optional<float> WalkBeforeLooking() const;
+    void RestIdle(Rest& rest) const;
+    void RestWalking(Rest& rest) const;
+    void RestInteracting(Rest& rest);
     bool Arrived() const;
     void OnArrived();
     void PointCheck(float dt);

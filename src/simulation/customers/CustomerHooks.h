@@ -5,6 +5,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "simulation/SimulationEnums.h"
+
 namespace Engine
 {
 class SceneObject;
@@ -14,6 +16,7 @@ namespace Lumora
 {
 
 class CustomerController;
+class FacilityController;
 
 // The calls customers make into the screening rooms' show visits (a folder that depends on the
 // customers, so it registers them when the rooms start) and whether the game has started. The
@@ -31,6 +34,9 @@ public:
     // False only when no customer's show visit can act this frame, whatever it is doing: then the
     // frame asks none of them. Hooks that cannot tell answer true.
     virtual bool ShowVisitsMayAct() { return true; }
+    // In a frame where show visits may act: false only when none can act on a customer in `state`
+    // whose place belongs to `facility`. Hooks that cannot tell answer true.
+    virtual bool ShowVisitMayActOn(const FacilityController* /*facility*/, CustomerState /*state*/) { return true; }
 
     // Whether the game scene's start sequence has finished; by default the game manager's word,
     // and true in a scene without one.

@@ -256,11 +256,14 @@ std::size_t CustomersManager::RestingCount() const
 void CustomersManager::ManualUpdate()
 {
     using Rest = CustomerController::Rest;
-    const float dt = Engine::Time::DeltaTime();
+    CustomerShadowsManager* shadows = CustomerShadowsManager::Instance();
     // The show visits look at every customer only while the shows or a construction give them
     // something to do: then every rest ends, as any of them may act.
-    const bool showVisits = CustomerHooks::Get().ShowVisitsMayAct();
-    CustomerShadowsManager* shadows = CustomerShadowsManager::Instance();
+    const Rest::Frame restFrame{.dt = Engine::Time::DeltaTime(),
+                                .showVisits = CustomerHooks::Get().ShowVisitsMayAct(),
+                                .hooks = &CustomerHooks::Get(),
+                                .quickPass = CustomerController::QuickPassRunning(),
+                                .shadows = shadows};
     const auto wakeRequested = [this](CustomerController* customer) {
         if (wakeRequests.empty())
         {
@@ -276,8 +279,10 @@ void CustomersManager::ManualUpdate()
         return true;
     };
     // A step spends most of its time waiting for the customer's scattered objects to come in from
-    // memory; asking for a few customers ahead while this one is stepped hides that wait.
+    // memory; asking for a few customers ahead while this one is stepped hides that wait. A rest
+    // touches one thing of its customer's, asked for further ahead as rests take less time.
     constexpr std::size_t Ahead = 3;
+    constexpr std::size_t RestsAhead = 8;
     using Stage = CustomerController::StepPrefetch;
     const auto prefetch = [this](std::size_t at, Stage stage) {
         if (at < customerControllers.size() && rests[at].kind == Rest::Kind::None)
@@ -287,15 +292,12 @@ void CustomersManager::ManualUpdate()
     for (std::size_t i = 0; i < customerControllers.size();)
     {
         CustomerController* customer = customerControllers[i];
+        if (i + RestsAhead < rests.size())
+            rests[i + RestsAhead].Prefetch();
         if (Rest& rest = rests[i]; rest.kind != Rest::Kind::None)
         {
-            const bool over = showVisits || (rest.kind == Rest::Kind::BehindInQueue && rest.ahead->CustomerCount() == 0);
-            if (!over && !wakeRequested(customer))
+            if (!wakeRequested(customer) && rest.Continue(restFrame))
             {
-                if (rest.kind == Rest::Kind::BehindInQueue)
-                    rest.idleDuration += dt;
-                if (rest.shadow && shadows != nullptr)
-                    shadows->Show(rest.position);
                 ++i;
                 continue;
             }
@@ -306,7 +308,7 @@ void CustomersManager::ManualUpdate()
         prefetch(i + 3 * Ahead, Stage::Controller);
         prefetch(i + 2 * Ahead, Stage::Objects);
         prefetch(i + Ahead, Stage::Path);
-        customer->ManualUpdate(showVisits);
+        customer->ManualUpdate(restFrame.showVisits);
         if (i < customerControllers.size() && customerControllers[i] == customer)
         {
             rests[i] = customer->RestAfterStep();

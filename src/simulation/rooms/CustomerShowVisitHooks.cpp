@@ -72,6 +72,11 @@ bool RoomsRunning()
 
 bool CustomerShowVisitHooks::ShowVisitsMayAct() { return RoomsRunning() && CustomerShowVisits::AnyAttemptCanAct(); }
 
+bool CustomerShowVisitHooks::ShowVisitMayActOn(const FacilityController* facility, CustomerState state)
+{
+    return CustomerShowVisits::AnyAttemptCanActOn(facility, state);
+}
+
 bool CustomerShowVisitHooks::RunShowVisit(CustomerController& customer)
 {
     if (!RoomsRunning())

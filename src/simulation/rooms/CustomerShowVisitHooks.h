@@ -14,6 +14,7 @@ public:
     bool TryShowVisit(CustomerController& customer) override { return RunShowVisit(customer); }
     void SeatStep(CustomerController& customer) override { RunSeatStep(customer); }
     bool ShowVisitsMayAct() override;
+    bool ShowVisitMayActOn(const FacilityController* facility, CustomerState state) override;
 
     static bool RunShowVisit(CustomerController& customer);
     static void RunSeatStep(CustomerController& customer);

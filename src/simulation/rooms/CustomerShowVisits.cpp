@@ -86,6 +86,27 @@ bool CustomerShowVisits::AnyAttemptCanAct()
     }
 }
 
+bool CustomerShowVisits::AnyAttemptCanActOn(const FacilityController* facility, CustomerState state)
+{
+    // Each test lets through what an attempt's first tests let through, in the same order.
+    if (facility == nullptr)
+        return false;
+    if (facility->DistrictController() != nullptr && facility->DistrictController()->IsBuilding())
+        return true;
+    const ScreeningRoomsManager* rooms = ScreeningRoomsManager::Existing();
+    if (rooms == nullptr)
+        return false;
+    const FacilityType type = TypeOf(*facility);
+    const ScreeningRoomPhase phase = rooms->Phase();
+    if (facility->CanEnterScreeningRoom && state != CustomerState::MoveAlongRoute
+        && type != FacilityType::ScreeningRoomMainBody && phase == ScreeningRoomPhase::StartLineUp
+        && rooms->MaxSeatCount() >= 1)
+        return true;
+    if (type == FacilityType::ScreeningRoomMainBody && phase == ScreeningRoomPhase::CustomerGetIn)
+        return true;
+    return state != CustomerState::MoveAlongRoute && type == FacilityType::ScreeningRoomSeat && rooms->IsMoviePlayOver();
+}
+
 bool CustomerShowVisits::TryEvacuate(ShowVisitCustomer& customer)
 {
     FacilityController* facility = TargetFacility(customer);

@@ -5,6 +5,8 @@
 namespace Lumora
 {
 
+class FacilityController;
+
 // The part of a customer's step that ties it to the shows and to construction: four attempts,
 // tried in order, of which the first that acts ends the step: leave a district under
 // construction, line up for a show, take a seat at get-in, leave the seat when the show is over.
@@ -18,6 +20,9 @@ public:
     // move the line-up's turn) for any customer: no district is being built, no line-up is open
     // with places left, no get-in and no show just over.
     static bool AnyAttemptCanAct();
+    // False when none of the attempts can act on a customer in `state` whose place belongs to
+    // `facility`, whatever the shows and construction are doing; nor do they then change anything.
+    static bool AnyAttemptCanActOn(const FacilityController* facility, CustomerState state);
 
     static bool TryEvacuate(ShowVisitCustomer& customer);
     static bool TryLineUp(ShowVisitCustomer& customer);
