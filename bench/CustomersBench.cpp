@@ -185,8 +185,9 @@ void BM_CustomersOnGrownCinema(benchmark::State& state)
     GrowPlaces(destinations, wanted);
     const double places = static_cast<double>(PlaceCount(destinations));
     Crowd crowd(*gate, std::move(destinations));
-    // The crowd spreads out over the cinema before frames are timed: half a minute of play takes
-    // the newcomers to their places and through a first round of queues and counters.
+    // The crowd spreads out over the cinema before frames are timed: two minutes of play take the
+    // newcomers to their places and through the first rounds of queues and counters, and the
+    // crowd's mix of walkers, queues and counters settles.
     for (int frame = 0; frame < 1800; ++frame)
     {
         crowd.TopUp(customers, wanted);
@@ -221,6 +222,9 @@ void BM_CustomersOnGrownCinema(benchmark::State& state)
     if (present > 0.0)
         state.counters["us_per_customer"] = frameSeconds * 1e6 / present;
 }
-BENCHMARK(BM_CustomersOnGrownCinema)->Arg(300)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+// A game hour of the shipped clock is some 1,800 frames, and its frames differ: while the rooms
+// line up and let in, show visits look at the customers. Four seconds of frames take in at least
+// two whole hours at every size, so where the timing starts in the hour hardly moves the figure.
+BENCHMARK(BM_CustomersOnGrownCinema)->Arg(300)->Arg(2000)->Arg(10000)->MinTime(4.0)->Unit(benchmark::kMicrosecond);
 
 } // namespace

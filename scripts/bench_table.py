@@ -25,13 +25,13 @@ ROWS = [
     (r"BM_LoadReadDecryptParse$", "real_time", 2.0, "ms", "late-game save read"),
     (r"BM_OnlyBase64AndAesDecrypt$", "real_time", None, "ms", "  only Base64 + AES"),
     (r"FullCinema", "real_time", 1.0, "ms", "one frame of a full cinema"),
-    (r"CustomersOnGrownCinema/300$", "real_time", 1.0, "ms", "grown cinema, 300 customers"),
-    (r"CustomersOnGrownCinema/300$", "per_customer", None, "us", "  per customer"),
-    (r"CustomersOnGrownCinema/2000$", "real_time", 0.3, "ms", "grown cinema, 2,000 customers"),
-    (r"CustomersOnGrownCinema/2000$", "per_customer", None, "us", "  per customer"),
-    (r"CustomersOnGrownCinema/10000$", "real_time", 1.0, "ms", "grown cinema, 10,000 customers"),
-    (r"CustomersOnGrownCinema/10000$", "per_customer", None, "us", "  per customer"),
-    (r"CustomersOnGrownCinema/10000$", "visiting", None, "", "  of them visiting (holding a place)"),
+    (r"CustomersOnGrownCinema/300(/|$)", "real_time", 1.0, "ms", "grown cinema, 300 customers"),
+    (r"CustomersOnGrownCinema/300(/|$)", "per_customer", None, "us", "  per customer"),
+    (r"CustomersOnGrownCinema/2000(/|$)", "real_time", 0.3, "ms", "grown cinema, 2,000 customers"),
+    (r"CustomersOnGrownCinema/2000(/|$)", "per_customer", None, "us", "  per customer"),
+    (r"CustomersOnGrownCinema/10000(/|$)", "real_time", 1.0, "ms", "grown cinema, 10,000 customers"),
+    (r"CustomersOnGrownCinema/10000(/|$)", "per_customer", None, "us", "  per customer"),
+    (r"CustomersOnGrownCinema/10000(/|$)", "visiting", None, "", "  of them visiting (holding a place)"),
     (r"BM_PathQueryPercentiles", "p99_us", 30.0, "us", "path query, 99th percentile"),
     (r"BM_PathQuery$", "real_time", None, "us", "  path query, mean"),
     (r"BM_RenderGrownCinema", "real_time", 1000.0 / 60.0, "ms", "grown cinema drawn at 720 x 1280 (60 a second)"),
@@ -43,8 +43,8 @@ ROWS = [
 # Rows whose benchmark must exist: a missing one is reported, not skipped quietly. (The start-up
 # to the first game frame is timed below on the game itself.)
 REQUIRED = {r"BM_LoadShippedTables$", r"BM_SaveSerialiseEncryptWrite$", r"BM_LoadReadDecryptParse$",
-            r"FullCinema", r"CustomersOnGrownCinema/300$", r"CustomersOnGrownCinema/2000$",
-            r"CustomersOnGrownCinema/10000$", r"BM_PathQueryPercentiles"}
+            r"FullCinema", r"CustomersOnGrownCinema/300(/|$)", r"CustomersOnGrownCinema/2000(/|$)",
+            r"CustomersOnGrownCinema/10000(/|$)", r"BM_PathQueryPercentiles"}
 
 UNIT_SCALE = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}  # to milliseconds
 GAME_DAY_SECONDS = 0.5

@@ -133,7 +133,7 @@ std::optional<NavAgent::Leg> NavAgent::SteadyLeg() const
     // A step that has just passed a corner turns the object on the next one.
     if (updateRotation && (headingCorner_ != nextCorner_ || Owner().LocalRotation() != heading_))
         return std::nullopt;
-    return Leg{corners_[nextCorner_], speed, &paths, version_};
+    return Leg{corners_[nextCorner_], speed, &paths};
 }
 
 void NavAgent::Warp(const glm::vec3& position)

@@ -47,14 +47,14 @@ public:
     void Step(float deltaTime);
 
     // The straight stretch the agent walks now, when its coming steps would do nothing but move it
-    // along toward `corner`: it walks, faces the way it goes and its surface is as it planned on.
-    // Until the corner is within one step, Advance moves it exactly as Step would.
+    // along toward `corner`: it walks, faces the way it goes and `paths` are as it planned on.
+    // Until the corner is within one step or the paths change, Advance moves it exactly as Step
+    // would.
     struct Leg
     {
         glm::vec3 corner{0.0f};
         float speed = 0.0f;
         const PathSource* paths = nullptr;
-        std::uint64_t pathsVersion = 0;
     };
     std::optional<Leg> SteadyLeg() const;
     // Moves `at` by `budget` toward `corner`; false, leaving `at` as it is, when the corner is

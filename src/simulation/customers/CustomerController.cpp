@@ -13,6 +13,7 @@
 #include "config/lumora/TableManager.h"
 #include "config/lumora/TbFacilites.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/NavWorld.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/schedule/Time.h"
 #include "framework/core/ListExtensions.h"
@@ -241,7 +242,7 @@ CustomerController::Rest CustomerController::RestAfterStep()
     }
     if (rest.kind == Rest::Kind::None)
         return rest;
-    rest.state = customerState;
+    rest.state = static_cast<std::uint8_t>(customerState);
     rest.facility = PointFacility();
     rest.shadow = IsMeshAnimVisible();
     rest.position = Owner().Position();
@@ -257,8 +258,7 @@ void CustomerController::RestIdle(Rest& rest) const
     if (targetPoint->PointType != InteractionPointType::Queue)
     {
         rest.kind = Rest::Kind::Idle;
-        rest.looksAgain = true;
-        rest.lookTimer = checkNextFacilityTimer;
+        rest.left = checkNextFacilityTimer;
     }
     else if (targetPoint->NextPoint != nullptr)
     {
@@ -270,7 +270,10 @@ void CustomerController::RestIdle(Rest& rest) const
     // At the head of a screening room's queue a customer waits for the show visits to take it in;
     // one carrying food turns to another animation on each step.
     else if (TypeOf(Facility(TargetFacilityId)) == FacilityType::ScreeningRoomMainBody && foodModel == nullptr)
+    {
         rest.kind = Rest::Kind::Idle;
+        rest.left = std::numeric_limits<float>::infinity();
+    }
     else
         return;
     rest.duration = idleDuration;
@@ -304,9 +307,10 @@ std::optional<float> CustomerController::WalkBeforeLooking() const
 void CustomerController::RestWalking(Rest& rest) const
 {
     const std::optional<Engine::NavAgent::Leg> leg = navAgent->SteadyLeg();
-    // A walker slower than this could count as arrived before its path ends.
+    // A walker slower than this could count as arrived before its path ends. The manager looks
+    // for changes of the scene's walkable surface only.
     constexpr float SlowestResting = 0.2f;
-    if (!leg || leg->speed <= SlowestResting)
+    if (!leg || leg->speed <= SlowestResting || leg->paths != &Engine::NavWorld::Paths())
         return;
     const std::optional<float> ahead = WalkBeforeLooking();
     // Kept short of the distance: the sums of the steps and of the rest may round apart.
@@ -317,9 +321,7 @@ void CustomerController::RestWalking(Rest& rest) const
     rest.object = &Owner();
     rest.corner = leg->corner;
     rest.speed = leg->speed;
-    rest.distanceLeft = *ahead - Margin;
-    rest.paths = leg->paths;
-    rest.pathsVersion = leg->pathsVersion;
+    rest.left = *ahead - Margin;
     rest.duration = walkDuration;
 }
 
@@ -330,7 +332,6 @@ void CustomerController::RestInteracting(Rest& rest)
     if (TypeOf(at) == FacilityType::ScreeningRoomSeat || InteractiveTimeDuration <= 0.0f)
         return;
     rest.kind = Rest::Kind::Interacting;
-    rest.customer = this;
     rest.endsOnQuickPass = !isQuickPass && at != nullptr && at->CanQuickPass;
 }
 
@@ -338,8 +339,8 @@ void CustomerController::EndRest(const Rest& rest)
 {
     if (rest.kind == Rest::Kind::BehindInQueue || rest.kind == Rest::Kind::Idle)
         idleDuration = rest.duration;
-    if (rest.kind == Rest::Kind::Idle && rest.looksAgain)
-        checkNextFacilityTimer = rest.lookTimer;
+    if (rest.kind == Rest::Kind::Idle && std::isfinite(rest.left))
+        checkNextFacilityTimer = rest.left;
     else if (rest.kind == Rest::Kind::Walking)
         walkDuration = rest.duration;
     resting = false;

@@ -1,7 +1,6 @@
 #include "simulation/customers/CustomerRest.h"
 
 #include "engine/nav/NavAgent.h"
-#include "engine/nav/PathSource.h"
 #include "engine/scene/SceneObject.h"
 #include "simulation/InteractionPoint.h"
 #include "simulation/customers/CustomerController.h"
@@ -11,9 +10,11 @@
 namespace Lumora
 {
 
-bool CustomerRest::Continue(const Frame& frame)
+static_assert(sizeof(CustomerRest) == 64, "a rest is one line of memory");
+
+bool CustomerRest::Continue(const Frame& frame, CustomerController& customer)
 {
-    if (frame.showVisits && frame.hooks->ShowVisitMayActOn(facility, state))
+    if (frame.showVisits && frame.hooks->ShowVisitMayActOn(facility, State()))
         return false;
     const glm::vec3 before = position;
     switch (kind)
@@ -28,24 +29,23 @@ bool CustomerRest::Continue(const Frame& frame)
         duration += frame.dt;
         break;
     case Kind::Idle:
+    {
         // The same sums as the idle step's, so the look comes on the same frame.
-        if (looksAgain)
-        {
-            const float timer = lookTimer - frame.dt;
-            if (timer <= 0.0f)
-                return false;
-            lookTimer = timer;
-        }
+        const float timer = left - frame.dt;
+        if (timer <= 0.0f)
+            return false;
+        left = timer;
         duration += frame.dt;
         break;
+    }
     case Kind::Walking:
     {
         // A frame without time stops a walker, and a stopped one may count as arrived.
         const float budget = speed * frame.dt;
-        if (frame.dt <= 0.0f || budget >= distanceLeft || paths->Version() != pathsVersion
+        if (frame.dt <= 0.0f || frame.pathsChanged || budget >= left
             || !Engine::NavAgent::Advance(position, corner, budget))
             return false;
-        distanceLeft -= budget;
+        left -= budget;
         duration += frame.dt;
         object->SetPosition(position);
         break;
@@ -54,9 +54,9 @@ bool CustomerRest::Continue(const Frame& frame)
         if (endsOnQuickPass && frame.quickPass)
             return false;
         // The same sum the step makes, so the interaction ends on the same frame.
-        if (customer->InteractiveTimeDuration <= customer->InteractiveTimeElapsed + frame.dt)
+        if (customer.InteractiveTimeDuration <= customer.InteractiveTimeElapsed + frame.dt)
             return false;
-        customer->InteractiveTimeElapsed += frame.dt;
+        customer.InteractiveTimeElapsed += frame.dt;
         break;
     }
     if (shadow && frame.shadows != nullptr)
@@ -64,7 +64,7 @@ bool CustomerRest::Continue(const Frame& frame)
     return true;
 }
 
-void CustomerRest::Prefetch() const
+void CustomerRest::Prefetch(const CustomerController& customer) const
 {
     switch (kind)
     {
@@ -75,7 +75,7 @@ void CustomerRest::Prefetch() const
         object->PrefetchTransform();
         break;
     case Kind::Interacting:
-        __builtin_prefetch(&customer->InteractiveTimeElapsed);
+        __builtin_prefetch(&customer.InteractiveTimeElapsed);
         break;
     default:
         break;

@@ -6,6 +6,7 @@
 #include "config/lumora/TableManager.h"
 #include "config/lumora/TbDistricts.h"
 #include "engine/core/Log.h"
+#include "engine/nav/NavWorld.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/schedule/Time.h"
@@ -263,7 +264,9 @@ void CustomersManager::ManualUpdate()
                                 .showVisits = CustomerHooks::Get().ShowVisitsMayAct(),
                                 .hooks = &CustomerHooks::Get(),
                                 .quickPass = CustomerController::QuickPassRunning(),
+                                .pathsChanged = Engine::NavWorld::Paths().Version() != pathsVersion,
                                 .shadows = shadows};
+    pathsVersion = Engine::NavWorld::Paths().Version();
     const auto wakeRequested = [this](CustomerController* customer) {
         if (wakeRequests.empty())
         {
@@ -293,10 +296,10 @@ void CustomersManager::ManualUpdate()
     {
         CustomerController* customer = customerControllers[i];
         if (i + RestsAhead < rests.size())
-            rests[i + RestsAhead].Prefetch();
+            rests[i + RestsAhead].Prefetch(*customerControllers[i + RestsAhead]);
         if (Rest& rest = rests[i]; rest.kind != Rest::Kind::None)
         {
-            if (!wakeRequested(customer) && rest.Continue(restFrame))
+            if (!wakeRequested(customer) && rest.Continue(restFrame, *customer))
             {
                 ++i;
                 continue;

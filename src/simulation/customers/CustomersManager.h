@@ -86,6 +86,8 @@ private:
     std::vector<CustomerController::Rest> rests;
     std::vector<CustomerController*> wakeRequests;
     std::uint64_t wakeMask = 0;
+    // The walkable surface's version as the last frame began.
+    std::uint64_t pathsVersion = 0;
     std::vector<int> passengerWeights;
     std::vector<const Cfg::Lumora::PassengerData*> passengerDataContainer;
     int curPassengerTypeCount = 0;
