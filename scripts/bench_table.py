@@ -81,8 +81,8 @@ def figure(entry, field, unit):
     if field in ("real_time", "per_customer"):
         millis = entry["real_time"] * UNIT_SCALE[entry.get("time_unit", "ns")]
         if field == "per_customer":
-            # The benchmark's argument is its crowd: "BM_x/2000".
-            millis /= float(entry["run_name"].rsplit("/", 1)[-1])
+            # The benchmark's argument is its crowd: "BM_x/2000", maybe followed by its settings.
+            millis /= float(re.search(r"/(\d+)(/|$)", entry["run_name"]).group(1))
         return millis / UNIT_SCALE[unit]
     return entry.get(field)
 
