@@ -258,15 +258,17 @@ void CustomersManager::ManualUpdate()
 {
     using Rest = CustomerController::Rest;
     CustomerShadowsManager* shadows = CustomerShadowsManager::Instance();
-    // The show visits look at every customer only while the shows or a construction give them
-    // something to do: then every rest ends, as any of them may act.
+    // The show visits look at customers only while the shows or a construction give them
+    // something to do: then the rests end of those the hooks say a visit may act on.
+    CustomerHooks& hooks = CustomerHooks::Get();
+    const std::uint64_t paths = Engine::NavWorld::Paths().Version();
     const Rest::Frame restFrame{.dt = Engine::Time::DeltaTime(),
-                                .showVisits = CustomerHooks::Get().ShowVisitsMayAct(),
-                                .hooks = &CustomerHooks::Get(),
+                                .showVisits = hooks.ShowVisitsMayAct(),
+                                .hooks = &hooks,
                                 .quickPass = CustomerController::QuickPassRunning(),
-                                .pathsChanged = Engine::NavWorld::Paths().Version() != pathsVersion,
+                                .pathsChanged = paths != pathsVersion,
                                 .shadows = shadows};
-    pathsVersion = Engine::NavWorld::Paths().Version();
+    pathsVersion = paths;
     const auto wakeRequested = [this](CustomerController* customer) {
         if (wakeRequests.empty())
         {
