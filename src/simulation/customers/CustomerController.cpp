@@ -287,18 +287,11 @@ std::optional<float> CustomerController::WalkBeforeLooking() const
         // Without points the next step sends the customer back to its pool.
         if (routeController == nullptr || routeController->Points().empty())
             return std::nullopt;
-        return glm::distance(glm::vec2(at.x, at.z), glm::vec2(targetPosition.x, targetPosition.z)) - 1.0f;
+        return FlatDistance(at, targetPosition) - WaypointReach;
     }
     if (targetPoint == nullptr)
         return std::numeric_limits<float>::infinity();
-    // The distances within which StepWalk looks at the place.
-    float looksWithin = -1.0f;
-    if (targetPoint->PointType == InteractionPointType::Area)
-        looksWithin = 12.0f;
-    if (targetPoint->PointType == InteractionPointType::Queue && targetPoint->NextPoint != nullptr)
-        looksWithin = std::max(looksWithin, 5.0f);
-    if (TypeOf(PointFacility()) == FacilityType::ScreeningRoomMainBody)
-        looksWithin = std::max(looksWithin, 20.0f);
+    const float looksWithin = LooksWithin();
     if (looksWithin < 0.0f)
         return std::numeric_limits<float>::infinity();
     return glm::distance(at, targetPosition) - looksWithin;
@@ -348,6 +341,11 @@ void CustomerController::EndRest(const Rest& rest)
 
 bool CustomerController::QuickPassRunning() { return QuickPassRuns(); }
 
+float CustomerController::FlatDistance(const glm::vec3& a, const glm::vec3& b)
+{
+    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+}
+
 void CustomerController::WakeUp()
 {
     if (!resting)
@@ -385,13 +383,20 @@ void CustomerController::StepWalk(float dt)
     navAgent->Step(dt);
     if (targetPoint == nullptr)
         return;
-    const float d = glm::distance(Owner().Position(), targetPosition);
-    const bool check = (targetPoint->PointType == InteractionPointType::Area && d <= 12.0f)
-                       || (targetPoint->PointType == InteractionPointType::Queue && targetPoint->NextPoint != nullptr
-                           && d <= 5.0f)
-                       || (d <= 20.0f && TypeOf(PointFacility()) == FacilityType::ScreeningRoomMainBody);
-    if (check)
+    if (glm::distance(Owner().Position(), targetPosition) <= LooksWithin())
         PointCheck(dt);
+}
+
+float CustomerController::LooksWithin() const
+{
+    float within = -1.0f;
+    if (targetPoint->PointType == InteractionPointType::Area)
+        within = 12.0f;
+    if (targetPoint->PointType == InteractionPointType::Queue && targetPoint->NextPoint != nullptr)
+        within = std::max(within, 5.0f);
+    if (TypeOf(PointFacility()) == FacilityType::ScreeningRoomMainBody)
+        within = std::max(within, 20.0f);
+    return within;
 }
 
 bool CustomerController::Arrived() const

@@ -137,6 +137,12 @@ private:
     void StepWalk(float dt);
     void StepInteraction(float dt);
     void StepRoute(float dt);
+    // The distance from its place within which a walker's step looks at the place; negative when
+    // it never does. Only for a customer with a place.
+    float LooksWithin() const;
+    // A waypoint of a route counts as reached this near, on the ground.
+    static constexpr float WaypointReach = 1.0f;
+    static float FlatDistance(const glm::vec3& a, const glm::vec3& b);
     // How far a walker may go before its step looks at where it goes: infinite when it never
     // does, none when its next step does more than walk.
     std::optional<float> WalkBeforeLooking() const;

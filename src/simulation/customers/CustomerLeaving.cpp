@@ -22,13 +22,6 @@
 namespace Lumora
 {
 
-namespace
-{
-
-float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
-
-} // namespace
-
 void CustomerController::WalkToPoint(std::int32_t facilityId, InteractionPoint* point, bool hold)
 {
     WakeUp();
@@ -138,7 +131,7 @@ void CustomerController::StepRoute(float dt)
         Reclaim();
         return;
     }
-    if (FlatDistance(Owner().Position(), targetPosition) > 1.0f)
+    if (FlatDistance(Owner().Position(), targetPosition) > WaypointReach)
     {
         navAgent->SetStopped(false);
         navAgent->Step(dt);
