@@ -26,29 +26,29 @@ constexpr auto DecodeTable = MakeDecodeTable();
 
 std::string Base64::Encode(std::string_view bytes)
 {
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
+    // Written through a pointer into a string sized once: a save's whole text passes through here.
+    std::string text((bytes.size() + 2) / 3 * 4, '=');
+    char* out = text.data();
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     std::size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3)
     {
-        const std::uint32_t group = static_cast<std::uint8_t>(bytes[i]) << 16 |
-                                    static_cast<std::uint8_t>(bytes[i + 1]) << 8 |
-                                    static_cast<std::uint8_t>(bytes[i + 2]);
-        text += Alphabet[group >> 18];
-        text += Alphabet[group >> 12 & 63];
-        text += Alphabet[group >> 6 & 63];
-        text += Alphabet[group & 63];
+        const std::uint32_t group = std::uint32_t{in[i]} << 16 | std::uint32_t{in[i + 1]} << 8 | in[i + 2];
+        *out++ = Alphabet[group >> 18];
+        *out++ = Alphabet[group >> 12 & 63];
+        *out++ = Alphabet[group >> 6 & 63];
+        *out++ = Alphabet[group & 63];
     }
     const std::size_t rest = bytes.size() - i;
     if (rest > 0)
     {
-        std::uint32_t group = static_cast<std::uint8_t>(bytes[i]) << 16;
+        std::uint32_t group = std::uint32_t{in[i]} << 16;
         if (rest == 2)
-            group |= static_cast<std::uint8_t>(bytes[i + 1]) << 8;
-        text += Alphabet[group >> 18];
-        text += Alphabet[group >> 12 & 63];
-        text += rest == 2 ? Alphabet[group >> 6 & 63] : '=';
-        text += '=';
+            group |= std::uint32_t{in[i + 1]} << 8;
+        out[0] = Alphabet[group >> 18];
+        out[1] = Alphabet[group >> 12 & 63];
+        if (rest == 2)
+            out[2] = Alphabet[group >> 6 & 63];
     }
     return text;
 }

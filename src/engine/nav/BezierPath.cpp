@@ -80,17 +80,22 @@ glm::vec3 BezierPath::PointAtDistance(float distance) const
     return samples_[i] + (samples_[i + 1] - samples_[i]) * share;
 }
 
-glm::vec3 BezierPath::DirectionAtDistance(float distance) const
+BezierPath::Pose BezierPath::PoseAtDistance(float distance) const
 {
     if (samples_.size() < 2)
-        return {0.0f, 0.0f, 1.0f};
+        return {PointAtDistance(distance), {0.0f, 0.0f, 1.0f}};
     float share = 0.0f;
-    std::size_t i = Locate(distance, share);
+    const std::size_t i = Locate(distance, share);
+    return {samples_[i] + (samples_[i + 1] - samples_[i]) * share, DirectionOfSegment(i)};
+}
+
+glm::vec3 BezierPath::DirectionOfSegment(std::size_t index) const
+{
     // Coinciding samples (a cusp of the control points) have no direction of their own.
-    for (std::size_t j = i; j + 1 < samples_.size(); ++j)
+    for (std::size_t j = index; j + 1 < samples_.size(); ++j)
         if (const glm::vec3 d = samples_[j + 1] - samples_[j]; glm::dot(d, d) > 1e-12f)
             return glm::normalize(d);
-    for (std::size_t j = i; j > 0; --j)
+    for (std::size_t j = index; j > 0; --j)
         if (const glm::vec3 d = samples_[j] - samples_[j - 1]; glm::dot(d, d) > 1e-12f)
             return glm::normalize(d);
     return {0.0f, 0.0f, 1.0f};

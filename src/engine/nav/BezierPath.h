@@ -19,9 +19,15 @@ public:
 
     bool Empty() const { return samples_.size() < 2; }
     float Length() const { return distances_.empty() ? 0.0f : distances_.back(); }
+    // Where a distance along the road lies and the unit direction of travel there.
+    struct Pose
+    {
+        glm::vec3 point{0.0f};
+        glm::vec3 direction{0.0f, 0.0f, 1.0f};
+    };
+    Pose PoseAtDistance(float distance) const;
     glm::vec3 PointAtDistance(float distance) const;
-    // The unit direction of travel there.
-    glm::vec3 DirectionAtDistance(float distance) const;
+    glm::vec3 DirectionAtDistance(float distance) const { return PoseAtDistance(distance).direction; }
     // t from 0 (start) to 1 (end) of the length.
     glm::vec3 PointAtTime(float t) const;
     glm::vec3 ClosestPoint(const glm::vec3& point) const;
@@ -32,6 +38,7 @@ public:
 private:
     // The sample segment holding `distance` (the index of its start) and the share along it.
     std::size_t Locate(float distance, float& share) const;
+    glm::vec3 DirectionOfSegment(std::size_t index) const;
 
     std::vector<glm::vec3> samples_;
     std::vector<float> distances_;

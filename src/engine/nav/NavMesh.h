@@ -21,9 +21,10 @@ struct NavMeshSettings
     float agentRadius = 0.3f;
     float agentMaxClimb = 0.4f;
     float agentMaxSlopeDegrees = 45.0f;
-    // Cells along one side of a tile: obstacles rebuild only the tiles they touch, and long paths
-    // cross fewer tile borders on larger tiles (32 m here: a few tiles cover the cinema).
-    int tileCells = 160;
+    // Cells along one side of a tile (12.8 m here). An obstacle rebuilds the tiles it touches, whose
+    // cost grows with their area: a facility's new model rebuilds about a fifth of what 32 m tiles
+    // did, while paths cross few enough tile borders that a query costs no more.
+    int tileCells = 64;
     int maxObstacles = 2048;
     // How far (half sizes) a point may lie from the surface and still be clamped onto it.
     glm::vec3 clampExtents{12.0f, 4.0f, 12.0f};

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include <glm/geometric.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "config/assets/GameConfig.h"
 #include "config/lumora/TableManager.h"
@@ -21,6 +20,7 @@
 #include "simulation/services/CameraService.h"
 #include "simulation/services/PageService.h"
 #include "simulation/customers/CustomersManager.h"
+#include "simulation/vehicles/RoadPose.h"
 
 namespace Lumora
 {
@@ -65,10 +65,7 @@ void ExCustomerManager::PlaceCar()
 {
     if (vehicle == nullptr || roadPath == nullptr)
         return;
-    const Engine::BezierPath& road = roadPath->Path();
-    vehicle->SetPosition(road.PointAtDistance(dstTravelled));
-    const glm::vec3 d = road.DirectionAtDistance(dstTravelled);
-    vehicle->SetRotation(glm::angleAxis(std::atan2(d.x, d.z), glm::vec3(0.0f, 1.0f, 0.0f)));
+    StandOnRoad(*vehicle, roadPath->Path(), dstTravelled);
 }
 
 void ExCustomerManager::CallCar(bool isComing)

@@ -15,6 +15,7 @@
 #include "simulation/InteractionPoint.h"
 #include "simulation/customers/CustomersManager.h"
 #include "simulation/vehicles/EntranceController.h"
+#include "simulation/vehicles/RoadPose.h"
 #include "simulation/vehicles/VehiclesManager.h"
 
 namespace Lumora
@@ -87,9 +88,7 @@ void VehicleController::PlaceOnRoad()
 {
     if (roadPath == nullptr || roadPath->Empty())
         return;
-    Owner().SetPosition(roadPath->PointAtDistance(dstTravelled));
-    const glm::vec3 d = roadPath->DirectionAtDistance(dstTravelled);
-    Owner().SetRotation(glm::angleAxis(std::atan2(d.x, d.z), glm::vec3(0.0f, 1.0f, 0.0f)));
+    StandOnRoad(Owner(), *roadPath, dstTravelled);
 }
 
 void VehicleController::ManualUpdate(float stepSeconds, float maxAdvance)
