@@ -39,6 +39,8 @@ constexpr float PurseShare = 0.1f;
 // dearer, the cinema grows meanwhile so that the saving goes quicker.
 constexpr float SavingHours = 3.0f;
 constexpr std::int32_t MaxPredecessorSteps = 4;
+// How long the player goes by its last look at the cinema's profit: a game hour of play.
+constexpr double ProfitLookSeconds = 30.0;
 // Diamonds kept back when buying a box with them, for a speed-up when one is needed.
 constexpr std::int32_t DiamondReserve = 50;
 // The shop's three boxes, in the order of its page.
@@ -157,9 +159,7 @@ void BuiltInPlayer::CollectStars()
     WorldUI* labels = WorldUI::Instance();
     if (labels == nullptr)
         return;
-    std::vector<StarItem*> stars;
-    labels->Owner().GetComponentsInChildren<StarItem>(stars, false);
-    for (StarItem* star : stars)
+    for (StarItem* star : labels->ShownStars())
         if (star->IsShown())
         {
             star->OnStarClick();
@@ -263,13 +263,25 @@ bool BuiltInPlayer::OpenNextDistrict(DistrictsManager& districts)
             if (!levels.IsUpdatePowerEnough() || !levels.IsUpdateRankEnough())
                 return false;
             if (!levels.IsUpdateCashEnough())
-                return static_cast<float>(levels.UpCostCash()) <= districts.GetTotalProfitPerDay() / 24.0f * SavingHours;
+                return static_cast<float>(levels.UpCostCash()) <= ProfitPerDay(districts) / 24.0f * SavingHours;
             Buy(*wanted, "the next district");
             return true;
         }
         return false;
     }
     return false;
+}
+
+float BuiltInPlayer::ProfitPerDay(const DistrictsManager& districts)
+{
+    const double now = Engine::Time::ScaledTime();
+    if (purchases != profitReadPurchases || profitReadAt < 0.0 || now - profitReadAt >= ProfitLookSeconds)
+    {
+        profitPerDay = districts.GetTotalProfitPerDay();
+        profitReadAt = now;
+        profitReadPurchases = purchases;
+    }
+    return profitPerDay;
 }
 
 bool BuiltInPlayer::BuyBestUpgrade(DistrictsManager& districts)

@@ -44,6 +44,10 @@ private:
     // hold no hour in a built room, hours that no room plays first, then the soonest.
     void ScheduleComingShows();
     bool Buy(FacilityController& facility, const char* why);
+    // The cinema's estimated profit a day, worked out again after a purchase or a while of play:
+    // the estimate sums every room's and shop's figures, and while the player saves for a district
+    // nothing it does in between changes them much.
+    float ProfitPerDay(const DistrictsManager& districts);
     void Say(const std::string& line) const;
 
     std::int64_t purchases = 0;
@@ -52,6 +56,9 @@ private:
     std::int64_t videosWatched = 0;
     // The play time of its first look around: its lines say how long into play each choice came.
     double startTime = -1.0;
+    float profitPerDay = 0.0f;
+    double profitReadAt = -1.0;
+    std::int64_t profitReadPurchases = -1;
 };
 
 } // namespace Lumora

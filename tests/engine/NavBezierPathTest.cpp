@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,26 @@ TEST(BezierPath, ACubicQuarterCircleHasTheArcsLength)
     const glm::vec3 d = road.DirectionAtDistance(road.Length() * 0.5f);
     EXPECT_NEAR(d.x, -std::sqrt(0.5f), 0.02f);
     EXPECT_NEAR(d.z, std::sqrt(0.5f), 0.02f);
+}
+
+TEST(BezierPath, ACursorFindsTheSamePlaceAsASearchOfTheWholeRoad)
+{
+    // A curve, a cusp where two anchors meet and a straight end.
+    const Engine::BezierPath road({{0, 0, 0}, {0, 0, 6}, {6, 0, 6}, {6, 0, 0}, {6, 0, 0}, {6, 0, 0}, {12, 0, 0}});
+    const float length = road.Length();
+    // Drives on in small steps, stands, backs up, jumps past the walking limit, runs off both ends.
+    const std::vector<float> distances{0.0f, 0.1f, 0.3f, 0.3f, 0.7f, 0.5f, 9.0f, 9.2f, 2.0f, length + 3.0f, -1.0f,
+                                       length * 0.5f, length * 0.5f + 0.26f, length};
+    std::size_t cursor = 0;
+    for (float distance : distances)
+    {
+        SCOPED_TRACE(distance);
+        const Engine::BezierPath::Pose searched = road.PoseAtDistance(distance);
+        const Engine::BezierPath::Pose walked = road.PoseAtDistance(distance, cursor);
+        EXPECT_EQ(walked.point, searched.point);
+        EXPECT_EQ(walked.direction, searched.direction);
+        EXPECT_EQ(searched.point, road.PointAtDistance(distance));
+    }
 }
 
 TEST(BezierPath, TooFewPointsMakeAnEmptyRoad)

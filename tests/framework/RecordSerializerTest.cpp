@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,23 @@ TEST(RecordSerializer, EveryMemberSurvivesTheRoundTrip)
     EXPECT_EQ(loaded->GetDistrictRecordDataByID(105).GetFacilityLevel(10501), 7);
     EXPECT_EQ(loaded->collectionRecordDatas.front().level, 3);
     EXPECT_EQ(loaded->QuickPassDuration, 12.75f);
+}
+
+TEST(RecordSerializer, TheWrittenTextIsTheLibrarysIndentedDumpOfTheTree)
+{
+    // A member kept only for the file, present but empty.
+    RecordData odd = RecordSerializer::Deserialize(R"({"unlockedSpecialFacilityIds": []})").value();
+    odd.cinemaName = "Cin\xe9ma\t\x01\x7f";
+    odd.onlineTime = std::numeric_limits<float>::quiet_NaN();
+    odd.exProfitPermanent = 1.0f / 3.0f;
+    odd.giftPacksBuyCountLeft["a \"b\" \\ c"] = 1;
+    const std::vector<std::pair<const char*, RecordData>> cases{
+        {"late game", LateGameRecord()}, {"new", RecordData()}, {"odd values", odd}};
+    for (const auto& [name, record] : cases)
+        EXPECT_EQ(RecordSerializer::Serialize(record),
+                  RecordSerializer::ToJson(record).dump(RecordSerializer::Indent, ' ', false,
+                                                        Json::error_handler_t::replace))
+            << name;
 }
 
 TEST(RecordSerializer, SavedFormUsesTheMemberAndPropertyNames)

@@ -57,13 +57,35 @@ BezierPath::BezierPath(const std::vector<glm::vec3>& points, float step)
 
 std::size_t BezierPath::Locate(float distance, float& share) const
 {
+    return Locate(distance, share, samples_.size());
+}
+
+std::size_t BezierPath::Locate(float distance, float& share, std::size_t cursor) const
+{
+    // Walking on from the cursor for a few samples, or else a binary search.
+    constexpr std::size_t WalkLimit = 8;
     share = 0.0f;
     if (samples_.size() < 2)
         return 0;
     const float d = std::clamp(distance, 0.0f, Length());
-    const auto upper = std::upper_bound(distances_.begin(), distances_.end(), d);
-    std::size_t index = upper == distances_.begin() ? 0 : static_cast<std::size_t>(upper - distances_.begin()) - 1;
-    index = std::min(index, samples_.size() - 2);
+    const std::size_t last = samples_.size() - 2;
+    std::size_t index = samples_.size();
+    if (cursor <= last && distances_[cursor] <= d)
+    {
+        index = cursor;
+        for (std::size_t walked = 0; index < last && distances_[index + 1] <= d; ++index)
+            if (++walked > WalkLimit)
+            {
+                index = samples_.size();
+                break;
+            }
+    }
+    if (index > last)
+    {
+        const auto upper = std::upper_bound(distances_.begin(), distances_.end(), d);
+        index = upper == distances_.begin() ? 0 : static_cast<std::size_t>(upper - distances_.begin()) - 1;
+        index = std::min(index, last);
+    }
     const float span = distances_[index + 1] - distances_[index];
     share = span > 0.0f ? std::clamp((d - distances_[index]) / span, 0.0f, 1.0f) : 0.0f;
     return index;
@@ -82,11 +104,17 @@ glm::vec3 BezierPath::PointAtDistance(float distance) const
 
 BezierPath::Pose BezierPath::PoseAtDistance(float distance) const
 {
+    std::size_t cursor = samples_.size();
+    return PoseAtDistance(distance, cursor);
+}
+
+BezierPath::Pose BezierPath::PoseAtDistance(float distance, std::size_t& cursor) const
+{
     if (samples_.size() < 2)
         return {PointAtDistance(distance), {0.0f, 0.0f, 1.0f}};
     float share = 0.0f;
-    const std::size_t i = Locate(distance, share);
-    return {samples_[i] + (samples_[i + 1] - samples_[i]) * share, DirectionOfSegment(i)};
+    cursor = Locate(distance, share, cursor);
+    return {samples_[cursor] + (samples_[cursor + 1] - samples_[cursor]) * share, DirectionOfSegment(cursor)};
 }
 
 glm::vec3 BezierPath::DirectionOfSegment(std::size_t index) const

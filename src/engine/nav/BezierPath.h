@@ -26,6 +26,9 @@ public:
         glm::vec3 direction{0.0f, 0.0f, 1.0f};
     };
     Pose PoseAtDistance(float distance) const;
+    // The same, searching from `cursor`, the segment an earlier call left there: something that
+    // drives along the road finds its place in a step or two instead of a search of the whole road.
+    Pose PoseAtDistance(float distance, std::size_t& cursor) const;
     glm::vec3 PointAtDistance(float distance) const;
     glm::vec3 DirectionAtDistance(float distance) const { return PoseAtDistance(distance).direction; }
     // t from 0 (start) to 1 (end) of the length.
@@ -38,6 +41,7 @@ public:
 private:
     // The sample segment holding `distance` (the index of its start) and the share along it.
     std::size_t Locate(float distance, float& share) const;
+    std::size_t Locate(float distance, float& share, std::size_t cursor) const;
     glm::vec3 DirectionOfSegment(std::size_t index) const;
 
     std::vector<glm::vec3> samples_;

@@ -65,7 +65,7 @@ void ExCustomerManager::PlaceCar()
 {
     if (vehicle == nullptr || roadPath == nullptr)
         return;
-    StandOnRoad(*vehicle, roadPath->Path(), dstTravelled);
+    StandOnRoad(*vehicle, roadPath->Path(), dstTravelled, roadCursor);
 }
 
 void ExCustomerManager::CallCar(bool isComing)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include <glm/vec3.hpp>
@@ -67,6 +68,8 @@ private:
 
     glm::vec3 closestPointInPath{0.0f};
     float dstTravelled = 0.0f;
+    // Where along the road the last placement was found.
+    std::size_t roadCursor = 0;
     float stationDistance = 0.0f;
     int spawnState = 0;
     std::int32_t customerCount = 0;

@@ -28,9 +28,9 @@ glm::quat YawTowards(const glm::vec3& direction)
 
 } // namespace
 
-void StandOnRoad(Engine::SceneObject& object, const Engine::BezierPath& road, float distance)
+void StandOnRoad(Engine::SceneObject& object, const Engine::BezierPath& road, float distance, std::size_t& cursor)
 {
-    const Engine::BezierPath::Pose pose = road.PoseAtDistance(distance);
+    const Engine::BezierPath::Pose pose = road.PoseAtDistance(distance, cursor);
     object.SetPosition(pose.point);
     object.SetRotation(YawTowards(pose.direction));
 }

@@ -88,13 +88,18 @@ void VehicleController::PlaceOnRoad()
 {
     if (roadPath == nullptr || roadPath->Empty())
         return;
-    StandOnRoad(Owner(), *roadPath, dstTravelled);
+    StandOnRoad(Owner(), *roadPath, dstTravelled, roadCursor);
+}
+
+bool VehicleController::IsDriving() const
+{
+    return vehicleState == VehicleState::Moving && vehicleSpeed > 0.0f && roadPath != nullptr &&
+           Owner().ActiveInHierarchy();
 }
 
 void VehicleController::ManualUpdate(float stepSeconds, float maxAdvance)
 {
-    if (!Owner().ActiveInHierarchy() || vehicleState != VehicleState::Moving || vehicleSpeed <= 0.0f
-        || roadPath == nullptr)
+    if (!IsDriving())
         return;
     dstTravelled += std::min(vehicleSpeed * stepSeconds, std::max(maxAdvance, 0.0f));
     PlaceOnRoad();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -54,7 +55,8 @@ public:
     bool HasStop() const { return spawnPassengerPoint != nullptr; }
     bool IsBouncing() const { return bouncing; }
     float Speed() const { return vehicleSpeed; }
-    bool IsDriving() const { return vehicleState == VehicleState::Moving; }
+    // Moving along a road in the scene, so a fixed step advances it.
+    bool IsDriving() const;
     // Half the vehicle's length and width on the ground, from its model.
     float HalfLength() const { return halfLength; }
     float HalfWidth() const { return halfWidth; }
@@ -75,6 +77,8 @@ private:
     float stopDistance = 0.0f;
     float vehicleSpeed = 0.0f;
     float dstTravelled = 0.0f;
+    // Where along the road the last placement was found.
+    std::size_t roadCursor = 0;
     VehicleState vehicleState = VehicleState::Idle;
     bool isSpawned = false;
     std::int32_t facilityId = 0;

@@ -144,6 +144,12 @@ void VehiclesManager::OnFixedStep()
     for (std::size_t i = 0; i < vehicleControllers.size();)
     {
         VehicleController* vehicle = vehicleControllers[i];
+        // A standing vehicle keeps its place in the lane and asks for no room ahead.
+        if (!vehicle->IsDriving())
+        {
+            ++i;
+            continue;
+        }
         vehicle->ManualUpdate(step, grid.AllowedAdvance(lane, i, vehicle->Speed() * step));
         const bool stays = i < vehicleControllers.size() && vehicleControllers[i] == vehicle;
         if (i < lane.size())

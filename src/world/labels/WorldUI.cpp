@@ -199,6 +199,11 @@ void WorldUI::ReclaimAllStar()
         starPool->ReclaimAll();
 }
 
+std::vector<StarItem*> WorldUI::ShownStars() const
+{
+    return starPool != nullptr ? starPool->Shown<StarItem>() : std::vector<StarItem*>();
+}
+
 void WorldUI::OnAfterFrame()
 {
     PlaceLabels();

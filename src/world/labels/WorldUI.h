@@ -47,6 +47,17 @@ public:
         }
         void ReclaimAll();
         std::size_t Size() const { return pool.pooledObjects.size(); }
+        // The items out of the pool, shown now.
+        template <typename T>
+        std::vector<T*> Shown() const
+        {
+            std::vector<T*> shown;
+            for (const Engine::Handle<Engine::SceneObject>& object : pool.pooledObjects)
+                if (object.Get() != nullptr && object->ActiveSelf())
+                    if (T* item = object->GetComponent<T>())
+                        shown.push_back(item);
+            return shown;
+        }
 
     private:
         Corvane::Pool pool;
@@ -98,6 +109,7 @@ public:
     StarItem* ShowStar(std::int32_t facilityId, const glm::vec3& position);
     // Takes every star back at once; the saved counts stay.
     void ReclaimAllStar();
+    std::vector<StarItem*> ShownStars() const;
 
     // Puts every shown label where its world point is on screen.
     void PlaceLabels();

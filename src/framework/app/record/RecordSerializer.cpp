@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -296,6 +297,140 @@ struct RecordSerializerAccess
         return out;
     }
 
+    // ---------------- writing the text ----------------
+
+    // The same text as the tree above dumped with the file's indent, written straight into one
+    // string: a save is written every few seconds of play and the tree cost most of it. Numbers
+    // and texts that need escaping are spelled by the JSON library itself, so both agree to the
+    // byte.
+    struct TextWriter
+    {
+        std::string& out;
+        int depth = 0;
+        bool empty = true;
+
+        void Member(std::string_view name)
+        {
+            out += empty ? "\n" : ",\n";
+            empty = false;
+            Indentation(out, depth);
+            Text(out, name);
+            out += ": ";
+        }
+        template <class T>
+        void operator()(const char* name, const T& value)
+        {
+            if constexpr (requires { value.has_value(); })
+            {
+                if (!value.has_value())
+                    return;
+                Member(name);
+                Write(out, *value, depth);
+            }
+            else
+            {
+                Member(name);
+                Write(out, value, depth);
+            }
+        }
+        template <class Setter>
+        void Property(const char* name, std::int32_t value, Setter)
+        {
+            WriteOnly(name, value);
+        }
+        void WriteOnly(const char* name, std::int32_t value)
+        {
+            Member(name);
+            Write(out, value, depth);
+        }
+    };
+
+    static void Indentation(std::string& out, int depth)
+    {
+        out.append(static_cast<std::size_t>(depth * RecordSerializer::Indent), ' ');
+    }
+    static void Close(std::string& out, const TextWriter& members, int depth, char bracket)
+    {
+        if (!members.empty)
+        {
+            out += '\n';
+            Indentation(out, depth);
+        }
+        out += bracket;
+    }
+    static void Text(std::string& out, std::string_view text)
+    {
+        const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+            return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+        });
+        if (!plain)
+        {
+            // The cinema name is stored as typed; bytes that are no UTF-8 are replaced in the
+            // file rather than making every later save fail.
+            out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+            return;
+        }
+        out += '"';
+        out += text;
+        out += '"';
+    }
+    static void Write(std::string& out, std::int32_t value, int)
+    {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        out.append(digits, end);
+    }
+    static void Write(std::string& out, bool value, int) { out += value ? "true" : "false"; }
+    static void Write(std::string& out, const std::string& value, int) { Text(out, value); }
+    static void Write(std::string& out, const Engine::DateTime& value, int) { Text(out, value.ToRoundTripText()); }
+    static void Write(std::string& out, float value, int) { out += ToJson(value).dump(); }
+    template <class E>
+        requires std::is_enum_v<E>
+    static void Write(std::string& out, E value, int depth)
+    {
+        Write(out, static_cast<std::int32_t>(value), depth);
+    }
+    template <class T>
+        requires IsRecordType<T>
+    static void Write(std::string& out, const T& value, int depth)
+    {
+        out += '{';
+        TextWriter members{out, depth + 1};
+        Visit(members, value);
+        Close(out, members, depth, '}');
+    }
+    template <class Seq>
+        requires requires(const Seq& s) { s.begin(); typename Seq::value_type; } &&
+                 (!std::is_same_v<Seq, std::string>) && (!requires { typename Seq::key_type; })
+    static void Write(std::string& out, const Seq& items, int depth)
+    {
+        out += '[';
+        TextWriter members{out, depth + 1};
+        for (const auto& item : items)
+        {
+            out += members.empty ? "\n" : ",\n";
+            members.empty = false;
+            Indentation(out, depth + 1);
+            Write(out, item, depth + 1);
+        }
+        Close(out, members, depth, ']');
+    }
+    template <class K, class T>
+    static void Write(std::string& out, const std::map<K, T>& items, int depth)
+    {
+        out += '{';
+        TextWriter members{out, depth + 1};
+        for (const auto& [key, item] : items)
+        {
+            if constexpr (std::is_same_v<K, std::string>)
+                members.Member(key);
+            else
+                members.Member(std::to_string(key));
+            Write(out, item, depth + 1);
+        }
+        Close(out, members, depth, '}');
+    }
+
     // ---------------- reading ----------------
 
     using PendingSetter = std::pair<void (RecordData::*)(std::int32_t), std::int32_t>;
@@ -460,9 +595,10 @@ nlohmann::ordered_json RecordSerializer::ToJson(const RecordData& record)
 
 std::string RecordSerializer::Serialize(const RecordData& record)
 {
-    // The cinema name is stored as typed; bytes that are no UTF-8 are replaced in the file
-    // rather than making every later save fail.
-    return ToJson(record).dump(Indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    std::string text;
+    text.reserve(32 * 1024);
+    RecordSerializerAccess::Write(text, record, 0);
+    return text;
 }
 
 RecordData RecordSerializer::FromJson(const nlohmann::ordered_json& json)
