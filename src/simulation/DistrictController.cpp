@@ -105,7 +105,7 @@ void DistrictController::Init()
     }
 
     SpawnPassengerWhenStartup();
-    CombineFacilityMeshesFromAllGroups();
+    RecombineFacilityMeshes();
     initted = true;
 }
 

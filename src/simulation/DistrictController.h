@@ -80,11 +80,14 @@ public:
 
     void AddModelToLODGroup(std::int32_t group, Engine::MeshRenderer* meshPart);
     void RemoveModelFromLODGroup(std::int32_t group, Engine::MeshRenderer* meshPart);
-    void CombineFacilityMeshesFromAllGroups();
+    // The combined meshes are built again from their groups once, before the next frame is
+    // drawn or when one is asked for, however many models changed in between: a run that draws
+    // nothing never builds them.
+    void RecombineFacilityMeshes();
     void DisplayCurrentLODLevel();
     void HideAllLODLevel();
-    // The renderer drawing a group's combined mesh.
-    Engine::MeshRenderer* CombinedMeshOfGroup(std::int32_t group) const;
+    // The renderer drawing a group's combined mesh, built from the group's models as they stand.
+    Engine::MeshRenderer* CombinedMeshOfGroup(std::int32_t group);
 
     void OpenRefitPage();
     void FocusTo(std::int32_t facilityId);
@@ -100,18 +103,24 @@ public:
 
     static void Register();
 
+protected:
+    void OnAfterFrame() override;
+
 private:
     void DestroyPlaceholderMeshes();
     void InitLODGroup();
     void InitFacility(std::size_t index, std::int32_t facilityId, Engine::SceneObject& object);
     void SpawnPassengerWhenStartup();
     void CombineFacilityMeshesFromLODGroup(std::int32_t group);
+    void CombinePendingMeshes();
+    Engine::MeshRenderer* RendererOfGroup(std::int32_t group) const;
     // Whether the main body of the named district is at least at the level; a district that is
     // not registered does not meet it.
     bool PredecessorMet(std::int32_t preDistrictId, std::int32_t preDistrictLevel) const;
     void ResetUnknownSavedState();
 
     bool initted = false;
+    bool combinedMeshesStale = false;
     const Cfg::Lumora::DistrictData* tbDistrictData = nullptr;
     Corvane::DistrictRecordData* districtRecordData = nullptr;
     FacilityController* mainBodyController = nullptr;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/app/Application.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -55,7 +56,13 @@ void DistrictController::InitLODGroup()
     }
 }
 
-Engine::MeshRenderer* DistrictController::CombinedMeshOfGroup(std::int32_t group) const
+Engine::MeshRenderer* DistrictController::CombinedMeshOfGroup(std::int32_t group)
+{
+    CombinePendingMeshes();
+    return RendererOfGroup(group);
+}
+
+Engine::MeshRenderer* DistrictController::RendererOfGroup(std::int32_t group) const
 {
     if (group < 0 || static_cast<std::size_t>(group) >= meshRendererLODGroup.size())
         return nullptr;
@@ -80,15 +87,29 @@ void DistrictController::RemoveModelFromLODGroup(std::int32_t group, Engine::Mes
         parts.erase(found);
 }
 
-void DistrictController::CombineFacilityMeshesFromAllGroups()
+void DistrictController::RecombineFacilityMeshes()
 {
+    combinedMeshesStale = true;
+}
+
+void DistrictController::OnAfterFrame()
+{
+    if (combinedMeshesStale && Engine::Application::DrawsFrames())
+        CombinePendingMeshes();
+}
+
+void DistrictController::CombinePendingMeshes()
+{
+    if (!combinedMeshesStale)
+        return;
+    combinedMeshesStale = false;
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(facilityModelsLODGroup.size()); ++i)
         CombineFacilityMeshesFromLODGroup(i);
 }
 
 void DistrictController::CombineFacilityMeshesFromLODGroup(std::int32_t group)
 {
-    Engine::MeshRenderer* target = CombinedMeshOfGroup(group);
+    Engine::MeshRenderer* target = RendererOfGroup(group);
     if (target == nullptr)
         return;
     std::vector<Engine::MeshBuilder::CombineEntry> entries;
@@ -111,14 +132,14 @@ void DistrictController::DisplayCurrentLODLevel()
 {
     std::int32_t current = CurrentGroup();
     for (std::size_t i = 0; i < meshRendererLODGroup.size(); ++i)
-        if (auto* renderer = CombinedMeshOfGroup(static_cast<std::int32_t>(i)))
+        if (auto* renderer = RendererOfGroup(static_cast<std::int32_t>(i)))
             renderer->SetEnabled(static_cast<std::int32_t>(i) == current);
 }
 
 void DistrictController::HideAllLODLevel()
 {
     for (std::size_t i = 0; i < meshRendererLODGroup.size(); ++i)
-        if (auto* renderer = CombinedMeshOfGroup(static_cast<std::int32_t>(i)))
+        if (auto* renderer = RendererOfGroup(static_cast<std::int32_t>(i)))
             renderer->SetEnabled(false);
 }
 

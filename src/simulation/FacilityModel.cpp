@@ -125,7 +125,7 @@ void FacilityModel::Create(std::int32_t newModelLevel)
             districtController->RemoveModelFromLODGroup(0, old->GetComponent<Engine::MeshRenderer>());
             // The combined mesh must not keep drawing the model that just left it.
             if (districtController->Initted())
-                districtController->CombineFacilityMeshesFromAllGroups();
+                districtController->RecombineFacilityMeshes();
         }
         shown.Reset();
     }
@@ -240,7 +240,7 @@ void FacilityModel::TryCombineMeshes()
     renderer->SetEnabled(false);
     districtController->AddModelToLODGroup(0, renderer);
     if (districtController->Initted())
-        districtController->CombineFacilityMeshesFromAllGroups();
+        districtController->RecombineFacilityMeshes();
 }
 
 void FacilityModel::SetCuts(Engine::SceneObject& model)
