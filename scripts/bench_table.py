@@ -57,6 +57,9 @@ LEDGER_LINE = re.compile(r"^\d\d:\d\d cash=")
 DAY_FRAMES = 24 * 30 * 60 + 600
 # The headless fast-forward: seconds of play per frame. The game's own default is 1/60.
 FAST_FORWARD_STEP = "0.1"
+# The game's timed runs are each made this many times and the median run reported: a single run on
+# a shared machine can be a third off either way.
+GAME_RUNS = 3
 
 
 def save_folder(work):
@@ -145,6 +148,15 @@ def week(game, work):
     return seconds, days, None
 
 
+def median_run(runs):
+    """The run of median time among `runs` (tuples led by their seconds); a run with a problem
+    is answered at once."""
+    for run in runs:
+        if run[-1] is not None:
+            return run
+    return sorted(runs, key=lambda run: run[0])[len(runs) // 2]
+
+
 def start_up(game, work, runs=5):
     """Median seconds from process start through the splash skipped into the game scene's first
     frames (30 frames, half a second of play, so the game manager's start has run)."""
@@ -198,13 +210,14 @@ def main():
 
     # The day is the run less its start-up, which has its own row above.
     before_play = first or 0.0
-    whole, peak_mb, problem = game_day(args.game, args.work, FAST_FORWARD_STEP)
+    whole, peak_mb, problem = median_run([game_day(args.game, args.work, FAST_FORWARD_STEP)
+                                          for _ in range(GAME_RUNS)])
     seconds = whole - before_play
     print(format_row(f"headless game day ({FAST_FORWARD_STEP} s steps, auto-build)", seconds, GAME_DAY_SECONDS, "s")
           + (f"  ({problem})" if problem else ""))
     print(format_row("  the whole run, start-up included", whole, None, "s"))
     print(format_row("  peak resident memory of that run", peak_mb, PEAK_RSS_MB, "MB"))
-    every_frame, _, _ = game_day(args.game, args.work, str(1.0 / 60.0))
+    every_frame, _, _ = median_run([game_day(args.game, args.work, str(1.0 / 60.0)) for _ in range(GAME_RUNS)])
     print(format_row("  the same day at 1/60 s steps", every_frame - before_play, None, "s"))
     if problem:
         missing.append(f"headless game day: {problem}")
@@ -214,7 +227,7 @@ def main():
         if peak_mb >= PEAK_RSS_MB:
             missed.append("peak resident memory")
 
-    whole, days, problem = week(game=args.game, work=args.work)
+    whole, days, problem = median_run([week(game=args.game, work=args.work) for _ in range(GAME_RUNS)])
     seconds = whole - before_play
     print(format_row(f"headless 7 days of a growing cinema ({FAST_FORWARD_STEP} s steps)", seconds, WEEK_SECONDS, "s")
           + (f"  ({problem})" if problem else ""))

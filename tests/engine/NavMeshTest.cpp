@@ -99,6 +99,21 @@ TEST_F(NavWorldTest, APointInsideACutClampsToItsNearestWalkableSpot)
     EXPECT_EQ(agent->Velocity(), glm::vec3(0.0f));
 }
 
+TEST_F(NavWorldTest, AGoalAskedForAgainEndsWhereTheSurfaceNowAllowsIt)
+{
+    const glm::vec3 from(-10.0f, 0.0f, 12.0f);
+    const glm::vec3 goal(10.0f, 0.0f, 12.0f);
+    EXPECT_NEAR(glm::distance(Path(from, goal).back(), goal), 0.0f, 0.15f);
+    auto* covering = Engine::SceneObject::Create("Covering");
+    covering->SetPosition(goal);
+    covering->AddComponent<Engine::NavCut>()->Set(3.0f, 1.0f, 3.0f, glm::vec3(0.0f));
+    const glm::vec3 end = Path(from, goal).back();
+    EXPECT_FALSE(InsideBoxXZ(end, goal, {1.5f, 0.5f, 1.5f}));
+    EXPECT_LT(glm::distance(end, goal), 2.5f);
+    covering->SetActive(false);
+    EXPECT_NEAR(glm::distance(Path(from, goal).back(), goal), 0.0f, 0.15f);
+}
+
 TEST_F(NavWorldTest, CutsMadeInOneBatchTakeEffectWhenItEnds)
 {
     auto* second = Engine::SceneObject::Create("Second");
@@ -162,6 +177,48 @@ TEST_F(NavWorldTest, AWalkingAgentGoesRoundACutThatAppearsAhead)
     }
     EXPECT_TRUE(agent->ReachedDestination());
     EXPECT_NEAR(walker->Position().x, 10.0f, 0.05f);
+}
+
+// A walker looks for its way again only when the ground changes under the rest of its path.
+TEST_F(NavWorldTest, AWalkerKeepsItsPathThroughChangesElsewhere)
+{
+    struct Case
+    {
+        const char* what;
+        glm::vec3 cutAt;
+        bool wallGoes;
+        bool planned;
+    };
+    for (const Case& c : {Case{"a cut far off the path", {0.0f, 0.0f, 15.0f}, false, false},
+                          Case{"a cut where the path goes next", {-4.0f, 0.0f, -7.0f}, false, true},
+                          Case{"the wall it walks round goes", {0.0f, 0.0f, 15.0f}, true, true}})
+    {
+        SCOPED_TRACE(c.what);
+        wall->SetActive(true);
+        auto* walker = Engine::SceneObject::Create("Walker");
+        walker->SetPosition({-10.0f, 0.0f, 0.0f});
+        auto* agent = walker->AddComponent<Engine::NavAgent>();
+        agent->speed = 4.0f;
+        ASSERT_TRUE(agent->SetDestination({10.0f, 0.0f, 0.0f}));
+        agent->Step(0.1f);
+        const std::vector<glm::vec3> before = agent->Corners();
+        ASSERT_GE(before.size(), 3u) << "round the wall";
+
+        auto* other = Engine::SceneObject::Create("Other");
+        other->SetPosition(c.cutAt);
+        other->AddComponent<Engine::NavCut>()->Set(2.0f, 1.0f, 2.0f, glm::vec3(0.0f));
+        if (c.wallGoes)
+            wall->SetActive(false);
+        agent->Step(0.1f);
+        EXPECT_EQ(agent->Corners() != before, c.planned);
+        for (int i = 0; i < 600 && !agent->ReachedDestination(); ++i)
+            agent->Step(1.0f / 60.0f);
+        EXPECT_TRUE(agent->ReachedDestination());
+        EXPECT_NEAR(walker->Position().x, 10.0f, 0.05f);
+        Engine::Destroy(walker);
+        Engine::Destroy(other);
+        runtime.Loop().RunFrame(0.0);
+    }
 }
 
 TEST(NavMesh, AnEmptyFloorBuildsNothingAndFindsNoPath)

@@ -80,8 +80,15 @@ void NavAgent::Step(float deltaTime)
         return;
     SceneObject& owner = Owner();
     const glm::vec3 start = owner.Position();
-    if (Source().Version() != version_)
-        Plan(start);
+    const PathSource& paths = Source();
+    if (paths.Version() != version_)
+    {
+        // A path over ground that nothing touched since it was planned stays as good as it was.
+        if (paths.ChangedAlong(version_, start, std::span<const glm::vec3>(corners_).subspan(nextCorner_)))
+            Plan(start);
+        else
+            version_ = paths.Version();
+    }
     if (reached_)
         return;
 

@@ -17,7 +17,8 @@ class PathSource;
 // Walks its object along a path of corners at `speed`, one hand-driven Step at a time. The
 // destination is clamped to the walkable surface; the agent has reached it when it stands at
 // the end of that clamped path, which for a spot inside a cut is the nearest walkable one. When
-// the surface changes under a walking agent it looks for a new path from where it stands.
+// the surface changes under the rest of a walking agent's path, it looks for a new one from where it
+// stands; a change elsewhere leaves its path alone.
 class NavAgent final : public Component
 {
 public:

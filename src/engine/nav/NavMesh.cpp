@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 #include <DetourCommon.h>
 #include <DetourNavMesh.h>
@@ -74,6 +75,35 @@ struct HeightfieldDeleter
     void operator()(rcHeightfieldLayerSet* p) const { rcFreeHeightfieldLayerSet(p); }
 };
 
+// A point by the exact bits of its coordinates.
+struct PointKey
+{
+    std::uint32_t x = 0;
+    std::uint32_t y = 0;
+    std::uint32_t z = 0;
+
+    static PointKey Of(const glm::vec3& point)
+    {
+        PointKey key;
+        std::memcpy(&key.x, &point.x, sizeof key.x);
+        std::memcpy(&key.y, &point.y, sizeof key.y);
+        std::memcpy(&key.z, &point.z, sizeof key.z);
+        return key;
+    }
+    bool operator==(const PointKey&) const = default;
+};
+
+struct PointKeyHash
+{
+    std::size_t operator()(const PointKey& key) const
+    {
+        const std::uint64_t mixed = (std::uint64_t{key.x} * 0x9E3779B97F4A7C15ull) ^
+                                    (std::uint64_t{key.y} * 0xC2B2AE3D27D4EB4Full) ^
+                                    (std::uint64_t{key.z} * 0x165667B19E3779F9ull);
+        return static_cast<std::size_t>(mixed ^ (mixed >> 29));
+    }
+};
+
 } // namespace
 
 void NavGeometry::AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d)
@@ -104,6 +134,21 @@ struct NavMesh::Impl
     // search until the next Apply brings the index up to date.
     bool corridorsStale = true;
     std::size_t obstacles = 0;
+    // The polygon and spot of each goal asked for, kept until the tiles change: walkers are sent
+    // to the same few places over and over.
+    struct Nearest
+    {
+        dtPolyRef ref = 0;
+        glm::vec3 spot{0.0f};
+    };
+    static constexpr std::size_t MaxKeptGoals = 4096;
+    mutable std::unordered_map<PointKey, Nearest, PointKeyHash> goals;
+
+    void TilesChanged()
+    {
+        corridorsStale = true;
+        goals.clear();
+    }
 
     ~Impl() { Free(); }
 
@@ -116,7 +161,7 @@ struct NavMesh::Impl
         navMesh = nullptr;
         tileCache = nullptr;
         obstacles = 0;
-        corridorsStale = true;
+        TilesChanged();
     }
 
     // Rasterises the floor into one tile's layers and hands them to the tile cache.
@@ -189,7 +234,7 @@ struct NavMesh::Impl
     // Runs queued obstacle requests and tile rebuilds until nothing is left.
     void UpdateUntilDone()
     {
-        corridorsStale = true;
+        TilesChanged();
         bool upToDate = false;
         for (int guard = 0; guard < 100000 && !upToDate; ++guard)
             if (dtStatusFailed(tileCache->update(0.0f, navMesh, &upToDate)))
@@ -214,6 +259,23 @@ struct NavMesh::Impl
         if (dtStatusFailed(query->findPath(startRef, endRef, &start.x, &end.x, &filter, polys, &count, MaxPathPolys)))
             return 0;
         return count;
+    }
+
+    bool NearestGoalPoly(const glm::vec3& point, dtPolyRef& ref, glm::vec3& nearest) const
+    {
+        const PointKey key = PointKey::Of(point);
+        if (const auto kept = goals.find(key); kept != goals.end())
+        {
+            ref = kept->second.ref;
+            nearest = kept->second.spot;
+            return true;
+        }
+        if (!NearestPoly(point, ref, nearest))
+            return false;
+        if (goals.size() >= MaxKeptGoals)
+            goals.clear();
+        goals.emplace(key, Nearest{ref, nearest});
+        return true;
     }
 
     bool NearestPoly(const glm::vec3& point, dtPolyRef& ref, glm::vec3& nearest) const
@@ -250,6 +312,7 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavMeshSettings& settings
     m.Free();
     m.settings = settings;
     ++version_;
+    changes_.Restart(version_);
     if (geometry.Empty())
     {
         Log::Warning("NavMesh: no floor to walk on");
@@ -381,7 +444,7 @@ NavMesh::ObstacleId NavMesh::AddBoxObstacle(const glm::vec3& center, const glm::
     if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL) && (status & DT_FAILURE) != 0 && m.obstacles < static_cast<std::size_t>(m.tileCache->getParams()->maxObstacles))
     {
         // The request queue is full: run it, then queue this one.
-        m.corridorsStale = true;
+        m.TilesChanged();
         bool upToDate = false;
         m.tileCache->update(0.0f, m.navMesh, &upToDate);
         status = m.tileCache->addBoxObstacle(&lo.x, &hi.x, &ref);
@@ -392,22 +455,29 @@ NavMesh::ObstacleId NavMesh::AddBoxObstacle(const glm::vec3& center, const glm::
         return 0;
     }
     ++m.obstacles;
+    NoteChange(lo, hi);
     return static_cast<ObstacleId>(ref);
 }
 
 void NavMesh::RemoveObstacle(ObstacleId id)
 {
     Impl& m = *impl_;
-    if (m.tileCache == nullptr || id == 0 || m.tileCache->getObstacleByRef(id) == nullptr)
+    const dtTileCacheObstacle* obstacle = m.tileCache != nullptr && id != 0 ? m.tileCache->getObstacleByRef(id) : nullptr;
+    if (obstacle == nullptr)
         return;
+    glm::vec3 low{0.0f};
+    glm::vec3 high{0.0f};
+    m.tileCache->getObstacleBounds(obstacle, &low.x, &high.x);
     dtStatus status = m.tileCache->removeObstacle(id);
     if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL))
     {
-        m.corridorsStale = true;
+        m.TilesChanged();
         bool upToDate = false;
         m.tileCache->update(0.0f, m.navMesh, &upToDate);
         status = m.tileCache->removeObstacle(id);
     }
+    if (dtStatusSucceed(status))
+        NoteChange(low, high);
     if (dtStatusSucceed(status) && m.obstacles > 0)
         --m.obstacles;
 }
@@ -419,6 +489,18 @@ void NavMesh::Apply()
     impl_->UpdateUntilDone();
     impl_->RefreshCorridors();
     ++version_;
+    changes_.Commit(version_);
+}
+
+void NavMesh::NoteChange(const glm::vec3& low, const glm::vec3& high)
+{
+    const float widen = impl_->settings.agentRadius + ChangeMargin;
+    changes_.Queue(low - glm::vec3(widen), high + glm::vec3(widen));
+}
+
+bool NavMesh::ChangedAlong(std::uint64_t version, const glm::vec3& from, std::span<const glm::vec3> corners) const
+{
+    return changes_.ChangedAlong(version, version_, from, corners);
 }
 
 std::size_t NavMesh::ObstacleCount() const { return impl_->obstacles; }
@@ -456,7 +538,7 @@ bool NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<g
     dtPolyRef endRef = 0;
     glm::vec3 start{0.0f};
     glm::vec3 end{0.0f};
-    if (!m.NearestPoly(from, startRef, start) || !m.NearestPoly(to, endRef, end))
+    if (!m.NearestPoly(from, startRef, start) || !m.NearestGoalPoly(to, endRef, end))
         return false;
 
     dtPolyRef polys[MaxPathPolys];

@@ -7,6 +7,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/nav/NavChangeLog.h"
 #include "engine/nav/PathSource.h"
 
 namespace Engine
@@ -68,13 +69,21 @@ public:
     std::optional<glm::vec3> ClampToWalkable(const glm::vec3& point) const override;
     bool FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) const override;
     std::uint64_t Version() const override { return version_; }
+    bool ChangedAlong(std::uint64_t version, const glm::vec3& from, std::span<const glm::vec3> corners) const override;
 
     std::size_t PolygonCount() const;
 
 private:
     struct Impl;
+    // A changed box is widened by the walkers' radius and this much more: a walker that skirts a
+    // cut that has gone, or grown, looks for its way again.
+    static constexpr float ChangeMargin = 0.5f;
+
+    void NoteChange(const glm::vec3& low, const glm::vec3& high);
+
     std::unique_ptr<Impl> impl_;
     std::uint64_t version_ = 0;
+    NavChangeLog changes_;
 };
 
 } // namespace Engine

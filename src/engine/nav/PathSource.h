@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -22,6 +23,15 @@ public:
     virtual bool FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) const = 0;
     // Moves on whenever the walkable surface changes, so agents know to look for a new path.
     virtual std::uint64_t Version() const = 0;
+    // Whether the surface may have changed, since `version`, anywhere on the walk from `from`
+    // through `corners`: a path over ground that nothing touched stays as good as it was. A
+    // source that cannot tell answers that it changed whenever its version moved.
+    virtual bool ChangedAlong(std::uint64_t version, const glm::vec3& from, std::span<const glm::vec3> corners) const
+    {
+        (void)from;
+        (void)corners;
+        return version != Version();
+    }
 };
 
 // Open ground everywhere: every path is the straight line. Unit tests walk on it.

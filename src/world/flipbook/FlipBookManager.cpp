@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/render/TextureStore.h"
@@ -135,8 +136,9 @@ void FlipBookManager::OnAfterFrame()
 {
     // What an engine with renderer visibility notifications would report: whether the merged
     // mesh is inside the main camera's view.
+    // Nothing is on screen in a run that draws no frames.
     if (batch != nullptr)
-        isVisible = IsOnScreen();
+        isVisible = Engine::Application::DrawsFrames() && IsOnScreen();
     Advance(Engine::Time::DeltaTime());
 }
 

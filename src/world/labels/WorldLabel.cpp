@@ -3,6 +3,7 @@
 #include "engine/render/CameraComponent.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/UiRect.h"
 #include "world/labels/WorldUI.h"
 
 namespace Lumora
@@ -66,6 +67,15 @@ void WorldLabel::PlayAnimation(Engine::UI::Animator* animator)
 {
     if (animator != nullptr)
         animator->SetTrigger("Play");
+}
+
+Engine::UI::UiRect& WorldLabel::Rect()
+{
+    if (auto* found = static_cast<Engine::UI::UiRect*>(rect.Get()))
+        return *found;
+    Engine::UI::UiRect& found = Engine::UI::RectOf(Owner());
+    rect = Engine::Handle<Engine::Component>(&found);
+    return found;
 }
 
 } // namespace Lumora

@@ -16,6 +16,7 @@ class Camera;
 namespace Engine::UI
 {
 class Animator;
+class UiRect;
 }
 
 namespace Lumora
@@ -42,6 +43,8 @@ public:
     static glm::vec2 ScreenPointOf(const Engine::Camera& view, const glm::vec3& world);
     // Joins the shown list of the canvas that places this label.
     void ListWith(WorldUI& placer);
+    // The rect that places the label on the canvas, found once.
+    Engine::UI::UiRect& Rect();
 
 protected:
     // A shown label is on its WorldUI's list, so placing them never searches the canvas.
@@ -56,6 +59,7 @@ protected:
 private:
     // Weak: the canvas may go first when the scene ends.
     Engine::Handle<Engine::Component> listedBy;
+    Engine::Handle<Engine::Component> rect;
 };
 
 } // namespace Lumora

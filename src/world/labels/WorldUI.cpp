@@ -221,7 +221,7 @@ void WorldUI::PlaceLabels()
     const float scale = canvas != nullptr && canvas->ScaleFactor() > 0.0f ? canvas->ScaleFactor() : 1.0f;
     for (WorldLabel* label : shownLabels)
     {
-        Engine::UI::UiRect& rect = Engine::UI::RectOf(label->Owner());
+        Engine::UI::UiRect& rect = label->Rect();
         rect.anchorMin = rect.anchorMax = glm::vec2(0.0f);
         rect.anchorOffset = WorldLabel::ScreenPointOf(view, label->worldPosition) / scale;
     }
