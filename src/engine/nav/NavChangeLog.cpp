@@ -1,10 +1,10 @@
 #include "engine/nav/NavChangeLog.h"
 
 #include <algorithm>
-#include <cmath>
-#include <utility>
 
 #include <glm/common.hpp>
+
+#include "engine/core/BoxClip.h"
 
 namespace Engine
 {
@@ -19,25 +19,7 @@ bool SegmentMeets(glm::vec2 a, glm::vec2 b, glm::vec2 low, glm::vec2 high)
 {
     float enter = 0.0f;
     float leave = 1.0f;
-    const glm::vec2 along = b - a;
-    for (int axis = 0; axis < 2; ++axis)
-    {
-        if (std::abs(along[axis]) < 1e-9f)
-        {
-            if (a[axis] < low[axis] || a[axis] > high[axis])
-                return false;
-            continue;
-        }
-        float near = (low[axis] - a[axis]) / along[axis];
-        float far = (high[axis] - a[axis]) / along[axis];
-        if (near > far)
-            std::swap(near, far);
-        enter = std::max(enter, near);
-        leave = std::min(leave, far);
-        if (enter > leave)
-            return false;
-    }
-    return true;
+    return ClipToBox(a, b - a, low, high, enter, leave);
 }
 
 } // namespace

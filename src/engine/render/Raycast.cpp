@@ -7,6 +7,8 @@
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 
+#include "engine/core/BoxClip.h"
+
 namespace Engine
 {
 
@@ -35,23 +37,8 @@ bool RaycastBox(const Ray& ray, const glm::vec3& center, const glm::vec3& size, 
     const glm::vec3 max = center + glm::abs(size) * 0.5f;
     float enter = 0.0f;
     float exit = std::numeric_limits<float>::max();
-    for (int axis = 0; axis < 3; ++axis)
-    {
-        if (std::abs(direction[axis]) < 1e-9f)
-        {
-            if (origin[axis] < min[axis] || origin[axis] > max[axis])
-                return false;
-            continue;
-        }
-        float t0 = (min[axis] - origin[axis]) / direction[axis];
-        float t1 = (max[axis] - origin[axis]) / direction[axis];
-        if (t0 > t1)
-            std::swap(t0, t1);
-        enter = std::max(enter, t0);
-        exit = std::min(exit, t1);
-        if (enter > exit)
-            return false;
-    }
+    if (!ClipToBox(origin, direction, min, max, enter, exit))
+        return false;
     distance = enter;
     return true;
 }
