@@ -42,14 +42,22 @@ void AnalyticsDesktopHandler::Write(std::string_view kind, std::string_view name
     lines.push_back(text);
 
     std::filesystem::path path = LogPath();
-    Engine::Files::CreateDirectories(path.parent_path());
-    std::ofstream file(path, std::ios::app | std::ios::binary);
-    if (!file)
+    if (!log.is_open() || path != logPath)
+    {
+        log.close();
+        log.clear();
+        logPath = path;
+        Engine::Files::CreateDirectories(path.parent_path());
+        log.open(path, std::ios::app | std::ios::binary);
+    }
+    if (!log)
     {
         Engine::Log::Warning("AnalyticsDesktopHandler: cannot append to {}", path.string());
+        log.close();
         return;
     }
-    file << text << '\n';
+    log << text << '\n';
+    log.flush();
 }
 
 void AnalyticsDesktopHandler::AdjustEvent(std::string_view token)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ private:
     void Write(std::string_view kind, std::string_view name, const AnalyticsParams* params);
 
     std::vector<std::string> lines;
+    // The log stays open between events, each line flushed as it is written; it is opened anew
+    // when the persistent data folder moves.
+    std::ofstream log;
+    std::filesystem::path logPath;
     static inline SdkReadinessCheck readiness;
 };
 
