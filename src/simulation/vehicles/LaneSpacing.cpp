@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <glm/geometric.hpp>
 
@@ -66,35 +67,42 @@ bool LaneSpacing::StartIsClear(std::span<const LaneOccupant> lane, const glm::ve
     return true;
 }
 
-std::int64_t LaneGrid::CellOf(const glm::vec3& at) const
+LaneGrid::Entry LaneGrid::EntryOf(const glm::vec3& at, std::size_t index) const
 {
-    return Key(static_cast<std::int64_t>(std::floor(at.x / cellSize)),
-               static_cast<std::int64_t>(std::floor(at.z / cellSize)));
+    return {static_cast<std::int64_t>(std::floor(at.x / cellSize)), static_cast<std::int64_t>(std::floor(at.z / cellSize)),
+            index};
 }
 
 void LaneGrid::Build(std::span<const LaneOccupant> lane, float reach)
 {
-    const float size = reach > 0.0f && std::isfinite(reach) ? reach : 1.0f;
-    // Built every fixed step: the cells keep their lists while the size holds, as the roads pass
-    // through the same few cells all day.
-    if (size != cellSize)
-        cells.clear();
-    cellSize = size;
-    for (auto& [key, indices] : cells)
-        indices.clear();
+    cellSize = reach > 0.0f && std::isfinite(reach) ? reach : 1.0f;
+    entries.clear();
     for (std::size_t i = 0; i < lane.size(); ++i)
-        cells[CellOf(lane[i].position)].push_back(i);
+        entries.push_back(EntryOf(lane[i].position, i));
+    std::sort(entries.begin(), entries.end(), Before);
 }
 
 void LaneGrid::Moved(std::size_t index, const glm::vec3& from, const glm::vec3& to)
 {
-    const std::int64_t was = CellOf(from);
-    const std::int64_t now = CellOf(to);
-    if (was == now)
+    const Entry was = EntryOf(from, index);
+    const Entry now = EntryOf(to, index);
+    if (was.x == now.x && was.z == now.z)
         return;
-    if (auto found = cells.find(was); found != cells.end())
-        std::erase(found->second, index);
-    cells[now].push_back(index);
+    auto moved = std::find_if(entries.begin(), entries.end(), [index](const Entry& e) { return e.index == index; });
+    if (moved == entries.end())
+        return;
+    *moved = now;
+    // Into its place again: a step crosses into a neighbouring cell, a few places along at most.
+    while (moved != entries.begin() && Before(*moved, *std::prev(moved)))
+    {
+        std::iter_swap(moved, std::prev(moved));
+        --moved;
+    }
+    while (std::next(moved) != entries.end() && Before(*std::next(moved), *moved))
+    {
+        std::iter_swap(moved, std::next(moved));
+        ++moved;
+    }
 }
 
 float LaneGrid::AllowedAdvance(std::span<const LaneOccupant> lane, std::size_t mover, float wanted, float gap) const
@@ -102,19 +110,16 @@ float LaneGrid::AllowedAdvance(std::span<const LaneOccupant> lane, std::size_t m
     if (mover >= lane.size() || !(wanted > 0.0f))
         return 0.0f;
     const LaneOccupant& me = lane[mover];
-    const auto x = static_cast<std::int64_t>(std::floor(me.position.x / cellSize));
-    const auto z = static_cast<std::int64_t>(std::floor(me.position.z / cellSize));
+    const Entry mine = EntryOf(me.position, mover);
     float allowed = wanted;
     for (std::int64_t dx = -1; dx <= 1; ++dx)
-        for (std::int64_t dz = -1; dz <= 1; ++dz)
-        {
-            const auto found = cells.find(Key(x + dx, z + dz));
-            if (found == cells.end())
-                continue;
-            for (std::size_t other : found->second)
-                if (other != mover && other < lane.size())
-                    allowed = LaneSpacing::RoomBehind(me, lane[other], mover < other, allowed, gap);
-        }
+    {
+        const Entry first{mine.x + dx, mine.z - 1, 0};
+        for (auto it = std::lower_bound(entries.begin(), entries.end(), first, Before);
+             it != entries.end() && it->x == first.x && it->z <= mine.z + 1; ++it)
+            if (it->index != mover && it->index < lane.size())
+                allowed = LaneSpacing::RoomBehind(me, lane[it->index], mover < it->index, allowed, gap);
+    }
     return std::max(allowed, 0.0f);
 }
 

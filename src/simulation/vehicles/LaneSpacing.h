@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -53,11 +52,19 @@ public:
                          float gap = LaneSpacing::Gap) const;
 
 private:
-    std::int64_t CellOf(const glm::vec3& at) const;
-    static std::int64_t Key(std::int64_t x, std::int64_t z) { return (x << 32) ^ (z & 0xffffffff); }
+    struct Entry
+    {
+        std::int64_t x = 0;
+        std::int64_t z = 0;
+        std::size_t index = 0;
+    };
+    static bool Before(const Entry& a, const Entry& b) { return a.x != b.x ? a.x < b.x : a.z < b.z; }
+    Entry EntryOf(const glm::vec3& at, std::size_t index) const;
 
     float cellSize = 1.0f;
-    std::unordered_map<std::int64_t, std::vector<std::size_t>> cells;
+    // The vehicles by their cells, column by column and row by row within a column: the nine
+    // cells around a vehicle are three runs of it, each found by a binary search.
+    std::vector<Entry> entries;
 };
 
 } // namespace Lumora
