@@ -15,7 +15,7 @@ namespace
 {
 
 constexpr float Unreached = std::numeric_limits<float>::infinity();
-// Room for the distances between every two crossings of a mesh of two thousand (16 MB at most).
+// Room for the distances to two thousand goals on a mesh of two thousand crossings (16 MB at most).
 constexpr std::size_t MaxFieldFloats = std::size_t{1} << 22;
 
 using Entry = std::pair<float, std::uint32_t>;
@@ -80,7 +80,7 @@ void NavCorridorSearch::Rebuild(const dtNavMesh& mesh)
 
     nodes_.assign(refs_.size(), Node{});
     stamp_ = 0;
-    fields_.assign(portals_.size(), {});
+    fields_.assign(refs_.size(), {});
     fieldFloats_ = 0;
     goalAsked_.assign(refs_.size(), 0);
 }
@@ -127,9 +127,9 @@ void NavCorridorSearch::AddLinks(const dtMeshTile& tile, std::uint32_t base,
     }
 }
 
-const float* NavCorridorSearch::DistancesFrom(std::uint32_t source) const
+const float* NavCorridorSearch::DistancesTo(std::uint32_t goal) const
 {
-    std::vector<float>& distances = fields_[source];
+    std::vector<float>& distances = fields_[goal];
     if (!distances.empty())
         return distances.data();
     const std::size_t count = portals_.size();
@@ -137,8 +137,12 @@ const float* NavCorridorSearch::DistancesFrom(std::uint32_t source) const
     fieldFloats_ += count;
     std::vector<Entry>& heap = open_;
     heap.clear();
-    distances[source] = 0.0f;
-    Push(heap, 0.0f, source);
+    for (std::uint32_t l = firstLink_[goal]; l < firstLink_[goal + 1]; ++l)
+    {
+        const std::uint32_t portal = links_[l].portal;
+        distances[portal] = 0.0f;
+        Push(heap, 0.0f, portal);
+    }
     while (!heap.empty())
     {
         const auto [at, portal] = Pop(heap);
@@ -160,49 +164,40 @@ const float* NavCorridorSearch::DistancesFrom(std::uint32_t source) const
     return distances.data();
 }
 
-int NavCorridorSearch::GoalWays(std::uint32_t goal, const float* endPos, GoalWay* ways) const
+NavCorridorSearch::GoalLead NavCorridorSearch::LeadTo(std::uint32_t goal, const float* endPos) const
 {
-    // A goal asked for once may be a passing one: its portals are measured when it is asked again.
+    // A goal asked for once may be a passing one: its distances are measured when it is asked again.
     if (goalAsked_[goal] == 0)
     {
         goalAsked_[goal] = 1;
-        return 0;
+        return {};
     }
-    // A goal with more ways in than are kept is led by the straight line alone.
-    if (firstLink_[goal + 1] - firstLink_[goal] > static_cast<std::uint32_t>(MaxGoalWays))
-        return 0;
-    std::size_t missing = 0;
-    for (std::uint32_t l = firstLink_[goal]; l < firstLink_[goal + 1]; ++l)
-        missing += fields_[links_[l].portal].empty() ? portals_.size() : 0;
-    if (fieldFloats_ + missing > MaxFieldFloats)
+    if (firstLink_[goal] == firstLink_[goal + 1])
+        return {};
+    if (fields_[goal].empty() && fieldFloats_ + portals_.size() > MaxFieldFloats)
     {
-        // Too large a mesh to keep every portal's distances: start over rather than grow.
+        // Too large a mesh to keep every goal's distances: start over rather than grow.
         for (std::vector<float>& kept : fields_)
             std::vector<float>().swap(kept);
         fieldFloats_ = 0;
-        if (missing > MaxFieldFloats)
-            return 0;
+        if (portals_.size() > MaxFieldFloats)
+            return {};
     }
-    int count = 0;
+    GoalLead lead{DistancesTo(goal), Unreached};
     for (std::uint32_t l = firstLink_[goal]; l < firstLink_[goal + 1]; ++l)
-    {
-        const std::uint32_t portal = links_[l].portal;
-        ways[count++] = GoalWay{DistancesFrom(portal), dtVdist(portals_[portal].mid, endPos)};
-    }
-    return count;
+        lead.last = std::min(lead.last, dtVdist(portals_[links_[l].portal].mid, endPos));
+    return lead;
 }
 
-float NavCorridorSearch::Remaining(const Node& node, const float* endPos, const GoalWay* ways, int wayCount) const
+float NavCorridorSearch::Remaining(const Node& node, const float* endPos, const GoalLead& lead)
 {
     // A walk from here ends through one of the goal's portals and straight on to the goal (its
-    // polygon is convex), so it is at least as long as the shortest such walk over the portals.
+    // polygon is convex): at least the walk to the nearest portal and the shortest last step.
     const float straight = dtVdist(node.pos, endPos);
-    if (wayCount == 0 || node.entry == None)
+    if (lead.distances == nullptr || node.entry == None)
         return straight;
-    float shortest = Unreached;
-    for (int i = 0; i < wayCount; ++i)
-        shortest = std::min(shortest, ways[i].distances[node.entry] + ways[i].last);
-    return shortest == Unreached ? straight : std::max(straight, shortest);
+    const float walk = lead.distances[node.entry];
+    return walk == Unreached ? straight : std::max(straight, walk + lead.last);
 }
 
 int NavCorridorSearch::Find(dtPolyRef startRef, dtPolyRef endRef, const float* startPos, const float* endPos,
@@ -218,8 +213,7 @@ int NavCorridorSearch::Find(dtPolyRef startRef, dtPolyRef endRef, const float* s
         return 1;
     }
 
-    GoalWay ways[MaxGoalWays];
-    const int wayCount = GoalWays(goal, endPos, ways);
+    const GoalLead lead = LeadTo(goal, endPos);
     if (++stamp_ == 0)
     {
         for (Node& node : nodes_)
@@ -229,7 +223,7 @@ int NavCorridorSearch::Find(dtPolyRef startRef, dtPolyRef endRef, const float* s
     open_.clear();
     Node& first = nodes_[start];
     first = Node{{startPos[0], startPos[1], startPos[2]}, 0.0f, 0.0f, None, None, stamp_, false};
-    first.total = Remaining(first, endPos, ways, wayCount);
+    first.total = Remaining(first, endPos, lead);
     Push(open_, first.total, start);
     // Like Detour's search, a goal that cannot be reached leaves the path on the visited polygon
     // nearest to it in a straight line.
@@ -263,7 +257,7 @@ int NavCorridorSearch::Find(dtPolyRef startRef, dtPolyRef endRef, const float* s
             reached.cost = node.cost + dtVdist(node.pos, link.mid);
             if (link.to == goal)
                 reached.cost += dtVdist(link.mid, endPos);
-            reached.total = reached.cost + (link.to == goal ? 0.0f : Remaining(reached, endPos, ways, wayCount));
+            reached.total = reached.cost + (link.to == goal ? 0.0f : Remaining(reached, endPos, lead));
             // Judged by the walk so far, not by the estimate: a parent always lies on a shorter
             // walk than its child, so the chain back from the goal cannot loop.
             if (!fresh && reached.cost >= next.cost)

@@ -14,10 +14,11 @@ namespace Engine
 // own search sees them: a polygon is entered at the midpoint of the crossed edge, and a step costs
 // the distance between such midpoints. Detour's search is led by the straight line to the goal;
 // across a cinema whose walls send most long walks round about, that line points into dead ends
-// and the search visits most of the floor. This one is led by the walking distance from each of
-// the goal polygon's crossings, measured over all crossings the second time the polygon is a goal
-// and kept until the mesh changes: customers walk to the same few hundred places all day. The
-// measure never overstates what is left to walk, so the search visits little more than the chain.
+// and the search visits most of the floor. This one is led by the walking distance to the nearest
+// of the goal polygon's crossings, measured over all crossings the second time the polygon is a
+// goal and kept until the mesh changes: customers walk to the same few hundred places all day.
+// That distance and the shortest step from a crossing on to the goal never overstate what is left
+// to walk, so the search visits little more than the chain.
 // Rebuild after every change of the mesh's tiles; a search on a stale index finds nothing.
 class NavCorridorSearch
 {
@@ -62,19 +63,19 @@ private:
 
     std::uint32_t IndexOf(dtPolyRef ref) const;
     void AddLinks(const dtMeshTile& tile, std::uint32_t base, std::unordered_map<std::uint64_t, std::uint32_t>& portalOf);
-    // One way into the goal: the walking distances from its portal, and the step on to the goal.
-    struct GoalWay
+    // What leads a search to its goal: the walking distance from every portal to the nearest of
+    // the goal's portals, and the shortest step from one of those on to the goal.
+    struct GoalLead
     {
-        const float* distances;
-        float last;
+        const float* distances = nullptr;
+        float last = 0.0f;
     };
-    static constexpr int MaxGoalWays = 16;
 
-    // The shortest walk over the portals from the source portal to every portal.
-    const float* DistancesFrom(std::uint32_t source) const;
-    // The goal's ways in, or none while the goal has been asked for only once (or has too many).
-    int GoalWays(std::uint32_t goal, const float* endPos, GoalWay* ways) const;
-    float Remaining(const Node& node, const float* endPos, const GoalWay* ways, int wayCount) const;
+    // The shortest walk over the portals from every portal to the nearest of the goal's.
+    const float* DistancesTo(std::uint32_t goal) const;
+    // No distances while the goal has been asked for only once.
+    GoalLead LeadTo(std::uint32_t goal, const float* endPos) const;
+    static float Remaining(const Node& node, const float* endPos, const GoalLead& lead);
 
     const dtNavMesh* mesh_ = nullptr;
     // Index of each tile's first polygon in the dense numbering, and the salt its refs carry.
@@ -85,7 +86,7 @@ private:
     std::vector<std::uint32_t> firstLink_;
     std::vector<Link> links_;
     std::vector<Portal> portals_;
-    // By portal, once measured; unreached portals are infinitely far.
+    // By goal polygon, once measured; unreached portals are infinitely far.
     mutable std::vector<std::vector<float>> fields_;
     mutable std::vector<std::uint8_t> goalAsked_;
     mutable std::size_t fieldFloats_ = 0;
