@@ -114,6 +114,34 @@ TEST_F(NavWorldTest, AGoalAskedForAgainEndsWhereTheSurfaceNowAllowsIt)
     EXPECT_NEAR(glm::distance(Path(from, goal).back(), goal), 0.0f, 0.15f);
 }
 
+// The polygon found for a goal is kept across changes of the surface elsewhere; a change that
+// rebuilds the goal's own ground must not leave a walk to it, or from it, on a polygon gone.
+TEST_F(NavWorldTest, AGoalKeptThroughChangesStillLeadsToItAndFromIt)
+{
+    const glm::vec3 from(-10.0f, 0.0f, 12.0f);
+    const glm::vec3 goal(10.0f, 0.0f, 12.0f);
+    struct Change
+    {
+        const char* name;
+        glm::vec3 at;
+    };
+    const Change changes[] = {
+        {"a cut far off", {-15.0f, 0.0f, -15.0f}},
+        {"a cut beside the goal", {12.5f, 0.0f, 12.0f}},
+        {"a cut on the start", {-10.0f, 0.0f, 10.0f}},
+    };
+    EXPECT_NEAR(glm::distance(Path(from, goal).back(), goal), 0.0f, 0.15f);
+    for (const Change& change : changes)
+    {
+        SCOPED_TRACE(change.name);
+        auto* block = Engine::SceneObject::Create(change.name);
+        block->SetPosition(change.at);
+        block->AddComponent<Engine::NavCut>()->Set(1.0f, 1.0f, 1.0f, glm::vec3(0.0f));
+        EXPECT_NEAR(glm::distance(Path(from, goal).back(), goal), 0.0f, 0.15f);
+        EXPECT_NEAR(glm::distance(Path(goal, from).front(), goal), 0.0f, 0.15f);
+    }
+}
+
 TEST_F(NavWorldTest, CutsMadeInOneBatchTakeEffectWhenItEnds)
 {
     auto* second = Engine::SceneObject::Create("Second");

@@ -92,8 +92,9 @@ TEST(LaneSpacing, ACarBehindAStoppedBusWaitsBehindItAndNeverOverlapsIt)
     EXPECT_EQ(car->State(), Lumora::VehicleState::Idle) << "the car left the road after the bus";
 }
 
-// The grid looks only at the cells around each vehicle; on crowded, sparse, crossing and
-// same-spot lanes it must answer exactly as the whole lane does, also after vehicles have moved.
+// The grid looks only at the cells around each vehicle, and both pass over those too far off by
+// distance alone; on crowded, sparse, crossing and same-spot lanes they must answer exactly as
+// asking every pair does, also after vehicles have moved.
 TEST(LaneSpacing, TheGridAnswersExactlyAsTheWholeLaneDoes)
 {
     std::uint32_t seed = 12345u;
@@ -137,7 +138,12 @@ TEST(LaneSpacing, TheGridAnswersExactlyAsTheWholeLaneDoes)
         int held = 0;
         for (std::size_t i = 0; i < lane.size(); ++i)
         {
+            float everyPair = Wanted;
+            for (std::size_t other = 0; other < lane.size(); ++other)
+                if (other != i)
+                    everyPair = LaneSpacing::RoomBehind(lane[i], lane[other], i < other, everyPair, LaneSpacing::Gap);
             const float everyone = LaneSpacing::AllowedAdvance(lane, i, Wanted);
+            ASSERT_EQ(everyone, std::max(everyPair, 0.0f)) << "vehicle " << i;
             ASSERT_EQ(grid.AllowedAdvance(lane, i, Wanted), everyone) << "vehicle " << i;
             held += everyone < Wanted;
             // Driven on as the manager drives it, so later ones see it where it now stands.

@@ -90,6 +90,14 @@ struct PointKey
         std::memcpy(&key.z, &point.z, sizeof key.z);
         return key;
     }
+    glm::vec3 Point() const
+    {
+        glm::vec3 point{0.0f};
+        std::memcpy(&point.x, &x, sizeof x);
+        std::memcpy(&point.y, &y, sizeof y);
+        std::memcpy(&point.z, &z, sizeof z);
+        return point;
+    }
     bool operator==(const PointKey&) const = default;
 };
 
@@ -134,8 +142,9 @@ struct NavMesh::Impl
     // search until the next Apply brings the index up to date.
     bool corridorsStale = true;
     std::size_t obstacles = 0;
-    // The polygon and spot of each goal asked for, kept until the tiles change: walkers are sent
-    // to the same few places over and over.
+    // The polygon and spot of each goal asked for: walkers are sent to the same few places over
+    // and over. A change of tiles leaves the goals that stand on a polygon of a tile it did not
+    // rebuild: no other tile covers the ground straight below them, so nothing can be nearer.
     struct Nearest
     {
         dtPolyRef ref = 0;
@@ -143,11 +152,28 @@ struct NavMesh::Impl
     };
     static constexpr std::size_t MaxKeptGoals = 4096;
     mutable std::unordered_map<PointKey, Nearest, PointKeyHash> goals;
+    // Set when tiles may have been rebuilt since the goals were last looked over.
+    mutable bool goalsStale = false;
 
     void TilesChanged()
     {
         corridorsStale = true;
-        goals.clear();
+        goalsStale = true;
+    }
+
+    void DropStaleGoals() const
+    {
+        goalsStale = false;
+        if (navMesh == nullptr)
+        {
+            goals.clear();
+            return;
+        }
+        std::erase_if(goals, [this](const auto& kept) {
+            const glm::vec3 point = kept.first.Point();
+            const Nearest& nearest = kept.second;
+            return !navMesh->isValidPolyRef(nearest.ref) || nearest.spot.x != point.x || nearest.spot.z != point.z;
+        });
     }
 
     ~Impl() { Free(); }
@@ -162,6 +188,7 @@ struct NavMesh::Impl
         tileCache = nullptr;
         obstacles = 0;
         TilesChanged();
+        goals.clear();
     }
 
     // Rasterises the floor into one tile's layers and hands them to the tile cache.
@@ -261,15 +288,30 @@ struct NavMesh::Impl
         return count;
     }
 
+    bool KeptGoal(const PointKey& key, dtPolyRef& ref, glm::vec3& nearest) const
+    {
+        if (goalsStale)
+            DropStaleGoals();
+        const auto kept = goals.find(key);
+        if (kept == goals.end())
+            return false;
+        ref = kept->second.ref;
+        nearest = kept->second.spot;
+        return true;
+    }
+
+    // A walker often sets out from where an earlier walk ended, so the goals are looked at first;
+    // a start is not kept itself, as most lie anywhere along the way.
+    bool NearestStartPoly(const glm::vec3& point, dtPolyRef& ref, glm::vec3& nearest) const
+    {
+        return KeptGoal(PointKey::Of(point), ref, nearest) || NearestPoly(point, ref, nearest);
+    }
+
     bool NearestGoalPoly(const glm::vec3& point, dtPolyRef& ref, glm::vec3& nearest) const
     {
         const PointKey key = PointKey::Of(point);
-        if (const auto kept = goals.find(key); kept != goals.end())
-        {
-            ref = kept->second.ref;
-            nearest = kept->second.spot;
+        if (KeptGoal(key, ref, nearest))
             return true;
-        }
         if (!NearestPoly(point, ref, nearest))
             return false;
         if (goals.size() >= MaxKeptGoals)
@@ -538,7 +580,7 @@ bool NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<g
     dtPolyRef endRef = 0;
     glm::vec3 start{0.0f};
     glm::vec3 end{0.0f};
-    if (!m.NearestPoly(from, startRef, start) || !m.NearestGoalPoly(to, endRef, end))
+    if (!m.NearestStartPoly(from, startRef, start) || !m.NearestGoalPoly(to, endRef, end))
         return false;
 
     dtPolyRef polys[MaxPathPolys];

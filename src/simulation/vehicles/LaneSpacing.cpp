@@ -45,9 +45,10 @@ float LaneSpacing::AllowedAdvance(std::span<const LaneOccupant> lane, std::size_
     if (mover >= lane.size() || !(wanted > 0.0f))
         return 0.0f;
     float allowed = wanted;
+    const LaneOccupant& me = lane[mover];
     for (std::size_t other = 0; other < lane.size(); ++other)
-        if (other != mover)
-            allowed = RoomBehind(lane[mover], lane[other], mover < other, allowed, gap);
+        if (other != mover && !TooFarToHoldBack(me, lane[other], allowed, gap))
+            allowed = RoomBehind(me, lane[other], mover < other, allowed, gap);
     return std::max(allowed, 0.0f);
 }
 
@@ -117,7 +118,8 @@ float LaneGrid::AllowedAdvance(std::span<const LaneOccupant> lane, std::size_t m
         const Entry first{mine.x + dx, mine.z - 1, 0};
         for (auto it = std::lower_bound(entries.begin(), entries.end(), first, Before);
              it != entries.end() && it->x == first.x && it->z <= mine.z + 1; ++it)
-            if (it->index != mover && it->index < lane.size())
+            if (it->index != mover && it->index < lane.size()
+                && !LaneSpacing::TooFarToHoldBack(me, lane[it->index], allowed, gap))
                 allowed = LaneSpacing::RoomBehind(me, lane[it->index], mover < it->index, allowed, gap);
     }
     return std::max(allowed, 0.0f);

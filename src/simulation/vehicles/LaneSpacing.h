@@ -37,6 +37,19 @@ public:
     // The room `me` leaves ahead of it with `them` in the way, or `wanted` when `them` does not
     // hold it back; `meFirst` says that `me` is listed before `them`.
     static float RoomBehind(const LaneOccupant& me, const LaneOccupant& them, bool meFirst, float wanted, float gap);
+
+    // Whether `them` stands too far off to hold `me` back, by distance alone. One that holds it
+    // back lies less than `reach` ahead and less than `across` to the side, so within the root of
+    // the sum of their squares (a little more for rounding); a reach of 0 or less holds back
+    // nobody, but it is left to RoomBehind.
+    static bool TooFarToHoldBack(const LaneOccupant& me, const LaneOccupant& them, float wanted, float gap)
+    {
+        const float dx = them.position.x - me.position.x;
+        const float dz = them.position.z - me.position.z;
+        const float reach = wanted + me.halfLength + them.halfLength + gap;
+        const float across = me.halfWidth + them.halfWidth;
+        return reach > 0.0f && dx * dx + dz * dz > (reach * reach + across * across) * 1.01f;
+    }
 };
 
 // The lane's vehicles bucketed by square ground cells at least as wide as the farthest any of them

@@ -140,7 +140,10 @@ void VehiclesManager::OnFixedStep()
         longestHalf = std::max(longestHalf, vehicle->HalfLength());
     }
     const float reach = longestStep + 2.0f * longestHalf + LaneSpacing::Gap;
-    grid.Build(lane, reach);
+    // A few vehicles are quicker to look over one by one than to sort into cells.
+    const bool gridded = lane.size() > SmallLane;
+    if (gridded)
+        grid.Build(lane, reach);
     for (std::size_t i = 0; i < vehicleControllers.size();)
     {
         VehicleController* vehicle = vehicleControllers[i];
@@ -150,7 +153,9 @@ void VehiclesManager::OnFixedStep()
             ++i;
             continue;
         }
-        vehicle->ManualUpdate(step, grid.AllowedAdvance(lane, i, vehicle->Speed() * step));
+        const float wanted = vehicle->Speed() * step;
+        vehicle->ManualUpdate(step, gridded ? grid.AllowedAdvance(lane, i, wanted)
+                                            : LaneSpacing::AllowedAdvance(lane, i, wanted));
         const bool stays = i < vehicleControllers.size() && vehicleControllers[i] == vehicle;
         if (i < lane.size())
         {
@@ -158,13 +163,15 @@ void VehiclesManager::OnFixedStep()
             {
                 const glm::vec3 from = lane[i].position;
                 lane[i].position = vehicle->Owner().Position();
-                grid.Moved(i, from, lane[i].position);
+                if (gridded)
+                    grid.Moved(i, from, lane[i].position);
             }
             else
             {
                 // Those after it move up one place; reclaims are rare, so the grid is made anew.
                 lane.erase(lane.begin() + static_cast<std::ptrdiff_t>(i));
-                grid.Build(lane, reach);
+                if (gridded)
+                    grid.Build(lane, reach);
             }
         }
         if (stays)

@@ -64,6 +64,8 @@ private:
     std::map<std::int32_t, std::unique_ptr<Corvane::Pool>> carPools;
     std::vector<VehicleController*> vehicleControllers;
     std::vector<LaneOccupant> lane; // this step's positions, by place in vehicleControllers
+    // Up to this many vehicles the lane is looked over whole rather than through the grid.
+    static constexpr std::size_t SmallLane = 32;
     LaneGrid grid;
 };
 
