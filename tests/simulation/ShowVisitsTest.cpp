@@ -230,13 +230,27 @@ TEST_F(ShowVisitsTest, EmojisOnlyBetweenEightAndFortySecondsOnTheSeat)
     float check = 0.0f;
     float total = 0.0f;
     std::vector<int> emojisAt;
+    int counted = 0;
     for (int step = 1; step <= 50 * 4; ++step)
     {
+        // A customer resting in its seat only counts its timers: on a step where counting them
+        // goes through, the seat's own step must do no more than that.
+        float countedCheck = check;
+        float countedTotal = total;
+        const bool onlyCounts = CustomerShowVisits::CountSeatTimers(countedCheck, countedTotal, 0.25f);
         const int before = visitor.emojis;
         CustomerShowVisits::UpdateSeatEmoji(visitor, check, total, 0.25f);
         if (visitor.emojis != before)
             emojisAt.push_back(static_cast<int>(total));
+        if (onlyCounts)
+        {
+            ++counted;
+            EXPECT_EQ(visitor.emojis, before) << "step " << step;
+            EXPECT_EQ(check, countedCheck) << "step " << step;
+            EXPECT_EQ(total, countedTotal) << "step " << step;
+        }
     }
+    EXPECT_GT(counted, static_cast<int>(emojisAt.size())) << "most steps only count";
     ASSERT_FALSE(emojisAt.empty());
     EXPECT_GE(emojisAt.front(), 8);
     EXPECT_LE(emojisAt.back(), 40);

@@ -321,8 +321,14 @@ void CustomerController::RestWalking(Rest& rest) const
 void CustomerController::RestInteracting(Rest& rest)
 {
     const FacilityController* at = PointFacility();
-    // A seat's step belongs to its screening room, and an interaction without time ends at once.
-    if (TypeOf(at) == FacilityType::ScreeningRoomSeat || InteractiveTimeDuration <= 0.0f)
+    // A seat's step belongs to its screening room, which counts the seat's timers.
+    if (TypeOf(at) == FacilityType::ScreeningRoomSeat)
+    {
+        rest.kind = Rest::Kind::Seated;
+        return;
+    }
+    // An interaction without time ends at once.
+    if (InteractiveTimeDuration <= 0.0f)
         return;
     rest.kind = Rest::Kind::Interacting;
     rest.endsOnQuickPass = !isQuickPass && at != nullptr && at->CanQuickPass;

@@ -58,6 +58,10 @@ bool CustomerRest::Continue(const Frame& frame, CustomerController& customer)
             return false;
         customer.InteractiveTimeElapsed += frame.dt;
         break;
+    case Kind::Seated:
+        if (!frame.hooks->RestSeated(customer.checkEmojiTimer, customer.totalCheckEmojiTimer, frame.dt))
+            return false;
+        break;
     }
     if (shadow && frame.shadows != nullptr)
         frame.shadows->Show(before);
@@ -76,6 +80,9 @@ void CustomerRest::Prefetch(const CustomerController& customer) const
         break;
     case Kind::Interacting:
         __builtin_prefetch(&customer.InteractiveTimeElapsed);
+        break;
+    case Kind::Seated:
+        __builtin_prefetch(&customer.checkEmojiTimer);
         break;
     default:
         break;

@@ -85,6 +85,12 @@ bool CustomerShowVisitHooks::RunShowVisit(CustomerController& customer)
     return CustomerShowVisits::TryAttempts(adapter);
 }
 
+bool CustomerShowVisitHooks::RestSeated(float& checkEmojiTimer, float& totalCheckEmojiTimer, float deltaTime)
+{
+    // Before the rooms start a seat step does nothing at all.
+    return !RoomsRunning() || CustomerShowVisits::CountSeatTimers(checkEmojiTimer, totalCheckEmojiTimer, deltaTime);
+}
+
 void CustomerShowVisitHooks::RunSeatStep(CustomerController& customer)
 {
     if (!RoomsRunning())

@@ -13,6 +13,7 @@ class CustomerShowVisitHooks : public CustomerHooks
 public:
     bool TryShowVisit(CustomerController& customer) override { return RunShowVisit(customer); }
     void SeatStep(CustomerController& customer) override { RunSeatStep(customer); }
+    bool RestSeated(float& checkEmojiTimer, float& totalCheckEmojiTimer, float deltaTime) override;
     bool ShowVisitsMayAct() override;
     bool ShowVisitMayActOn(const FacilityController* facility, CustomerState state) override;
 

@@ -193,13 +193,24 @@ bool CustomerShowVisits::TryLeaveShow(ShowVisitCustomer& customer)
     return true;
 }
 
+bool CustomerShowVisits::CountSeatTimers(float& checkEmojiTimer, float& totalCheckEmojiTimer, float deltaTime)
+{
+    const float total = totalCheckEmojiTimer + deltaTime;
+    const float timer = checkEmojiTimer - deltaTime;
+    if (!(timer >= 0.0f || total < EmojiWindowStart || total > EmojiWindowEnd))
+        return false;
+    totalCheckEmojiTimer = total;
+    checkEmojiTimer = timer;
+    return true;
+}
+
 void CustomerShowVisits::UpdateSeatEmoji(ShowVisitCustomer& customer, float& checkEmojiTimer,
                                          float& totalCheckEmojiTimer, float deltaTime)
 {
+    if (CountSeatTimers(checkEmojiTimer, totalCheckEmojiTimer, deltaTime))
+        return;
     totalCheckEmojiTimer += deltaTime;
     checkEmojiTimer -= deltaTime;
-    if (checkEmojiTimer >= 0.0f || totalCheckEmojiTimer < EmojiWindowStart || totalCheckEmojiTimer > EmojiWindowEnd)
-        return;
     const GameConfig& config = CurrentGameConfig();
     checkEmojiTimer = Corvane::RandomUtil::RandomFloat(config.MovieEmojiTimeInterval.x, config.MovieEmojiTimeInterval.y);
     const std::int32_t room = customer.ScreeningRoomIndex();

@@ -33,6 +33,9 @@ public:
     // timers and sets both to 0 when it sits down.
     static void UpdateSeatEmoji(ShowVisitCustomer& customer, float& checkEmojiTimer, float& totalCheckEmojiTimer,
                                 float deltaTime);
+    // Counts the two timers of one seat step that shows no emoji; false, counting nothing, when
+    // the step would look for one.
+    static bool CountSeatTimers(float& checkEmojiTimer, float& totalCheckEmojiTimer, float deltaTime);
 
     // Where a room's customers come from: rooms 3, 4, 7 and 8 from the right, the others from the left.
     static CustomerRouteType ApproachRouteOf(std::int32_t room);
