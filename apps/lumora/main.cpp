@@ -1,4 +1,5 @@
 #include "engine/app/Application.h"
+#include "engine/app/LargeHeapPages.h"
 
 #include "GameOptions.h"
 #include "GameStart.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    Engine::RunWithLargeHeapPages(argv);
     std::string error;
     std::optional<Lumora::GameLaunch> launch =
         Lumora::GameLaunch::Parse(Engine::CommandLine::Arguments(argc, argv), error);
