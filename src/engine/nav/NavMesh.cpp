@@ -90,14 +90,6 @@ struct PointKey
         std::memcpy(&key.z, &point.z, sizeof key.z);
         return key;
     }
-    glm::vec3 Point() const
-    {
-        glm::vec3 point{0.0f};
-        std::memcpy(&point.x, &x, sizeof x);
-        std::memcpy(&point.y, &y, sizeof y);
-        std::memcpy(&point.z, &z, sizeof z);
-        return point;
-    }
     bool operator==(const PointKey&) const = default;
 };
 
@@ -143,37 +135,25 @@ struct NavMesh::Impl
     bool corridorsStale = true;
     std::size_t obstacles = 0;
     // The polygon and spot of each goal asked for: walkers are sent to the same few places over
-    // and over. A change of tiles leaves the goals that stand on a polygon of a tile it did not
-    // rebuild: no other tile covers the ground straight below them, so nothing can be nearer.
+    // and over. A goal standing on a polygon of a tile that no change has rebuilt since (its
+    // reference still valid) keeps it: no other tile covers the ground straight below it, so
+    // nothing can be nearer. One beside its polygon holds only until the next change of tiles.
     struct Nearest
     {
         dtPolyRef ref = 0;
         glm::vec3 spot{0.0f};
+        bool overPoint = false;
+        std::uint64_t tilesVersion = 0;
     };
     static constexpr std::size_t MaxKeptGoals = 4096;
     mutable std::unordered_map<PointKey, Nearest, PointKeyHash> goals;
-    // Set when tiles may have been rebuilt since the goals were last looked over.
-    mutable bool goalsStale = false;
+    // Counts the changes of tiles, for the goals found between them.
+    std::uint64_t tilesVersion = 0;
 
     void TilesChanged()
     {
         corridorsStale = true;
-        goalsStale = true;
-    }
-
-    void DropStaleGoals() const
-    {
-        goalsStale = false;
-        if (navMesh == nullptr)
-        {
-            goals.clear();
-            return;
-        }
-        std::erase_if(goals, [this](const auto& kept) {
-            const glm::vec3 point = kept.first.Point();
-            const Nearest& nearest = kept.second;
-            return !navMesh->isValidPolyRef(nearest.ref) || nearest.spot.x != point.x || nearest.spot.z != point.z;
-        });
+        ++tilesVersion;
     }
 
     ~Impl() { Free(); }
@@ -290,13 +270,14 @@ struct NavMesh::Impl
 
     bool KeptGoal(const PointKey& key, dtPolyRef& ref, glm::vec3& nearest) const
     {
-        if (goalsStale)
-            DropStaleGoals();
         const auto kept = goals.find(key);
         if (kept == goals.end())
             return false;
-        ref = kept->second.ref;
-        nearest = kept->second.spot;
+        const Nearest& found = kept->second;
+        if (found.tilesVersion != tilesVersion && (!found.overPoint || !navMesh->isValidPolyRef(found.ref)))
+            return false;
+        ref = found.ref;
+        nearest = found.spot;
         return true;
     }
 
@@ -316,7 +297,7 @@ struct NavMesh::Impl
             return false;
         if (goals.size() >= MaxKeptGoals)
             goals.clear();
-        goals.emplace(key, Nearest{ref, nearest});
+        goals.insert_or_assign(key, Nearest{ref, nearest, nearest.x == point.x && nearest.z == point.z, tilesVersion});
         return true;
     }
 
