@@ -30,10 +30,11 @@ void FontMatUpdater::OnFrame()
 {
     FindComponents();
     auto* label = text.Get();
-    if (label == nullptr || mat.empty() || LanguageManager::SelectedLanguage() != DefaultLanguage::English)
+    // The language is read from the settings: asked only when there is something to put back.
+    if (label == nullptr || mat.empty() || label->fontMaterial == mat
+        || LanguageManager::SelectedLanguage() != DefaultLanguage::English)
         return;
-    if (label->fontMaterial != mat)
-        label->fontMaterial = mat;
+    label->fontMaterial = mat;
 }
 
 void FontMatUpdater::OnEnabled() { listener_.Listen([this] { OnLocalizeChanged(); }); }
