@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
+#include "engine/app/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/schedule/Time.h"
 
@@ -90,25 +91,30 @@ void ParticleEmitter::Spawn()
     const float spread = glm::radians(std::clamp(spreadAngle, 0.0f, 180.0f)) * Random01();
     const float around = glm::two_pi<float>() * Random01();
     const float speed = Between(startSpeed);
-    glm::vec3 heading;
-    if (space == Space::UI)
+    // A run that draws nothing needs only when its particles die (a pooled effect goes back then):
+    // the same numbers are drawn, so they die when a drawn run's would, but none is placed.
+    glm::vec3 heading(0.0f);
+    if (Application::DrawsFrames())
     {
-        // Flat: the spread turns the heading either way within the rectangle's plane.
-        glm::vec2 axis(direction.x, direction.y);
-        axis = glm::length(axis) > 1e-6f ? glm::normalize(axis) : glm::vec2(0.0f, 1.0f);
-        const float turn = around < glm::pi<float>() ? spread : -spread;
-        heading = {axis.x * std::cos(turn) - axis.y * std::sin(turn), axis.x * std::sin(turn) + axis.y * std::cos(turn), 0.0f};
-        particle.position = {local.x, local.y, 0.0f};
-    }
-    else
-    {
-        glm::vec3 axis = glm::length(direction) > 1e-6f ? glm::normalize(direction) : glm::vec3(0.0f, 1.0f, 0.0f);
-        const glm::vec3 side = glm::normalize(glm::cross(axis, std::abs(axis.y) < 0.99f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0)));
-        const glm::vec3 other = glm::cross(axis, side);
-        heading = axis * std::cos(spread) + (side * std::cos(around) + other * std::sin(around)) * std::sin(spread);
-        heading = Owner().TransformDirection(heading);
-        heading = glm::length(heading) > 1e-6f ? glm::normalize(heading) : axis;
-        particle.position = Owner().TransformPoint(local);
+        if (space == Space::UI)
+        {
+            // Flat: the spread turns the heading either way within the rectangle's plane.
+            glm::vec2 axis(direction.x, direction.y);
+            axis = glm::length(axis) > 1e-6f ? glm::normalize(axis) : glm::vec2(0.0f, 1.0f);
+            const float turn = around < glm::pi<float>() ? spread : -spread;
+            heading = {axis.x * std::cos(turn) - axis.y * std::sin(turn), axis.x * std::sin(turn) + axis.y * std::cos(turn), 0.0f};
+            particle.position = {local.x, local.y, 0.0f};
+        }
+        else
+        {
+            glm::vec3 axis = glm::length(direction) > 1e-6f ? glm::normalize(direction) : glm::vec3(0.0f, 1.0f, 0.0f);
+            const glm::vec3 side = glm::normalize(glm::cross(axis, std::abs(axis.y) < 0.99f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0)));
+            const glm::vec3 other = glm::cross(axis, side);
+            heading = axis * std::cos(spread) + (side * std::cos(around) + other * std::sin(around)) * std::sin(spread);
+            heading = Owner().TransformDirection(heading);
+            heading = glm::length(heading) > 1e-6f ? glm::normalize(heading) : axis;
+            particle.position = Owner().TransformPoint(local);
+        }
     }
     particle.velocity = heading * speed;
     particle.age = 0.0f;
@@ -122,6 +128,7 @@ void ParticleEmitter::Step(float deltaTime)
 {
     EnsurePool();
     const float dt = std::max(deltaTime, 0.0f);
+    const bool moves = Application::DrawsFrames();
     for (Particle& particle : particles_)
     {
         if (!particle.alive)
@@ -133,8 +140,11 @@ void ParticleEmitter::Step(float deltaTime)
             --aliveCount_;
             continue;
         }
-        particle.velocity += gravity * dt;
-        particle.position += particle.velocity * dt;
+        if (moves)
+        {
+            particle.velocity += gravity * dt;
+            particle.position += particle.velocity * dt;
+        }
     }
 
     if (playing_)
