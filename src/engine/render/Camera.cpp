@@ -87,17 +87,37 @@ glm::mat4 Camera::ProjectionMatrix() const
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const
 {
-    const glm::mat3 rotation = RotationMatrix();
-    const glm::vec3 relative = world - position;
-    const float x = glm::dot(relative, rotation * glm::vec3(1.0f, 0.0f, 0.0f)) / (orthographicSize * Aspect());
-    const float y = glm::dot(relative, rotation * glm::vec3(0.0f, 1.0f, 0.0f)) / orthographicSize;
-    return {(x + 1.0f) * 0.5f, (1.0f - y) * 0.5f, glm::dot(relative, rotation * glm::vec3(0.0f, 0.0f, 1.0f))};
+    return ScreenProjection(*this).Viewport(world);
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const
 {
-    const glm::vec3 viewport = WorldToViewportPoint(world);
-    return {viewport.x * static_cast<float>(pixelWidth), viewport.y * static_cast<float>(pixelHeight), viewport.z};
+    return ScreenProjection(*this).Screen(world);
+}
+
+ScreenProjection::ScreenProjection(const Camera& camera)
+    : position_(camera.position), halfWidth_(camera.orthographicSize * camera.Aspect()),
+      halfHeight_(camera.orthographicSize), pixelWidth_(static_cast<float>(camera.pixelWidth)),
+      pixelHeight_(static_cast<float>(camera.pixelHeight))
+{
+    const glm::mat3 rotation = camera.RotationMatrix();
+    right_ = rotation * glm::vec3(1.0f, 0.0f, 0.0f);
+    up_ = rotation * glm::vec3(0.0f, 1.0f, 0.0f);
+    forward_ = rotation * glm::vec3(0.0f, 0.0f, 1.0f);
+}
+
+glm::vec3 ScreenProjection::Viewport(const glm::vec3& world) const
+{
+    const glm::vec3 relative = world - position_;
+    const float x = glm::dot(relative, right_) / halfWidth_;
+    const float y = glm::dot(relative, up_) / halfHeight_;
+    return {(x + 1.0f) * 0.5f, (1.0f - y) * 0.5f, glm::dot(relative, forward_)};
+}
+
+glm::vec3 ScreenProjection::Screen(const glm::vec3& world) const
+{
+    const glm::vec3 viewport = Viewport(world);
+    return {viewport.x * pixelWidth_, viewport.y * pixelHeight_, viewport.z};
 }
 
 glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const

@@ -66,4 +66,25 @@ public:
     bool DrawsLayer(int layer) const;
 };
 
+// A camera's WorldToScreenPoint for many points: its turn is worked out once, not per point, and
+// each point comes out exactly as the camera's own answer.
+class ScreenProjection
+{
+public:
+    explicit ScreenProjection(const Camera& camera);
+    glm::vec3 Viewport(const glm::vec3& world) const;
+    glm::vec3 Screen(const glm::vec3& world) const;
+    float PixelHeight() const { return pixelHeight_; }
+
+private:
+    glm::vec3 position_;
+    glm::vec3 right_;
+    glm::vec3 up_;
+    glm::vec3 forward_;
+    float halfWidth_;
+    float halfHeight_;
+    float pixelWidth_;
+    float pixelHeight_;
+};
+
 } // namespace Engine

@@ -24,14 +24,14 @@ std::optional<glm::vec2> WorldLabel::ScreenPointOf(const glm::vec3& world)
     const Engine::CameraComponent* camera = Engine::CameraComponent::Main();
     if (camera == nullptr)
         return std::nullopt;
-    return ScreenPointOf(camera->View(), world);
+    return ScreenPointOf(Engine::ScreenProjection(camera->View()), world);
 }
 
-glm::vec2 WorldLabel::ScreenPointOf(const Engine::Camera& view, const glm::vec3& world)
+glm::vec2 WorldLabel::ScreenPointOf(const Engine::ScreenProjection& view, const glm::vec3& world)
 {
-    const glm::vec3 point = view.WorldToScreenPoint(world);
+    const glm::vec3 point = view.Screen(world);
     // The camera counts rows from the top, the UI from the bottom.
-    return glm::vec2(point.x, static_cast<float>(view.pixelHeight) - point.y);
+    return glm::vec2(point.x, view.PixelHeight() - point.y);
 }
 
 void WorldLabel::ListWith(WorldUI& placer)

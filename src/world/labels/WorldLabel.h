@@ -11,6 +11,7 @@
 namespace Engine
 {
 class Camera;
+class ScreenProjection;
 }
 
 namespace Engine::UI
@@ -40,7 +41,7 @@ public:
     // (origin bottom-left, y up); none without a camera.
     static std::optional<glm::vec2> ScreenPointOf(const glm::vec3& world);
     // The same through a view taken once for many labels.
-    static glm::vec2 ScreenPointOf(const Engine::Camera& view, const glm::vec3& world);
+    static glm::vec2 ScreenPointOf(const Engine::ScreenProjection& view, const glm::vec3& world);
     // Joins the shown list of the canvas that places this label.
     void ListWith(WorldUI& placer);
     // The rect that places the label on the canvas, found once.

@@ -216,7 +216,7 @@ void WorldUI::PlaceLabels()
     const Engine::CameraComponent* camera = Engine::CameraComponent::Main();
     if (camera == nullptr)
         return;
-    const Engine::Camera view = camera->View();
+    const Engine::ScreenProjection view(camera->View());
     const auto* canvas = Owner().GetComponent<Engine::UI::Canvas>();
     const float scale = canvas != nullptr && canvas->ScaleFactor() > 0.0f ? canvas->ScaleFactor() : 1.0f;
     for (WorldLabel* label : shownLabels)
