@@ -12,6 +12,7 @@
 #include "config/lumora/FacilityData.h"
 #include "config/lumora/TableManager.h"
 #include "config/lumora/TbFacilites.h"
+#include "engine/app/Application.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -182,7 +183,8 @@ void CustomerController::PrefetchForStep(StepPrefetch stage) const
 void CustomerController::ManualUpdate(bool showVisitsMayAct)
 {
     const float dt = Engine::Time::DeltaTime();
-    if (IsMeshAnimVisible())
+    // A run that draws nothing keeps no shadows.
+    if (IsMeshAnimVisible() && Engine::Application::DrawsFrames())
         if (CustomerShadowsManager* shadows = CustomerShadowsManager::Instance())
             shadows->Show(Owner().Position());
 

@@ -5,6 +5,7 @@
 #include "config/lumora/PassengerData.h"
 #include "config/lumora/TableManager.h"
 #include "config/lumora/TbDistricts.h"
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -267,7 +268,7 @@ void CustomersManager::ManualUpdate()
                                 .hooks = &hooks,
                                 .quickPass = CustomerController::QuickPassRunning(),
                                 .pathsChanged = paths != pathsVersion,
-                                .shadows = shadows};
+                                .shadows = Engine::Application::DrawsFrames() ? shadows : nullptr};
     pathsVersion = paths;
     const auto wakeRequested = [this](CustomerController* customer) {
         if (wakeRequests.empty())
