@@ -404,6 +404,16 @@ TEST(CustomerRests, RestingCustomersDoFrameForFrameWhatAwakeOnesDo)
                  customers.front()->Detach();
          },
          2, 2},
+        {"a quick queue that newcomers walk up to while the places ahead of them clear",
+         [](CustomerTestWorld& world) {
+             world.SetTemplate(Queue, {{"PointType", 1}, {"CustomerRouteType", 1}}, 3);
+             world.SetLevelValue(Queue, 1, "queue_time", 1.5);
+         },
+         [](CustomerTestWorld& world, int frame, Customers& customers) {
+             if (frame % 45 == 0 && customers.size() < 12)
+                 customers.push_back(world.SpawnFor(Queue));
+         },
+         2, 4},
         {"walkers idling at their places and looking on, an interaction cut short by a quick pass",
          [](CustomerTestWorld& world) {
              world.SetTemplate(Spots, {{"PointType", 0}, {"CanQuickPass", true}, {"CustomerRouteType", 1}}, 2);

@@ -310,14 +310,31 @@ void CustomerController::RestWalking(Rest& rest) const
     const std::optional<float> ahead = WalkBeforeLooking();
     // Kept short of the distance: the sums of the steps and of the rest may round apart.
     constexpr float Margin = 0.01f;
-    if (!ahead || *ahead <= Margin)
+    if (!ahead)
         return;
+    rest.left = *ahead - Margin;
+    if (*ahead <= Margin)
+    {
+        // Near enough to look at its place: a walker to a queue place whose place ahead is taken
+        // only walks on, until that place clears (near its place or not, it then does no more).
+        rest.ahead = TakenPlaceAhead();
+        if (rest.ahead == nullptr)
+            return;
+        rest.left = std::numeric_limits<float>::infinity();
+    }
     rest.kind = Rest::Kind::Walking;
     rest.object = &Owner();
     rest.corner = leg->corner;
     rest.speed = leg->speed;
-    rest.left = *ahead - Margin;
     rest.duration = walkDuration;
+}
+
+const InteractionPoint* CustomerController::TakenPlaceAhead() const
+{
+    if (customerState != CustomerState::Walk || targetPoint == nullptr
+        || targetPoint->PointType != InteractionPointType::Queue || targetPoint->NextPoint == nullptr)
+        return nullptr;
+    return targetPoint->NextPoint->CustomerCount() > 0 ? targetPoint->NextPoint : nullptr;
 }
 
 void CustomerController::RestInteracting(Rest& rest)

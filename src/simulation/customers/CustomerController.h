@@ -146,6 +146,9 @@ private:
     // How far a walker may go before its step looks at where it goes: infinite when it never
     // does, none when its next step does more than walk.
     std::optional<float> WalkBeforeLooking() const;
+    // For a walker to a place in a queue: the place ahead of it while someone holds that place,
+    // which is all the walker's look at its place waits for; none otherwise.
+    const InteractionPoint* TakenPlaceAhead() const;
     void RestIdle(Rest& rest) const;
     void RestWalking(Rest& rest) const;
     void RestInteracting(Rest& rest);

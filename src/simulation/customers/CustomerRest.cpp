@@ -43,7 +43,7 @@ bool CustomerRest::Continue(const Frame& frame, CustomerController& customer)
         // A frame without time stops a walker, and a stopped one may count as arrived.
         const float budget = speed * frame.dt;
         if (frame.dt <= 0.0f || frame.pathsChanged || budget >= left
-            || !Engine::NavAgent::Advance(position, corner, budget))
+            || (ahead != nullptr && ahead->CustomerCount() == 0) || !Engine::NavAgent::Advance(position, corner, budget))
             return false;
         left -= budget;
         duration += frame.dt;
@@ -77,6 +77,8 @@ void CustomerRest::Prefetch(const CustomerController& customer) const
         break;
     case Kind::Walking:
         object->PrefetchTransform();
+        if (ahead != nullptr)
+            __builtin_prefetch(&ahead->Customers);
         break;
     case Kind::Interacting:
         __builtin_prefetch(&customer.InteractiveTimeElapsed);

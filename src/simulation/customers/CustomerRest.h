@@ -58,7 +58,8 @@ struct alignas(64) CustomerRest
     const FacilityController* facility = nullptr;
     // Walking: the customer's object, which the rest moves.
     Engine::SceneObject* object = nullptr;
-    // Behind in a queue: the place whose clearing ends the wait.
+    // Behind in a queue, or walking up to a queue place near enough to look at it: the place
+    // whose clearing ends the wait.
     const InteractionPoint* ahead = nullptr;
     glm::vec3 position{0.0f};
     // Walking: the corner it heads for, at `speed`.
