@@ -31,9 +31,9 @@ public:
     virtual bool TryShowVisit(CustomerController& /*customer*/) { return false; }
     // One step of a customer sitting in a screening room.
     virtual void SeatStep(CustomerController& /*customer*/) {}
-    // The same step for one resting in its seat, on copies of its two timers: counts them as the
-    // step would and answers true, or answers false, counting nothing, when the step would do
-    // more. The default seat step does nothing.
+    // The same step for one resting in its seat, given its two timers: counts them as the step
+    // would and answers true, or answers false, counting nothing, when the step would do more.
+    // The default seat step does nothing.
     virtual bool RestSeated(float& /*checkEmojiTimer*/, float& /*totalCheckEmojiTimer*/, float /*deltaTime*/)
     {
         return true;

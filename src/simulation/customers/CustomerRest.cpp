@@ -42,8 +42,8 @@ bool CustomerRest::Continue(const Frame& frame, CustomerController& customer)
     {
         // A frame without time stops a walker, and a stopped one may count as arrived.
         const float budget = speed * frame.dt;
-        if (frame.dt <= 0.0f || frame.pathsChanged || budget >= left
-            || (ahead != nullptr && ahead->CustomerCount() == 0) || !Engine::NavAgent::Advance(position, corner, budget))
+        if (frame.dt <= 0.0f || frame.pathsChanged || budget >= left || (ahead != nullptr && ahead->CustomerCount() == 0)
+            || !Engine::NavAgent::Advance(position, corner, budget))
             return false;
         left -= budget;
         duration += frame.dt;

@@ -23,12 +23,13 @@ class InteractionPoint;
 // A customer rests between steps that would change nothing but a timer or its place on a straight
 // stretch, until something happens: one being served waits for its service to end, one standing
 // in a queue for the place ahead to clear, one idle at its place for its next look round, one
-// walking for the next corner of its path or for the distance at which it looks at where it goes,
-// one at a timed interaction for the interaction's end, one in a screening room's seat for the
-// moment it may show an emoji. A frame in which a show visit may act on it ends the rest too. CustomersManager skips its steps meanwhile and keeps here what they would
-// have counted; anything done to the customer wakes it. The rests of all customers lie side by
-// side, a line of memory each, so a frame reads them in order and touches a customer's own objects
-// only where its rest moves them.
+// walking for the next corner of its path or for the distance at which it looks at where it goes
+// (or, near its queue place, for the place ahead of it to clear), one at a timed interaction for
+// the interaction's end, one in a screening room's seat for the moment it may show an emoji. A
+// frame in which a show visit may act on it ends the rest too. CustomersManager skips its steps
+// meanwhile and keeps here what they would have counted; anything done to the customer wakes it.
+// The rests of all customers lie side by side, a line of memory each, so a frame reads them in
+// order and touches a customer's own objects only where its rest moves them.
 struct alignas(64) CustomerRest
 {
     enum class Kind : std::uint8_t
