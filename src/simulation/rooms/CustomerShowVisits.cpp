@@ -209,8 +209,8 @@ void CustomerShowVisits::UpdateSeatEmoji(ShowVisitCustomer& customer, float& che
 {
     if (CountSeatTimers(checkEmojiTimer, totalCheckEmojiTimer, deltaTime))
         return;
+    // The step looks for an emoji: its time counts, and the look's timer is drawn anew.
     totalCheckEmojiTimer += deltaTime;
-    checkEmojiTimer -= deltaTime;
     const GameConfig& config = CurrentGameConfig();
     checkEmojiTimer = Corvane::RandomUtil::RandomFloat(config.MovieEmojiTimeInterval.x, config.MovieEmojiTimeInterval.y);
     const std::int32_t room = customer.ScreeningRoomIndex();
