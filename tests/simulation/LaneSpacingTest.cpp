@@ -92,10 +92,11 @@ TEST(LaneSpacing, ACarBehindAStoppedBusWaitsBehindItAndNeverOverlapsIt)
     EXPECT_EQ(car->State(), Lumora::VehicleState::Idle) << "the car left the road after the bus";
 }
 
-// The grid looks only at the cells around each vehicle, and both pass over those too far off by
-// distance alone; on crowded, sparse, crossing and same-spot lanes they must answer exactly as
-// asking every pair does, also after vehicles have moved.
-TEST(LaneSpacing, TheGridAnswersExactlyAsTheWholeLaneDoes)
+// The grid looks only at the cells around each vehicle, the scan only at those its pass over the
+// whole lane finds near, and all pass over those too far off by distance alone; on crowded,
+// sparse, crossing and same-spot lanes they must answer exactly as asking every pair does, also
+// after vehicles have moved.
+TEST(LaneSpacing, TheGridAndTheScanAnswerExactlyAsTheWholeLaneDoes)
 {
     std::uint32_t seed = 12345u;
     const auto draw = [&seed](float low, float high) {
@@ -135,6 +136,8 @@ TEST(LaneSpacing, TheGridAnswersExactlyAsTheWholeLaneDoes)
         Lumora::LaneGrid grid;
         const float reach = Wanted + 2.0f * longestHalf + LaneSpacing::Gap;
         grid.Build(lane, reach);
+        Lumora::LaneScan scan;
+        scan.Build(lane);
         int held = 0;
         for (std::size_t i = 0; i < lane.size(); ++i)
         {
@@ -145,11 +148,13 @@ TEST(LaneSpacing, TheGridAnswersExactlyAsTheWholeLaneDoes)
             const float everyone = LaneSpacing::AllowedAdvance(lane, i, Wanted);
             ASSERT_EQ(everyone, std::max(everyPair, 0.0f)) << "vehicle " << i;
             ASSERT_EQ(grid.AllowedAdvance(lane, i, Wanted), everyone) << "vehicle " << i;
+            ASSERT_EQ(scan.AllowedAdvance(lane, i, Wanted), everyone) << "vehicle " << i;
             held += everyone < Wanted;
             // Driven on as the manager drives it, so later ones see it where it now stands.
             const glm::vec3 from = lane[i].position;
             lane[i].position += lane[i].forward * everyone;
             grid.Moved(i, from, lane[i].position);
+            scan.Moved(i, lane[i].position);
         }
         if (c.count > 1 && c.spread < 100.0f)
             EXPECT_GT(held, 0) << "the case has vehicles that hold each other back";

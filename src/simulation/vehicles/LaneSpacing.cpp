@@ -68,6 +68,66 @@ bool LaneSpacing::StartIsClear(std::span<const LaneOccupant> lane, const glm::ve
     return true;
 }
 
+void LaneScan::Build(std::span<const LaneOccupant> lane)
+{
+    x.clear();
+    z.clear();
+    halfLength.clear();
+    halfWidth.clear();
+    for (const LaneOccupant& occupant : lane)
+    {
+        x.push_back(occupant.position.x);
+        z.push_back(occupant.position.z);
+        halfLength.push_back(occupant.halfLength);
+        halfWidth.push_back(occupant.halfWidth);
+    }
+    near.assign(lane.size(), 0);
+}
+
+void LaneScan::Moved(std::size_t index, const glm::vec3& to)
+{
+    if (index >= x.size())
+        return;
+    x[index] = to.x;
+    z[index] = to.z;
+}
+
+float LaneScan::AllowedAdvance(std::span<const LaneOccupant> lane, std::size_t mover, float wanted, float gap)
+{
+    const std::size_t count = std::min(lane.size(), x.size());
+    if (mover >= count || !(wanted > 0.0f))
+        return 0.0f;
+    // TooFarToHoldBack for the whole step's reach: a vehicle out of it is out of any shorter one,
+    // and RoomBehind leaves the advance as it is for one a little inside it.
+    const float meX = x[mover];
+    const float meZ = z[mover];
+    const float ownReach = wanted + halfLength[mover] + gap;
+    const float ownAcross = halfWidth[mover];
+    const float* xs = x.data();
+    const float* zs = z.data();
+    const float* lengths = halfLength.data();
+    const float* widths = halfWidth.data();
+    std::int32_t* flags = near.data();
+    for (std::size_t other = 0; other < count; ++other)
+    {
+        const float dx = xs[other] - meX;
+        const float dz = zs[other] - meZ;
+        const float reach = ownReach + lengths[other];
+        const float across = ownAcross + widths[other];
+        // Both comparisons always made, so that the loop has no branch to keep it from running wide.
+        const bool far = (reach > 0.0f) & (dx * dx + dz * dz > (reach * reach + across * across) * 1.01f);
+        flags[other] = far ? 0 : 1;
+    }
+    flags[mover] = 0;
+
+    float allowed = wanted;
+    const LaneOccupant& me = lane[mover];
+    for (std::size_t other = 0; other < count; ++other)
+        if (flags[other] != 0)
+            allowed = LaneSpacing::RoomBehind(me, lane[other], mover < other, allowed, gap);
+    return std::max(allowed, 0.0f);
+}
+
 LaneGrid::Entry LaneGrid::EntryOf(const glm::vec3& at, std::size_t index) const
 {
     return {static_cast<std::int64_t>(std::floor(at.x / cellSize)), static_cast<std::int64_t>(std::floor(at.z / cellSize)),

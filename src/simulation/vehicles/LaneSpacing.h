@@ -52,6 +52,27 @@ public:
     }
 };
 
+// The lane's places and sizes held column by column, for a lane small enough to look over whole:
+// one pass over all of them, which the compiler runs several vehicles at a time, leaves the few
+// near enough to hold the mover back, and only those are looked at closely. The answers are those
+// of LaneSpacing::AllowedAdvance.
+class LaneScan
+{
+public:
+    void Build(std::span<const LaneOccupant> lane);
+    void Moved(std::size_t index, const glm::vec3& to);
+    float AllowedAdvance(std::span<const LaneOccupant> lane, std::size_t mover, float wanted,
+                         float gap = LaneSpacing::Gap);
+
+private:
+    std::vector<float> x;
+    std::vector<float> z;
+    std::vector<float> halfLength;
+    std::vector<float> halfWidth;
+    // 1 for the vehicles the last look found near the mover.
+    std::vector<std::int32_t> near;
+};
+
 // The lane's vehicles bucketed by square ground cells at least as wide as the farthest any of them
 // can feel another on this step, so a vehicle looks only at its own cell and the eight around it
 // and gets the same answer as from the whole lane.

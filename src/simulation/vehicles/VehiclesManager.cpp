@@ -140,10 +140,12 @@ void VehiclesManager::OnFixedStep()
         longestHalf = std::max(longestHalf, vehicle->HalfLength());
     }
     const float reach = longestStep + 2.0f * longestHalf + LaneSpacing::Gap;
-    // A few vehicles are quicker to look over one by one than to sort into cells.
+    // A few vehicles are quicker to look over all at once than to sort into cells.
     const bool gridded = lane.size() > SmallLane;
     if (gridded)
         grid.Build(lane, reach);
+    else
+        scan.Build(lane);
     for (std::size_t i = 0; i < vehicleControllers.size();)
     {
         VehicleController* vehicle = vehicleControllers[i];
@@ -154,8 +156,7 @@ void VehiclesManager::OnFixedStep()
             continue;
         }
         const float wanted = vehicle->Speed() * step;
-        vehicle->ManualUpdate(step, gridded ? grid.AllowedAdvance(lane, i, wanted)
-                                            : LaneSpacing::AllowedAdvance(lane, i, wanted));
+        vehicle->ManualUpdate(step, gridded ? grid.AllowedAdvance(lane, i, wanted) : scan.AllowedAdvance(lane, i, wanted));
         const bool stays = i < vehicleControllers.size() && vehicleControllers[i] == vehicle;
         if (i < lane.size())
         {
@@ -165,6 +166,8 @@ void VehiclesManager::OnFixedStep()
                 lane[i].position = vehicle->Owner().Position();
                 if (gridded)
                     grid.Moved(i, from, lane[i].position);
+                else
+                    scan.Moved(i, lane[i].position);
             }
             else
             {
@@ -172,6 +175,8 @@ void VehiclesManager::OnFixedStep()
                 lane.erase(lane.begin() + static_cast<std::ptrdiff_t>(i));
                 if (gridded)
                     grid.Build(lane, reach);
+                else
+                    scan.Build(lane);
             }
         }
         if (stays)

@@ -67,6 +67,7 @@ private:
     // Up to this many vehicles the lane is looked over whole rather than through the grid.
     static constexpr std::size_t SmallLane = 32;
     LaneGrid grid;
+    LaneScan scan;
 };
 
 } // namespace Lumora
