@@ -57,9 +57,9 @@ LEDGER_LINE = re.compile(r"^\d\d:\d\d cash=")
 DAY_FRAMES = 24 * 30 * 60 + 600
 # The headless fast-forward: seconds of play per frame. The game's own default is 1/60.
 FAST_FORWARD_STEP = "0.1"
-# The game's timed runs are each made this many times and the median run reported: a single run on
-# a shared machine can be a third off either way.
-GAME_RUNS = 3
+# Rounds of the game's timed runs, of which the median run of each is reported: a single run on a
+# shared machine can be a third off either way.
+GAME_RUNS = 5
 
 
 def save_folder(work):
@@ -148,30 +148,48 @@ def week(game, work):
     return seconds, days, None
 
 
-def median_run(runs):
-    """The run of median time among `runs` (tuples led by their seconds); a run with a problem
-    is answered at once."""
-    for run in runs:
-        if run[-1] is not None:
-            return run
-    return sorted(runs, key=lambda run: run[0])[len(runs) // 2]
+def start_up(game, work):
+    """Seconds from process start through the splash skipped into the game scene's first frames
+    (30 frames, half a second of play, so the game manager's start has run); answers (seconds,
+    problem)."""
+    with tempfile.TemporaryDirectory(dir=save_folder(work)) as data_dir:
+        command = [game, "--headless", "--skip-splash", "--skip-tutorial", "--frames", "30", "--data-dir", data_dir]
+        start = time.monotonic()
+        result = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        seconds = time.monotonic() - start
+    if result.returncode != 0:
+        return seconds, f"the run ended with exit code {result.returncode}"
+    return seconds, None
 
 
-def start_up(game, work, runs=5):
-    """Median seconds from process start through the splash skipped into the game scene's first
-    frames (30 frames, half a second of play, so the game manager's start has run)."""
-    times = []
-    for _ in range(runs):
-        with tempfile.TemporaryDirectory(dir=save_folder(work)) as data_dir:
-            command = [game, "--headless", "--skip-splash", "--skip-tutorial", "--frames", "30",
-                       "--data-dir", data_dir]
-            start = time.monotonic()
-            result = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            if result.returncode != 0:
-                return None, f"the run ended with exit code {result.returncode}"
-            times.append(time.monotonic() - start)
-    times.sort()
+def play_round(game, work):
+    """One round of the game's timed runs: its start-up, the day at the fast-forward step and at
+    1/60 s, and the week."""
+    return {"start": start_up(game, work), "day": game_day(game, work, FAST_FORWARD_STEP),
+            "every_frame": game_day(game, work, str(1.0 / 60.0)), "week": week(game, work)}
+
+
+def median_of(runs):
+    """The median of (seconds, problem) runs, or the first problem."""
+    for _, problem in runs:
+        if problem is not None:
+            return None, problem
+    times = sorted(seconds for seconds, _ in runs)
     return times[len(times) // 2], None
+
+
+def median_play(rounds, kind):
+    """Of the rounds' runs of `kind`, the one whose time less its round's start-up is the median:
+    answers (that time, the run's whole time, its other figure, problem); a run with a problem is
+    answered at once."""
+    played = []
+    for r in rounds:
+        whole, other, problem = r[kind]
+        if problem is not None or r["start"][1] is not None:
+            return None, whole, other, problem or r["start"][1]
+        played.append((whole - r["start"][0], whole, other))
+    played.sort(key=lambda run: run[0])
+    return (*played[len(played) // 2], None)
 
 
 def main():
@@ -203,22 +221,22 @@ def main():
     for name in sorted(set(found) - shown):
         print(format_row(name, figure(found[name], "real_time", "ms"), None, "ms"))
 
-    first, problem = start_up(args.game, args.work)
+    # The game's runs go in rounds, each a start-up, the day both ways and the week, so that a
+    # while of a busy machine slows one round rather than every run of one figure; each run's
+    # start-up is that of its own round.
+    rounds = [play_round(args.game, args.work) for _ in range(GAME_RUNS)]
+    first, problem = median_of([r["start"] for r in rounds])
     print(format_row("start-up to the game's first frames", first, None, "s") + (f"  ({problem})" if problem else ""))
     if problem:
         missing.append(f"start-up: {problem}")
 
-    # The day is the run less its start-up, which has its own row above.
-    before_play = first or 0.0
-    whole, peak_mb, problem = median_run([game_day(args.game, args.work, FAST_FORWARD_STEP)
-                                          for _ in range(GAME_RUNS)])
-    seconds = whole - before_play
+    seconds, whole, peak_mb, problem = median_play(rounds, "day")
     print(format_row(f"headless game day ({FAST_FORWARD_STEP} s steps, auto-build)", seconds, GAME_DAY_SECONDS, "s")
           + (f"  ({problem})" if problem else ""))
     print(format_row("  the whole run, start-up included", whole, None, "s"))
     print(format_row("  peak resident memory of that run", peak_mb, PEAK_RSS_MB, "MB"))
-    every_frame, _, _ = median_run([game_day(args.game, args.work, str(1.0 / 60.0)) for _ in range(GAME_RUNS)])
-    print(format_row("  the same day at 1/60 s steps", every_frame - before_play, None, "s"))
+    every_frame, _, _, _ = median_play(rounds, "every_frame")
+    print(format_row("  the same day at 1/60 s steps", every_frame, None, "s"))
     if problem:
         missing.append(f"headless game day: {problem}")
     else:
@@ -227,11 +245,10 @@ def main():
         if peak_mb >= PEAK_RSS_MB:
             missed.append("peak resident memory")
 
-    whole, days, problem = median_run([week(game=args.game, work=args.work) for _ in range(GAME_RUNS)])
-    seconds = whole - before_play
+    seconds, _, days, problem = median_play(rounds, "week")
     print(format_row(f"headless 7 days of a growing cinema ({FAST_FORWARD_STEP} s steps)", seconds, WEEK_SECONDS, "s")
           + (f"  ({problem})" if problem else ""))
-    growth = days[-1] / days[1] if len(days) >= 7 and days[1] > 0 else None
+    growth = days[-1] / days[1] if days and len(days) >= 7 and days[1] > 0 else None
     # The first day carries the start-up, so the second is the one to compare with.
     print(format_row("  last day over second day", growth, DAY_GROWTH, ""))
     if days:
