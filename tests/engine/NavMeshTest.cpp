@@ -115,11 +115,13 @@ TEST_F(NavWorldTest, AGoalAskedForAgainEndsWhereTheSurfaceNowAllowsIt)
 }
 
 // The polygon found for a goal is kept across changes of the surface elsewhere; a change that
-// rebuilds the goal's own ground must not leave a walk to it, or from it, on a polygon gone.
+// rebuilds the goal's own ground must not leave a walk to it, or from it, on a polygon gone. A
+// goal above the floor is kept by the spot a walk to it ends on too, where the next walk sets out.
 TEST_F(NavWorldTest, AGoalKeptThroughChangesStillLeadsToItAndFromIt)
 {
     const glm::vec3 from(-10.0f, 0.0f, 12.0f);
     const glm::vec3 goal(10.0f, 0.0f, 12.0f);
+    const glm::vec3 raised(11.0f, 0.6f, 11.0f);
     struct Change
     {
         const char* name;
@@ -139,6 +141,11 @@ TEST_F(NavWorldTest, AGoalKeptThroughChangesStillLeadsToItAndFromIt)
         block->AddComponent<Engine::NavCut>()->Set(1.0f, 1.0f, 1.0f, glm::vec3(0.0f));
         EXPECT_NEAR(glm::distance(Path(from, goal).back(), goal), 0.0f, 0.15f);
         EXPECT_NEAR(glm::distance(Path(goal, from).front(), goal), 0.0f, 0.15f);
+        const glm::vec3 spot = Path(from, raised).back();
+        EXPECT_NEAR(glm::distance(glm::vec2(spot.x, spot.z), glm::vec2(raised.x, raised.z)), 0.0f, 0.15f);
+        const std::vector<glm::vec3> back = Path(spot, from);
+        EXPECT_EQ(back.front(), spot);
+        EXPECT_NEAR(glm::distance(back.back(), from), 0.0f, 0.15f);
     }
 }
 

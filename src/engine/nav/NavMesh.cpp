@@ -295,9 +295,13 @@ struct NavMesh::Impl
             return true;
         if (!NearestPoly(point, ref, nearest))
             return false;
-        if (goals.size() >= MaxKeptGoals)
+        if (goals.size() + 1 >= MaxKeptGoals)
             goals.clear();
         goals.insert_or_assign(key, Nearest{ref, nearest, nearest.x == point.x && nearest.z == point.z, tilesVersion});
+        // A walker that got there stands on the spot, not on the point asked for, and sets out
+        // from it next: the spot is kept too, right above its polygon.
+        if (PointKey spot = PointKey::Of(nearest); !(spot == key))
+            goals.insert_or_assign(spot, Nearest{ref, nearest, true, tilesVersion});
         return true;
     }
 
