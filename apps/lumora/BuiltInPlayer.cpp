@@ -291,8 +291,9 @@ bool BuiltInPlayer::BuyBestUpgrade(DistrictsManager& districts)
     for (const auto& [id, facility] : districts.FacilityControllers)
     {
         const FacilityLevels& levels = facility->Levels();
-        if (facility->IsMaxLevel() || levels.UpCostDiamond() > 0 || !levels.IsUpdateConditionEnough() ||
-            !Affordable(*facility))
+        // The purse first: most levels are out of reach, and it is the quickest to ask.
+        if (facility->IsMaxLevel() || !Affordable(*facility) || levels.UpCostDiamond() > 0 ||
+            !levels.IsUpdateConditionEnough())
             continue;
         // Rating opens the districts and grows with every level bought: the most of it per cash.
         const float gain = facility->GetValue(FacilityDataType::Rating, facility->Level() + 1) -
