@@ -55,6 +55,14 @@ float Canvas::ScaleFactor() const
     return root->scaleFactor > 0.0f ? root->scaleFactor : 1.0f;
 }
 
+float Canvas::ScaleOrOne(const Canvas* canvas)
+{
+    if (canvas == nullptr)
+        return 1.0f;
+    const float scale = canvas->ScaleFactor();
+    return scale > 0.0f ? scale : 1.0f;
+}
+
 void Canvas::OnEnabled() { UISystem::RegisterCanvas(this); }
 void Canvas::OnDisabled() { UISystem::UnregisterCanvas(this); }
 

@@ -30,6 +30,8 @@ public:
     int EffectiveSortingLayer() const { return SortingCanvas()->sortingLayerId; }
     // Screen pixels per canvas unit (the root's, from its scaler when it has one).
     float ScaleFactor() const;
+    // The scale factor of `canvas` where it has one to divide by, else 1.
+    static float ScaleOrOne(const Canvas* canvas);
 
 protected:
     void OnEnabled() override;

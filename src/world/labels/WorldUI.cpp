@@ -37,6 +37,7 @@ WorldUI::WorldUIPool::WorldUIPool(const Engine::Template* prefab, Engine::SceneO
     : pool(Corvane::PoolSettings{.name = PoolName,
                                  .type = Corvane::Pool::PoolType::Single,
                                  .singlePoolPrefab = prefab,
+                                 .multiPoolPrefabsList = {},
                                  .size = InitialSize,
                                  .autoSizeIncrement = true,
                                  .objectsContainer = parent})
@@ -218,7 +219,7 @@ void WorldUI::PlaceLabels()
         return;
     const Engine::ScreenProjection view(camera->View());
     const auto* canvas = Owner().GetComponent<Engine::UI::Canvas>();
-    const float scale = canvas != nullptr && canvas->ScaleFactor() > 0.0f ? canvas->ScaleFactor() : 1.0f;
+    const float scale = Engine::UI::Canvas::ScaleOrOne(canvas);
     for (WorldLabel* label : shownLabels)
     {
         Engine::UI::UiRect& rect = label->Rect();

@@ -167,7 +167,7 @@ void SpecialBuildingShop::OnAfterFrame()
     if (holder == nullptr || !point)
         return;
     const auto* canvas = Owner().GetComponent<Engine::UI::Canvas>();
-    const float scale = canvas != nullptr && canvas->ScaleFactor() > 0.0f ? canvas->ScaleFactor() : 1.0f;
+    const float scale = Engine::UI::Canvas::ScaleOrOne(canvas);
     Engine::UI::UiRect& rect = Engine::UI::RectOf(*holder);
     rect.anchorMin = rect.anchorMax = glm::vec2(0.0f);
     rect.anchorOffset = *point / scale;
