@@ -311,11 +311,29 @@ struct RecordSerializerAccess
 
         void Member(std::string_view name)
         {
-            out += empty ? "\n" : ",\n";
+            const std::string_view lead = empty ? std::string_view("\n") : std::string_view(",\n");
             empty = false;
-            Indentation(out, depth);
-            Text(out, name);
-            out += ": ";
+            const std::size_t indent = static_cast<std::size_t>(depth * RecordSerializer::Indent);
+            if (!IsPlain(name))
+            {
+                out += lead;
+                out.append(indent, ' ');
+                Text(out, name);
+                out += ": ";
+                return;
+            }
+            // A save names a few hundred members: each is written in one go rather than in five
+            // appends.
+            const std::size_t at = out.size();
+            out.resize(at + lead.size() + indent + name.size() + 4);
+            char* to = out.data() + at;
+            to = std::copy(lead.begin(), lead.end(), to);
+            to = std::fill_n(to, indent, ' ');
+            *to++ = '"';
+            to = std::copy(name.begin(), name.end(), to);
+            *to++ = '"';
+            *to++ = ':';
+            *to = ' ';
         }
         template <class T>
         void operator()(const char* name, const T& value)
@@ -358,12 +376,15 @@ struct RecordSerializerAccess
         }
         out += bracket;
     }
+    // Printable ASCII that JSON takes as it stands.
+    static bool IsPlain(std::string_view text)
+    {
+        return std::all_of(text.begin(), text.end(),
+                           [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+    }
     static void Text(std::string& out, std::string_view text)
     {
-        const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
-            return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
-        });
-        if (!plain)
+        if (!IsPlain(text))
         {
             // The cinema name is stored as typed; bytes that are no UTF-8 are replaced in the
             // file rather than making every later save fail.
