@@ -78,6 +78,8 @@ void NavCorridorSearch::Rebuild(const dtNavMesh& mesh)
             AddLinks(*tile, tileBase_[static_cast<std::size_t>(i)], portalOf);
     firstLink_.push_back(static_cast<std::uint32_t>(links_.size()));
 
+    firstStep_.clear();
+    steps_.clear();
     nodes_.assign(refs_.size(), Node{});
     stamp_ = 0;
     fields_.assign(refs_.size(), {});
@@ -127,11 +129,29 @@ void NavCorridorSearch::AddLinks(const dtMeshTile& tile, std::uint32_t base,
     }
 }
 
+void NavCorridorSearch::MeasureSteps() const
+{
+    firstStep_.clear();
+    steps_.clear();
+    for (std::uint32_t portal = 0; portal < portals_.size(); ++portal)
+    {
+        firstStep_.push_back(static_cast<std::uint32_t>(steps_.size()));
+        const Portal& here = portals_[portal];
+        for (const std::uint32_t poly : {here.a, here.b})
+            for (std::uint32_t l = firstLink_[poly]; l < firstLink_[poly + 1]; ++l)
+                if (const std::uint32_t next = links_[l].portal; next != portal)
+                    steps_.push_back(Step{next, dtVdist(here.mid, portals_[next].mid)});
+    }
+    firstStep_.push_back(static_cast<std::uint32_t>(steps_.size()));
+}
+
 const float* NavCorridorSearch::DistancesTo(std::uint32_t goal) const
 {
     std::vector<float>& distances = fields_[goal];
     if (!distances.empty())
         return distances.data();
+    if (firstStep_.size() != portals_.size() + 1)
+        MeasureSteps();
     const std::size_t count = portals_.size();
     distances.assign(count, Unreached);
     fieldFloats_ += count;
@@ -148,18 +168,16 @@ const float* NavCorridorSearch::DistancesTo(std::uint32_t goal) const
         const auto [at, portal] = Pop(heap);
         if (at > distances[portal])
             continue;
-        const Portal& here = portals_[portal];
-        for (const std::uint32_t poly : {here.a, here.b})
-            for (std::uint32_t l = firstLink_[poly]; l < firstLink_[poly + 1]; ++l)
+        for (std::uint32_t s = firstStep_[portal]; s < firstStep_[portal + 1]; ++s)
+        {
+            const Step& step = steps_[s];
+            const float reached = at + step.length;
+            if (reached < distances[step.portal])
             {
-                const std::uint32_t next = links_[l].portal;
-                const float reached = at + dtVdist(here.mid, portals_[next].mid);
-                if (reached < distances[next])
-                {
-                    distances[next] = reached;
-                    Push(heap, reached, next);
-                }
+                distances[step.portal] = reached;
+                Push(heap, reached, step.portal);
             }
+        }
     }
     return distances.data();
 }

@@ -73,6 +73,13 @@ private:
 
     // The shortest walk over the portals from every portal to the nearest of the goal's.
     const float* DistancesTo(std::uint32_t goal) const;
+    // A portal's steps: to every other portal of the two polygons it joins, with the length.
+    struct Step
+    {
+        std::uint32_t portal;
+        float length;
+    };
+    void MeasureSteps() const;
     // No distances while the goal has been asked for only once.
     GoalLead LeadTo(std::uint32_t goal, const float* endPos) const;
     static float Remaining(const Node& node, const float* endPos, const GoalLead& lead);
@@ -86,6 +93,10 @@ private:
     std::vector<std::uint32_t> firstLink_;
     std::vector<Link> links_;
     std::vector<Portal> portals_;
+    // Steps of portal i are steps_[firstStep_[i] .. firstStep_[i + 1]), measured when the first
+    // goal's distances are: a mesh can change many times between two of them.
+    mutable std::vector<std::uint32_t> firstStep_;
+    mutable std::vector<Step> steps_;
     // By goal polygon, once measured; unreached portals are infinitely far.
     mutable std::vector<std::vector<float>> fields_;
     mutable std::vector<std::uint8_t> goalAsked_;
