@@ -313,15 +313,15 @@ struct RecordSerializerAccess
         {
             const std::string_view lead = empty ? std::string_view("\n") : std::string_view(",\n");
             empty = false;
-            const std::size_t indent = static_cast<std::size_t>(depth * RecordSerializer::Indent);
             if (!IsPlain(name))
             {
                 out += lead;
-                out.append(indent, ' ');
+                Indentation(out, depth);
                 Text(out, name);
                 out += ": ";
                 return;
             }
+            const std::size_t indent = static_cast<std::size_t>(depth * RecordSerializer::Indent);
             // A save names a few hundred members: each is written in one go rather than in five
             // appends.
             const std::size_t at = out.size();
