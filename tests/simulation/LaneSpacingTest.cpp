@@ -24,6 +24,14 @@ namespace
 constexpr glm::vec3 East{1.0f, 0.0f, 0.0f};
 constexpr glm::vec3 West{-1.0f, 0.0f, 0.0f};
 
+// The advance the manager gives a vehicle of a small lane.
+float AllowedAdvance(const std::vector<LaneOccupant>& lane, std::size_t mover, float wanted)
+{
+    Lumora::LaneScan scan;
+    scan.Build(lane);
+    return scan.AllowedAdvance(lane, mover, wanted);
+}
+
 // Vehicle 0 drives east from the origin, 4 m long and 2 m wide; it wants 1 m.
 TEST(LaneSpacing, AVehicleDrivesOnOnlyAsFarAsLeavesTheGapToTheOneAheadInItsLane)
 {
@@ -48,7 +56,7 @@ TEST(LaneSpacing, AVehicleDrivesOnOnlyAsFarAsLeavesTheGapToTheOneAheadInItsLane)
     {
         SCOPED_TRACE(c.name);
         const std::vector<LaneOccupant> lane{me, c.other};
-        EXPECT_NEAR(LaneSpacing::AllowedAdvance(lane, 0, 1.0f), c.allowed, 1e-4f);
+        EXPECT_NEAR(AllowedAdvance(lane, 0, 1.0f), c.allowed, 1e-4f);
     }
 }
 
@@ -56,9 +64,9 @@ TEST(LaneSpacing, OfTwoStandingLevelTheFirstListedLeadsSoTheyPartInsteadOfDrivin
 {
     const LaneOccupant a{{0.0f, 0.0f, 0.0f}, East, 2.0f, 1.0f};
     const std::vector<LaneOccupant> lane{a, a};
-    EXPECT_FLOAT_EQ(LaneSpacing::AllowedAdvance(lane, 0, 1.0f), 1.0f);
-    EXPECT_FLOAT_EQ(LaneSpacing::AllowedAdvance(lane, 1, 1.0f), 0.0f);
-    EXPECT_FLOAT_EQ(LaneSpacing::AllowedAdvance(lane, 2, 1.0f), 0.0f);
+    EXPECT_FLOAT_EQ(AllowedAdvance(lane, 0, 1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(AllowedAdvance(lane, 1, 1.0f), 0.0f);
+    EXPECT_FLOAT_EQ(AllowedAdvance(lane, 2, 1.0f), 0.0f);
 }
 
 // A bus stops for its entrance's passengers on a road along z = -5; a car started behind it on the
@@ -145,8 +153,7 @@ TEST(LaneSpacing, TheGridAndTheScanAnswerExactlyAsTheWholeLaneDoes)
             for (std::size_t other = 0; other < lane.size(); ++other)
                 if (other != i)
                     everyPair = LaneSpacing::RoomBehind(lane[i], lane[other], i < other, everyPair, LaneSpacing::Gap);
-            const float everyone = LaneSpacing::AllowedAdvance(lane, i, Wanted);
-            ASSERT_EQ(everyone, std::max(everyPair, 0.0f)) << "vehicle " << i;
+            const float everyone = std::max(everyPair, 0.0f);
             ASSERT_EQ(grid.AllowedAdvance(lane, i, Wanted), everyone) << "vehicle " << i;
             ASSERT_EQ(scan.AllowedAdvance(lane, i, Wanted), everyone) << "vehicle " << i;
             held += everyone < Wanted;

@@ -40,18 +40,6 @@ float LaneSpacing::RoomBehind(const LaneOccupant& me, const LaneOccupant& them, 
     return std::min(wanted, along - (me.halfLength + them.halfLength + gap));
 }
 
-float LaneSpacing::AllowedAdvance(std::span<const LaneOccupant> lane, std::size_t mover, float wanted, float gap)
-{
-    if (mover >= lane.size() || !(wanted > 0.0f))
-        return 0.0f;
-    float allowed = wanted;
-    const LaneOccupant& me = lane[mover];
-    for (std::size_t other = 0; other < lane.size(); ++other)
-        if (other != mover && !TooFarToHoldBack(me, lane[other], allowed, gap))
-            allowed = RoomBehind(me, lane[other], mover < other, allowed, gap);
-    return std::max(allowed, 0.0f);
-}
-
 bool LaneSpacing::StartIsClear(std::span<const LaneOccupant> lane, const glm::vec3& start, const glm::vec3& forward,
                                float gap)
 {
@@ -112,11 +100,7 @@ float LaneScan::AllowedAdvance(std::span<const LaneOccupant> lane, std::size_t m
     {
         const float dx = xs[other] - meX;
         const float dz = zs[other] - meZ;
-        const float reach = ownReach + lengths[other];
-        const float across = ownAcross + widths[other];
-        // Both comparisons always made, so that the loop has no branch to keep it from running wide.
-        const bool far = (reach > 0.0f) & (dx * dx + dz * dz > (reach * reach + across * across) * 1.01f);
-        flags[other] = far ? 0 : 1;
+        flags[other] = LaneSpacing::FarApart(dx, dz, ownReach + lengths[other], ownAcross + widths[other]) ? 0 : 1;
     }
     flags[mover] = 0;
 

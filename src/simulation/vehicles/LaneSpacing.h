@@ -27,8 +27,6 @@ class LaneSpacing
 public:
     static constexpr float Gap = 1.5f;
 
-    // How far vehicle `mover` of `lane` may drive on this step, at most `wanted` and never below 0.
-    static float AllowedAdvance(std::span<const LaneOccupant> lane, std::size_t mover, float wanted, float gap = Gap);
     // Whether a vehicle the size of those already in the lane can start at `start`, heading
     // `forward`, without standing on or against one of them.
     static bool StartIsClear(std::span<const LaneOccupant> lane, const glm::vec3& start, const glm::vec3& forward,
@@ -46,21 +44,27 @@ public:
     {
         const float dx = them.position.x - me.position.x;
         const float dz = them.position.z - me.position.z;
-        const float reach = wanted + me.halfLength + them.halfLength + gap;
-        const float across = me.halfWidth + them.halfWidth;
-        return reach > 0.0f && dx * dx + dz * dz > (reach * reach + across * across) * 1.01f;
+        return FarApart(dx, dz, wanted + me.halfLength + them.halfLength + gap, me.halfWidth + them.halfWidth);
+    }
+    // The same test on the two's distance along the ground and their reach and width together;
+    // both comparisons are always made, so that a loop over a whole lane has no branch to keep
+    // it from running several vehicles at a time.
+    static bool FarApart(float dx, float dz, float reach, float across)
+    {
+        return (reach > 0.0f) & (dx * dx + dz * dz > (reach * reach + across * across) * 1.01f);
     }
 };
 
 // The lane's places and sizes held column by column, for a lane small enough to look over whole:
 // one pass over all of them, which the compiler runs several vehicles at a time, leaves the few
 // near enough to hold the mover back, and only those are looked at closely. The answers are those
-// of LaneSpacing::AllowedAdvance.
+// of asking RoomBehind of every other vehicle in turn.
 class LaneScan
 {
 public:
     void Build(std::span<const LaneOccupant> lane);
     void Moved(std::size_t index, const glm::vec3& to);
+    // How far vehicle `mover` of `lane` may drive on this step, at most `wanted` and never below 0.
     float AllowedAdvance(std::span<const LaneOccupant> lane, std::size_t mover, float wanted,
                          float gap = LaneSpacing::Gap);
 
