@@ -64,11 +64,13 @@ protected:
         object->SetActive(false);
         object->SetActive(true);
     }
+    // The dropdown's own lines: the analytics handler the services start reports that it is ready
+    // from its own thread, whenever its check ends, so that line may fall anywhere among them.
     std::vector<std::string> InfoLines() const
     {
         std::vector<std::string> out;
         for (const auto& line : log.Lines())
-            if (line.level == Engine::LogLevel::Info)
+            if (line.level == Engine::LogLevel::Info && !line.text.ends_with(": analytics ready"))
                 out.push_back(line.text);
         return out;
     }
